@@ -1,0 +1,1 @@
+// The about window and its GIF frame loader live here.

@@ -1,0 +1,26 @@
+#include "CaptionTexts.h"
+
+#include "NumberText.h"
+
+#include <cmath>
+
+QString DateinameAusPfad(const QString& pfad)
+{
+    for (qsizetype q = pfad.size() - 1; q >= 0; --q) {
+        const QChar c = pfad[q];
+        if (c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QLatin1Char('/'))
+            return pfad.mid(q + 1);
+    }
+    return pfad;
+}
+
+QString GewinnText(float gewinn, Einheit einheit)
+{
+    if (einheit == Einheit::dBi) {
+        const float zehntel = gewinn * 10.0f;  // held as float first: a stored 2.3 shows 2.3
+        const float wert = std::floor(zehntel) / 10;
+        return QStringLiteral("Gewinn = ") + QString::fromStdString(numberText(wert)) + QStringLiteral(" dBi ");
+    }
+    const double wert = std::floor((double(gewinn) - dBdVersatz) * 10) / 10;
+    return QStringLiteral("Gewinn = ") + QString::fromStdString(numberText(wert)) + QStringLiteral(" dBd ");
+}

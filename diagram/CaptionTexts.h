@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+enum class Einheit { dBi, dBd };
+
+// dBd = dBi - this.
+constexpr double dBdVersatz = 2.14843848;
+
+// The file-name tail of a path: what follows its last separator. "\" and ":"
+// separate as in the files' home platform, "/" as on this one.
+QString DateinameAusPfad(const QString& pfad);
+
+// "Gewinn = " + the gain cut down to one decimal + " dBi " or " dBd ".
+QString GewinnText(float gewinn, Einheit einheit);

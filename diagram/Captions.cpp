@@ -1,0 +1,48 @@
+#include "Diagram.h"
+
+#include "Beamwidth.h"
+#include "CanvasLabel.h"
+#include "NumberText.h"
+
+#include <cmath>
+
+namespace {
+
+QString datei(const QString& pfad) { return QStringLiteral(" Datei = ") + DateinameAusPfad(pfad); }
+
+QString ganzzahl(float breite)
+{
+    return QString::fromStdString(numberText(static_cast<std::int16_t>(std::lrint(breite))));
+}
+
+}  // namespace
+
+void Diagram::GewinnSchreiben(Einheit einheit)
+{
+    labels_.LabelGewinn->setCaption(GewinnText(store_.MaxGewinn, einheit));
+}
+
+void Diagram::DiagrammTexte()
+{
+    labels_.LabelDatei->setCaption(datei(store_.DateiPfad));
+    if (gesetzt(Mark::dBi))
+        GewinnSchreiben(Einheit::dBi);
+    if (gesetzt(Mark::dBD))
+        GewinnSchreiben(Einheit::dBd);
+    Halbwertsbreite(store_);
+    if (store_.BreiteH != 0 && store_.BreiteV != 0) {
+        labels_.Label_3DB_H->setCaption(QStringLiteral(" H-Diagramm -3dB = ") + ganzzahl(store_.BreiteH)
+                                        + QStringLiteral("°"));
+        labels_.Label_3dB_V->setCaption(QStringLiteral("V-Diagramm -3dB = ") + ganzzahl(store_.BreiteV)
+                                        + QStringLiteral("° "));
+    }
+}
+
+void Diagram::VergleichTexte()
+{
+    labels_.LabelDateiVergleich->setCaption(datei(store_.VglPfad));
+    if (gesetzt(Mark::dBi))
+        labels_.LabelGewinnvergleich->setCaption(GewinnText(store_.vglMaxGewinn(), Einheit::dBi));
+    if (gesetzt(Mark::dBD))
+        labels_.LabelGewinnvergleich->setCaption(GewinnText(store_.vglMaxGewinn(), Einheit::dBd));
+}

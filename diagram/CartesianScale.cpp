@@ -1,0 +1,5 @@
+#include "Diagram.h"
+
+void Diagram::SkalaKart() {}
+
+void Diagram::SkalaKartHV() {}

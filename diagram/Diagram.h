@@ -1,0 +1,62 @@
+#pragma once
+
+#include "CaptionTexts.h"
+#include "DiagramLabels.h"
+#include "ViewMarks.h"
+
+#include <QString>
+
+#include <cstdint>
+
+#include "PatternStore.h"
+
+class Canvas;
+
+// Draws the Pattern store onto the canvas and its labels in the view the check
+// marks select. It never opens a file or a dialog and never clears the canvas.
+class Diagram {
+public:
+    Diagram(Canvas& canvas, const DiagramLabels& labels, PatternStore& store, MarkReader marks);
+
+    // Polar grid and scales.
+    void PolarGitter();
+    void PolarSpeichen();
+    void PolarSpeiche(double winkel);
+    void PolarKreise();
+    void PolarKreis(int pegel, std::int16_t farbe);
+    void SkalaPolarZentriert();
+    void SkalaPolarVersetzt();
+
+    // Polar traces.
+    void PolarKurven();
+    void PolarVergleich();
+
+    // Cartesian grids and scales.
+    void KartGitter(const QString& ebene);
+    void KartGitterHalb(std::int16_t versatz);
+    void SkalaKart();
+    void SkalaKartHV();
+
+    // Cartesian traces.
+    void KartKurve(const QString& ebene);
+    void KartKurvenHV();
+    void KartVergleich(const QString& ebene);
+    void KartVergleichHV();
+
+    // Captions.
+    void DiagrammTexte();
+    void VergleichTexte();
+    void GewinnSchreiben(Einheit einheit);  // LabelGewinn alone, for the unit menu
+
+private:
+    bool gesetzt(Mark m) const { return marks_(m) == markSet; }
+    void versteckeSkalen();
+    void zeigeLabel(CanvasLabel* label, int left, int top);
+    void polarTrace(const Sweep& winkelH, const Sweep& gewinnH, const Sweep& winkelV, const Sweep& gewinnV,
+                    float maximum, int farbeH, int farbeV);
+
+    Canvas& canvas_;
+    DiagramLabels labels_;
+    PatternStore& store_;
+    MarkReader marks_;
+};

@@ -1,0 +1,9 @@
+#include "PolarGeometry.h"
+
+#include <cmath>
+
+namespace polar {
+
+double pegelRadius(double radius, double pegel) { return radius * std::exp(pegel * std::log(10.0) / 20); }
+
+}  // namespace polar

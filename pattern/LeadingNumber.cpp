@@ -1,0 +1,81 @@
+#include "LeadingNumber.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The field with its blanks taken out.
+std::string compactNumber(std::string_view field)
+{
+    std::string s;
+    s.reserve(field.size());
+    for (char c : field)
+        if (!isBlank(c))
+            s.push_back(c);
+    return s;
+}
+
+}  // namespace
+
+double leadingNumberValue(std::string_view field)
+{
+    const std::string s = compactNumber(field);
+    std::size_t pos = 0;
+    bool negative = false;
+    if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) {
+        negative = s[pos] == '-';
+        ++pos;
+    }
+    const std::size_t start = pos;
+    std::size_t digits = 0;
+    while (pos < s.size() && isDigit(s[pos])) {
+        ++pos;
+        ++digits;
+    }
+    if (pos < s.size() && s[pos] == '.') {
+        ++pos;
+        while (pos < s.size() && isDigit(s[pos])) {
+            ++pos;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0.0;
+    std::size_t end = pos;
+    bool negativeExponent = false;
+    if (pos < s.size() && (s[pos] == 'E' || s[pos] == 'e')) {
+        std::size_t e = pos + 1;
+        if (e < s.size() && (s[e] == '+' || s[e] == '-')) {
+            negativeExponent = s[e] == '-';
+            ++e;
+        }
+        if (e < s.size() && isDigit(s[e])) {
+            while (e < s.size() && isDigit(s[e]))
+                ++e;
+            end = e;
+        }
+    }
+
+    double value = 0.0;
+    const auto res = std::from_chars(s.data() + start, s.data() + end, value, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range)
+        value = negativeExponent ? 0.0 : std::numeric_limits<double>::infinity();
+    return negative ? -value : value;
+}
+
+float toSingle(double value)
+{
+    constexpr double maxFloat = std::numeric_limits<float>::max();
+    if (value > maxFloat)
+        return std::numeric_limits<float>::infinity();
+    if (value < -maxFloat)
+        return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+// The value of a text field as the pattern files are read: blanks anywhere are
+// skipped, the longest leading decimal number is taken (sign, digits, one point,
+// exponent), the rest ignored; no number gives 0. Locale-independent.
+double leadingNumberValue(std::string_view field);
+
+// A 64-bit value held as a 32-bit float; values beyond its range become +-inf.
+float toSingle(double value);

@@ -1,0 +1,66 @@
+#include "LineReader.h"
+
+namespace {
+constexpr qint64 chunkSize = 64 * 1024;
+}
+
+LineReader::LineReader(QIODevice& device, std::size_t maxLine)
+    : device_(device), maxLine_(maxLine)
+{
+}
+
+bool LineReader::fill()
+{
+    if (failed_)
+        return false;
+    if (pos_ > 0) {
+        buffer_.erase(0, pos_);
+        pos_ = 0;
+    }
+    const std::size_t old = buffer_.size();
+    buffer_.resize(old + chunkSize);
+    const qint64 got = device_.read(buffer_.data() + old, chunkSize);
+    if (got < 0)
+        failed_ = true;
+    buffer_.resize(old + static_cast<std::size_t>(got > 0 ? got : 0));
+    return got > 0;
+}
+
+bool LineReader::atEnd()
+{
+    return pos_ >= buffer_.size() && !fill();
+}
+
+LineReader::Status LineReader::readLine(std::string& line)
+{
+    line.clear();
+    std::size_t scanned = 0;  // bytes after pos_ known to hold no line end
+    for (;;) {
+        const std::size_t eol = buffer_.find_first_of("\r\n", pos_ + scanned);
+        if (eol != std::string::npos) {
+            if (eol - pos_ > maxLine_)
+                return Status::TooLong;
+            line.assign(buffer_, pos_, eol - pos_);
+            pos_ = eol + 1;
+            if (buffer_[eol] == '\r') {
+                if (pos_ >= buffer_.size())
+                    fill();
+                if (pos_ < buffer_.size() && buffer_[pos_] == '\n')
+                    ++pos_;
+            }
+            return Status::Line;
+        }
+        scanned = buffer_.size() - pos_;
+        if (scanned > maxLine_)
+            return Status::TooLong;
+        if (!fill()) {
+            if (failed_)
+                return Status::Error;
+            if (pos_ >= buffer_.size())
+                return Status::End;
+            line.assign(buffer_, pos_, std::string::npos);
+            pos_ = buffer_.size();
+            return Status::Line;
+        }
+    }
+}

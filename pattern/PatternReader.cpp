@@ -1,0 +1,164 @@
+#include "PatternReader.h"
+
+#include "LeadingNumber.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kopfzeile = "DEGREES  DEGREES";
+
+// Mid$(line, start, length) with columns counted from 1.
+std::string_view spalten(std::string_view line, std::size_t start, std::size_t length)
+{
+    if (line.size() < start)
+        return {};
+    return line.substr(start - 1, length);
+}
+
+float feldwert(std::string_view line, std::size_t start, std::size_t length)
+{
+    return toSingle(leadingNumberValue(spalten(line, start, length)));
+}
+
+bool istMarke(std::string_view line) { return spalten(line, 13, 17) == "90.00"; }
+
+struct Lesen {
+    PatternStore& s;
+    Muster muster;
+    SweepPair sweeps;
+    float& maximum;      // MaxGewinn, or the comparison maximum being built
+    bool maximumGesetzt = false;
+    std::int16_t index = 0;
+    bool ersterSweep = true;
+    float max1 = -100;
+    float max2 = -100;
+    bool punktGelesen = false;
+
+    void sweepWechsel()
+    {
+        s.Punkte = index;
+        index = 0;
+        ersterSweep = false;
+    }
+
+    bool speichere(float winkel, float gewinn)
+    {
+        if (!std::isfinite(winkel) || !std::isfinite(gewinn))
+            return false;
+        if (s.Bodenflag == 0 && static_cast<float>(index) > winkel)
+            sweepWechsel();
+        if (index > 360)
+            return false;
+        if (ersterSweep) {
+            sweeps.WinkelH[index] = winkel;
+            sweeps.GewinnH[index] = gewinn;
+            if (gewinn > max1)
+                max1 = gewinn;
+        } else if (!speichereZweiten(winkel, gewinn)) {
+            return false;
+        }
+        ++index;
+        punktGelesen = true;
+        if (max2 > max1) {
+            maximum = max2;
+            maximumGesetzt = true;
+        } else if (max1 > max2) {
+            maximum = max1;
+            maximumGesetzt = true;
+        }
+        if (muster == Muster::Haupt && s.Bodenflag != 0)
+            s.Punkte = 361;
+        return true;
+    }
+
+    bool speichereZweiten(float winkel, float gewinn)
+    {
+        Sweep& w = sweeps.WinkelV;
+        Sweep& g = sweeps.GewinnV;
+        w[index] = winkel;
+        if (w[0] == 90)
+            s.Bodenflag = -1;
+        const int spiegel = 360 - index;
+        if (s.Bodenflag == -1) {
+            if (spiegel < 0)
+                return false;
+            w[index] = 90 - w[index];
+            w[spiegel] = static_cast<float>(spiegel);
+        }
+        g[index] = gewinn;
+        if (s.Bodenflag == -1)
+            g[spiegel] = gewinn;
+        if (gewinn > max2)
+            max2 = gewinn;
+        return true;
+    }
+};
+
+ReadStatus statusOf(LineReader::Status st)
+{
+    return st == LineReader::Status::Error ? ReadStatus::Unreadable : ReadStatus::NoPattern;
+}
+
+ReadStatus sucheKopf(LineReader& lines)
+{
+    std::string line;
+    for (;;) {
+        const auto st = lines.readLine(line);
+        if (st != LineReader::Status::Line)
+            return statusOf(st);
+        if (line.find(kopfzeile) != std::string::npos)
+            return ReadStatus::Ok;
+    }
+}
+
+ReadStatus lies(PatternStore& s, Muster muster, LineReader& lines)
+{
+    const bool listing = istListing(muster == Muster::Haupt ? s.DateiPfad : s.VglPfad);
+    float vglMaximum = s.vglMaxGewinn();
+    Lesen l{s, muster, sweepsOf(s, muster), muster == Muster::Haupt ? s.MaxGewinn : vglMaximum};
+    s.Bodenflag = 0;  // one over-ground file must not change how later files are read
+
+    if (listing) {
+        if (const ReadStatus st = sucheKopf(lines); st != ReadStatus::Ok)
+            return st;
+    }
+    std::string line;
+    while (!lines.atEnd()) {
+        const auto st = lines.readLine(line);
+        if (st == LineReader::Status::End)
+            break;
+        if (st != LineReader::Status::Line)
+            return statusOf(st);
+        float winkel = 0;
+        float gewinn = 0;
+        if (listing) {
+            if (line.empty())
+                break;
+            if (istMarke(line))
+                l.sweepWechsel();
+            winkel = feldwert(line, 1, 8);
+            gewinn = feldwert(line, 38, 44);
+        } else {
+            winkel = feldwert(line, 1, 16);
+            gewinn = feldwert(line, 17, 32);
+        }
+        if (!l.speichere(winkel, gewinn))
+            return ReadStatus::NoPattern;
+    }
+    if (!l.punktGelesen)
+        return ReadStatus::NoPattern;
+    if (muster == Muster::Vergleich && l.maximumGesetzt)
+        s.VglMaxGewinn = vglMaximum;
+    return ReadStatus::Ok;
+}
+
+}  // namespace
+
+bool istListing(const QString& pfad) { return pfad.right(3) == QLatin1String("out"); }
+
+ReadStatus DateiLesen(PatternStore& store, LineReader& lines) { return lies(store, Muster::Haupt, lines); }
+
+ReadStatus VergleichLesen(PatternStore& store, LineReader& lines) { return lies(store, Muster::Vergleich, lines); }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// One sweep of a pattern: index 0 to 360, never resized.
+using Sweep = std::array<float, 361>;
+
+// The one data model: main pattern, comparison pattern and the scalars the
+// drawing shares. Members keep the names and widths the program has always used.
+struct PatternStore {
+    std::int16_t Bodenflag = 0;
+    QString DateiPfad;
+    QString VglPfad;
+    std::int16_t Punkte = 0;
+    Sweep GewinnH{};
+    Sweep GewinnV{};
+    Sweep WinkelH{};
+    Sweep WinkelV{};
+    Sweep VglGewinnH{};
+    Sweep VglGewinnV{};
+    Sweep VglWinkelH{};
+    Sweep VglWinkelV{};
+    float MaxGewinn = 0;
+    float BreiteH = 0;
+    float BreiteV = 0;
+    float Radius = 0;
+    std::optional<float> VglMaxGewinn;  // unset until a comparison read stored one
+    double MitteX = 0;
+    double MitteY = 0;
+    double Speichenwinkel = 0;
+
+    float vglMaxGewinn() const { return VglMaxGewinn.value_or(0.0f); }
+};
+
+// Which of the two patterns a reader or completion works on.
+enum class Muster { Haupt, Vergleich };
+
+struct SweepPair {
+    Sweep& WinkelH;
+    Sweep& GewinnH;
+    Sweep& WinkelV;
+    Sweep& GewinnV;
+};
+
+inline SweepPair sweepsOf(PatternStore& s, Muster m)
+{
+    if (m == Muster::Haupt)
+        return {s.WinkelH, s.GewinnH, s.WinkelV, s.GewinnV};
+    return {s.VglWinkelH, s.VglGewinnH, s.VglWinkelV, s.VglGewinnV};
+}

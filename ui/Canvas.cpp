@@ -1,0 +1,91 @@
+#include "Canvas.h"
+
+#include "Raster.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+class CanvasSurface : public QWidget {
+public:
+    explicit CanvasSurface(Canvas* canvas)
+        : QWidget(canvas), canvas_(canvas)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+        setCursor(Qt::CrossCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        canvas_->dirty_ = false;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(event->rect(), canvas_->image_, event->rect());
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        const QPoint p = event->position().toPoint();
+        emit canvas_->mouseMoved(float(p.x()), float(p.y()));
+    }
+
+private:
+    Canvas* canvas_;
+};
+
+Canvas::Canvas(QWidget* parent)
+    : QFrame(parent),
+      image_(drawingWidth, drawingHeight, QImage::Format_RGB32),
+      surface_(new CanvasSurface(this))
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(border);
+    setFixedSize(drawingWidth + 2 * border, drawingHeight + 2 * border);
+    surface_->setGeometry(border, border, drawingWidth, drawingHeight);
+    image_.fill(Qt::white);
+}
+
+QWidget* Canvas::surface() const { return surface_; }
+
+void Canvas::changed()
+{
+    if (dirty_)
+        return;
+    dirty_ = true;
+    surface_->update();
+}
+
+void Canvas::clear()
+{
+    image_.fill(Qt::white);
+    changed();
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2, QRgb colour)
+{
+    raster::line(image_, x1, y1, x2, y2, colour, penWidth_);
+    changed();
+}
+
+void Canvas::circle(double cx, double cy, long radius, QRgb colour)
+{
+    raster::circle(image_, cx, cy, radius, colour, penWidth_);
+    changed();
+}
+
+void Canvas::point(double x, double y, QRgb colour)
+{
+    raster::point(image_, raster::pixel(x), raster::pixel(y), colour);
+    changed();
+}
+
+QImage Canvas::snapshot() const
+{
+    QImage shot = image_.copy();
+    QPainter painter(&shot);
+    for (QWidget* child : surface_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisibleTo(surface_))
+            child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren);
+    }
+    return shot;
+}

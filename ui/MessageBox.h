@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The program's one message box: modal, information icon, OK only.
+void MsgBox(const QString& text);
+
+// Replaces how MsgBox shows its text (tests record instead of popping up);
+// returns the handler that was in force. An empty handler restores the box.
+using MessageHandler = std::function<void(const QString&)>;
+MessageHandler setMessageHandler(MessageHandler handler);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+
+// Integer rasterising straight into an RGB32 image, so the same pixels come out
+// on every machine: Bresenham lines, midpoint-style circles around centres on
+// whole or half pixels, and a square brush of the pen width.
+namespace raster {
+
+// Rounds a canvas coordinate to a pixel: nearest, halves to even.
+long pixel(double coordinate);
+
+void point(QImage& image, long x, long y, QRgb colour);
+void line(QImage& image, double x1, double y1, double x2, double y2, QRgb colour, int penWidth);
+void circle(QImage& image, double cx, double cy, long radius, QRgb colour, int penWidth);
+
+}  // namespace raster
