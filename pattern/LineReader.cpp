@@ -1,11 +1,13 @@
 #include "LineReader.h"
 
+#include <algorithm>
+
 namespace {
 constexpr qint64 chunkSize = 64 * 1024;
 }
 
-LineReader::LineReader(QIODevice& device, std::size_t maxLine)
-    : device_(device), maxLine_(maxLine)
+LineReader::LineReader(QIODevice& device, std::size_t maxLine, std::uint64_t maxBytes)
+    : device_(device), maxLine_(maxLine), maxBytes_(maxBytes)
 {
 }
 
@@ -13,16 +15,20 @@ bool LineReader::fill()
 {
     if (failed_)
         return false;
+    if (bytesRead_ >= maxBytes_)
+        return true;  // not an end: readLine refuses what lies beyond the budget
     if (pos_ > 0) {
         buffer_.erase(0, pos_);
         pos_ = 0;
     }
+    const qint64 want = static_cast<qint64>(std::min<std::uint64_t>(chunkSize, maxBytes_ - bytesRead_));
     const std::size_t old = buffer_.size();
-    buffer_.resize(old + chunkSize);
-    const qint64 got = device_.read(buffer_.data() + old, chunkSize);
+    buffer_.resize(old + static_cast<std::size_t>(want));
+    const qint64 got = device_.read(buffer_.data() + old, want);
     if (got < 0)
         failed_ = true;
     buffer_.resize(old + static_cast<std::size_t>(got > 0 ? got : 0));
+    bytesRead_ += static_cast<std::uint64_t>(got > 0 ? got : 0);
     return got > 0;
 }
 
@@ -41,6 +47,8 @@ LineReader::Status LineReader::readLine(std::string& line)
             if (eol - pos_ > maxLine_)
                 return Status::TooLong;
             line.assign(buffer_, pos_, eol - pos_);
+            if (line.find('\0') != std::string::npos)
+                return Status::Binary;
             pos_ = eol + 1;
             if (buffer_[eol] == '\r') {
                 if (pos_ >= buffer_.size())
@@ -51,7 +59,7 @@ LineReader::Status LineReader::readLine(std::string& line)
             return Status::Line;
         }
         scanned = buffer_.size() - pos_;
-        if (scanned > maxLine_)
+        if (scanned > maxLine_ || bytesRead_ >= maxBytes_)
             return Status::TooLong;
         if (!fill()) {
             if (failed_)
@@ -60,7 +68,8 @@ LineReader::Status LineReader::readLine(std::string& line)
                 return Status::End;
             line.assign(buffer_, pos_, std::string::npos);
             pos_ = buffer_.size();
-            return Status::Line;
+            cut_ = true;
+            return line.find('\0') != std::string::npos ? Status::Binary : Status::Line;
         }
     }
 }

@@ -36,6 +36,10 @@ struct Lesen {
     float max1 = -100;
     float max2 = -100;
     bool punktGelesen = false;
+    // Two sweeps of 361 points fill 722 data lines; a file with twice as many
+    // is no pattern, and the bound keeps endless input from sweeping forever.
+    static constexpr int maxZeilen = 4 * 361;
+    int zeilen = 0;
 
     void sweepWechsel()
     {
@@ -46,6 +50,8 @@ struct Lesen {
 
     bool speichere(float winkel, float gewinn)
     {
+        if (++zeilen > maxZeilen)
+            return false;
         if (!std::isfinite(winkel) || !std::isfinite(gewinn))
             return false;
         if (s.Bodenflag == 0 && static_cast<float>(index) > winkel)
@@ -149,6 +155,9 @@ ReadStatus lies(PatternStore& s, Muster muster, LineReader& lines)
             return ReadStatus::NoPattern;
     }
     if (!l.punktGelesen)
+        return ReadStatus::NoPattern;
+    // A listing's table ends at an empty line; one that ends inside a line was cut off.
+    if (listing && lines.cut())
         return ReadStatus::NoPattern;
     if (muster == Muster::Vergleich && l.maximumGesetzt)
         s.VglMaxGewinn = vglMaximum;
