@@ -1,0 +1,92 @@
+#include "StoreChecks.h"
+
+#include "Beamwidth.h"
+#include "StoreDifference.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void broken(const char* rule, const std::string& detail)
+{
+    std::fprintf(stderr, "store check failed: %s %s\n", rule, detail.c_str());
+    std::abort();
+}
+
+void finite(const Sweep& s, const char* name)
+{
+    for (float v : s)
+        if (!std::isfinite(v))
+            broken("a stored value is not finite in", name);
+}
+
+// The members a load of the other pattern, or any load at all, never writes.
+PatternStore fremdeTeile(const PatternStore& s, Muster muster)
+{
+    PatternStore f = s;
+    if (muster == Muster::Haupt) {
+        f.DateiPfad.clear();
+        f.WinkelH = f.GewinnH = f.WinkelV = f.GewinnV = Sweep{};
+        f.MaxGewinn = 0;
+    } else {
+        f.VglPfad.clear();
+        f.VglWinkelH = f.VglGewinnH = f.VglWinkelV = f.VglGewinnV = Sweep{};
+        f.VglMaxGewinn.reset();
+    }
+    f.Punkte = 0;
+    f.Bodenflag = 0;
+    return f;
+}
+
+}  // namespace
+
+void checkRejected(const PatternStore& vorher, const PatternStore& nachher, const char* wie)
+{
+    const std::string diff = storeDifference(vorher, nachher);
+    if (!diff.empty())
+        broken(wie, "changed the store after a rejected file: " + diff);
+}
+
+void checkLoaded(const PatternStore& vorher, const PatternStore& nachher, Muster muster, const QString& pfad)
+{
+    if (nachher.Punkte < 0 || nachher.Punkte > 361)
+        broken("Punkte out of 0..361:", std::to_string(nachher.Punkte));
+    if (nachher.Bodenflag != 0 && nachher.Bodenflag != -1)
+        broken("Bodenflag neither 0 nor -1:", std::to_string(nachher.Bodenflag));
+    const std::string diff = storeDifference(fremdeTeile(vorher, muster), fremdeTeile(nachher, muster));
+    if (!diff.empty())
+        broken("a load changed what is not its own:", diff);
+    if (muster == Muster::Haupt) {
+        if (nachher.DateiPfad != pfad)
+            broken("DateiPfad is not the loaded path", {});
+        for (const Sweep* s : {&nachher.WinkelH, &nachher.GewinnH, &nachher.WinkelV, &nachher.GewinnV})
+            finite(*s, "the main pattern");
+        if (!std::isfinite(nachher.MaxGewinn))
+            broken("MaxGewinn is not finite", {});
+        PatternStore b = nachher;
+        Halbwertsbreite(b);
+        for (float w : {b.BreiteH, b.BreiteV})
+            if (!(w >= 0 && w <= 360))
+                broken("beamwidth out of 0..360:", std::to_string(w));
+    } else {
+        if (nachher.VglPfad != pfad)
+            broken("VglPfad is not the loaded path", {});
+        for (const Sweep* s : {&nachher.VglWinkelH, &nachher.VglGewinnH, &nachher.VglWinkelV, &nachher.VglGewinnV})
+            finite(*s, "the comparison pattern");
+        if (nachher.VglMaxGewinn && !std::isfinite(*nachher.VglMaxGewinn))
+            broken("VglMaxGewinn is not finite", {});
+    }
+}
+
+LoadError loadAndCheck(const PatternStore& vorher, Muster muster, const QString& pfad)
+{
+    PatternStore s = vorher;
+    const LoadError e = muster == Muster::Haupt ? hauptmusterLaden(s, pfad) : vergleichsmusterLaden(s, pfad);
+    if (e == LoadError::None)
+        checkLoaded(vorher, s, muster, pfad);
+    else
+        checkRejected(vorher, s, muster == Muster::Haupt ? "hauptmusterLaden" : "vergleichsmusterLaden");
+    return e;
+}
