@@ -1,5 +1,6 @@
 #include "Canvas.h"
 #include "CanvasLabel.h"
+#include "CartesianGeometry.h"
 #include "Diagram.h"
 #include "Palette.h"
 #include "frmHaupt.h"
@@ -168,19 +169,23 @@ private slots:
     void oneTracePoint_data()
     {
         QTest::addColumn<int>("index");
+        QTest::addColumn<float>("winkel");
         QTest::addColumn<QList<int>>("xs");
-        QTest::newRow("index 0 at angle 0") << 0 << QList<int>{265, 266};
-        QTest::newRow("index 90 at +90") << 90 << QList<int>{385, 386};
+        QTest::newRow("index 0 at angle 0") << 0 << 0.0f << QList<int>{265, 266};
+        QTest::newRow("index 90 at +90") << 90 << 90.0f << QList<int>{385, 386};
         QTest::newRow("index 180 at the right end, the pen then jumps left")
-            << 180 << QList<int>{26, 27, 505, 506};
-        QTest::newRow("index 181 at the left end") << 181 << QList<int>{26, 27};
-        QTest::newRow("index 270 at -90") << 270 << QList<int>{145, 146};
-        QTest::newRow("index 360 back at angle 0") << 360 << QList<int>{265, 266};
+            << 180 << 180.0f << QList<int>{26, 27, 505, 506};
+        QTest::newRow("index 181 at the left end") << 181 << 181.0f << QList<int>{26, 27};
+        QTest::newRow("index 270 at -90") << 270 << 270.0f << QList<int>{145, 146};
+        QTest::newRow("index 360 back at angle 0") << 360 << 360.0f << QList<int>{265, 266};
+        QTest::newRow("1.33333 per degree, not 4/3: 265.49999875 stays 265") << 10 << 0.375f << QList<int>{265, 266};
     }
     void oneTracePoint()
     {
         QFETCH(int, index);
+        QFETCH(float, winkel);
         QFETCH(QList<int>, xs);
+        store().WinkelH[index] = winkel;
         store().GewinnH[index] = -10;
         diagram().KartKurve(QStringLiteral("H"));
         QCOMPARE(xsOnRow(image(), 220, blau), xs);
@@ -215,6 +220,8 @@ private slots:
         QTest::addColumn<int>("y");
         QTest::newRow("the maximum on the 0 dB row") << 0.0f << 60;
         QTest::newRow("2.5 dB on the first grid row") << 2.5f << 80;
+        QTest::newRow("half pixel 60.5 to even 60") << 0.0625f << 60;
+        QTest::newRow("half pixel 61.5 to even 62") << 0.1875f << 62;
         QTest::newRow("39.9 dB just above the axis") << 39.9f << 379;
         QTest::newRow("40 dB on the axis") << 40.0f << 380;
         QTest::newRow("45 dB held on the axis") << 45.0f << 380;
@@ -334,6 +341,25 @@ private slots:
         diagram().KartVergleich(QStringLiteral("H"));
         QCOMPARE(xsOnRow(image(), 60, gruen), row);
         QCOMPARE(count(image(), gruen), row.size());
+    }
+
+    void sixteenBitPixels_data()
+    {
+        QTest::addColumn<double>("coordinate");
+        QTest::addColumn<int>("pixel");  // 99999: none
+        QTest::newRow("top of the range") << 32767.4 << 32767;
+        QTest::newRow("half past the top would be 32768") << 32767.5 << 99999;
+        QTest::newRow("bottom half goes to even -32768") << -32768.5 << -32768;
+        QTest::newRow("below the range") << -32768.6 << 99999;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 99999;
+        QTest::newRow("infinite") << -std::numeric_limits<double>::infinity() << 99999;
+    }
+    void sixteenBitPixels()
+    {
+        QFETCH(double, coordinate);
+        QFETCH(int, pixel);
+        const std::optional<std::int16_t> p = kart::pixel16(coordinate);
+        QCOMPARE(p ? int(*p) : 99999, pixel);
     }
 
     void hugeGainSpanStaysOnTheAxis()
