@@ -281,6 +281,13 @@ private slots:
         diagram().KartVergleich(QStringLiteral("H"));
         QCOMPARE(xsOnRow(image(), 128, gruen), QList<int>{325});
         QCOMPARE(xsOnRow(image(), 129, gruen), QList<int>{});
+
+        // 128.50000095 in 64 bits is held as the 32-bit 128.5, which goes to even.
+        window->PicDiagramm->clear();
+        store().GewinnH[45] = std::nextafter(1.4375f, 0.0f);
+        diagram().KartKurve(QStringLiteral("H"));
+        QCOMPARE(xsOnRow(image(), 129, blau), (QList<int>{325, 326}));
+        QCOMPARE(xsOnRow(image(), 130, blau), QList<int>{});
     }
 
     void otherPlaneLetterDrawsNothingButWritesCaptions_data()
