@@ -15,6 +15,8 @@ struct Punkt {
 using Lage = std::optional<Punkt>;
 
 // Limits y at the angle axis and holds it as a 32-bit float before rounding.
+// A gain far above the maximum has no 16-bit row; it is dropped before the
+// float conversion could overflow.
 std::optional<std::int16_t> gehalten(double y)
 {
     if (std::isnan(y) || y < -65536)
