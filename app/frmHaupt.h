@@ -105,6 +105,12 @@ private:
     bool ladenUndZeichnen(const QString& pfad);
     static void setMark(QAction* item, bool on);
 
+    // Drawing sequences the view commands share.
+    bool polarModus() const;
+    void polarGitter();
+    void kartEineEbene(const QString& ebene);
+    void kartZweiEbenen();
+
     PatternStore store_;
     std::unique_ptr<Diagram> diagram_;
 };
