@@ -3,6 +3,7 @@
 #include "Diagram.h"
 #include "MessageBox.h"
 #include "Palette.h"
+#include "TestSupport.h"
 #include "frmHaupt.h"
 
 #include <QAction>
@@ -15,14 +16,6 @@ const QString dipol = QStringLiteral(LOBARA_TEST_DATA "/nec81/dipole14_fs181.out
 
 const QRgb blau = qbColor(1);
 const QRgb rot = qbColor(4);
-
-class ScriptedDialogs : public DialogBackend {
-public:
-    QStringList paths;
-    QString open(DialogProperties&) override { return paths.isEmpty() ? QString() : paths.takeFirst(); }
-    QString save(DialogProperties&) override { return {}; }
-    bool printer(DialogProperties&, QPrinter&) override { return false; }
-};
 
 // The scale labels of each view, as "name@left,top" in a fixed order.
 const QString skalaZentriert = QStringLiteral(
@@ -74,7 +67,7 @@ class tst_Views : public QObject {
 
     void open(const QString& path)
     {
-        dialogs->paths << path;
+        dialogs->answers << path;
         window->mnuDateiÖffnen->trigger();
     }
 
@@ -147,9 +140,7 @@ private slots:
         messages.clear();
         setMessageHandler([this](const QString& text) { messages << text; });
         window = std::make_unique<frmHaupt>();
-        auto backend = std::make_unique<ScriptedDialogs>();
-        dialogs = backend.get();
-        window->cdlAllgemein.setBackend(std::move(backend));
+        dialogs = &scriptDialogs(window->cdlAllgemein);
     }
     void cleanup()
     {
