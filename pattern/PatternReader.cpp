@@ -1,14 +1,27 @@
 #include "PatternReader.h"
 
+#include "EngineLayout.h"
 #include "LeadingNumber.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace {
 
-constexpr std::string_view kopfzeile = "DEGREES  DEGREES";
+// NEC81 puts two blanks between the words, the free NEC-2 engine three.
+bool istKopfzeile(std::string_view line)
+{
+    return line.find("DEGREES  DEGREES") != std::string_view::npos
+           || line.find("DEGREES   DEGREES") != std::string_view::npos;
+}
+
+bool hatZeichen(std::string_view line)
+{
+    return line.find_first_not_of(" \t") != std::string_view::npos;
+}
 
 // Mid$(line, start, length) with columns counted from 1.
 std::string_view spalten(std::string_view line, std::size_t start, std::size_t length)
@@ -24,6 +37,23 @@ float feldwert(std::string_view line, std::size_t start, std::size_t length)
 }
 
 bool istMarke(std::string_view line) { return spalten(line, 13, 17) == "90.00"; }
+
+// How the lines of a plot file are split: in the 16/32 columns, or on blanks
+// as the free NEC-2 engine writes them.
+enum class Aufteilung { offen, spalten, felder };
+
+// Angle and gain of a plot-file line. The first line that holds anything
+// decides for the whole file; lines before it read as 0 and 0 either way.
+std::pair<float, float> plotPunkt(std::string_view line, Aufteilung& aufteilung)
+{
+    if (aufteilung == Aufteilung::offen && hatZeichen(line))
+        aufteilung = isEngineLine(line) ? Aufteilung::felder : Aufteilung::spalten;
+    if (aufteilung == Aufteilung::felder) {
+        const auto [winkel, gewinn] = firstTwoFields(line);
+        return {toSingle(leadingNumberValue(winkel)), toSingle(leadingNumberValue(gewinn))};
+    }
+    return {feldwert(line, 1, 16), feldwert(line, 17, 32)};
+}
 
 struct Lesen {
     PatternStore& s;
@@ -109,7 +139,7 @@ ReadStatus sucheKopf(LineReader& lines)
         const auto st = lines.readLine(line);
         if (st != LineReader::Status::Line)
             return statusOf(st);
-        if (line.find(kopfzeile) != std::string::npos)
+        if (istKopfzeile(line))
             return ReadStatus::Ok;
     }
 }
@@ -125,8 +155,9 @@ ReadStatus lies(PatternStore& s, Muster muster, LineReader& lines)
         if (const ReadStatus st = sucheKopf(lines); st != ReadStatus::Ok)
             return st;
     }
+    Aufteilung aufteilung = Aufteilung::offen;
     std::string line;
-    while (!lines.atEnd()) {
+    for (;;) {
         const auto st = lines.readLine(line);
         if (st == LineReader::Status::End)
             break;
@@ -142,8 +173,7 @@ ReadStatus lies(PatternStore& s, Muster muster, LineReader& lines)
             winkel = feldwert(line, 1, 8);
             gewinn = feldwert(line, 38, 44);
         } else {
-            winkel = feldwert(line, 1, 16);
-            gewinn = feldwert(line, 17, 32);
+            std::tie(winkel, gewinn) = plotPunkt(line, aufteilung);
         }
         if (!l.speichere(winkel, gewinn))
             return ReadStatus::NoPattern;
