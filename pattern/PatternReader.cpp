@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -31,29 +30,35 @@ std::string_view spalten(std::string_view line, std::size_t start, std::size_t l
     return line.substr(start - 1, length);
 }
 
-float feldwert(std::string_view line, std::size_t start, std::size_t length)
-{
-    return toSingle(leadingNumberValue(spalten(line, start, length)));
-}
-
 bool istMarke(std::string_view line) { return spalten(line, 13, 17) == "90.00"; }
 
 // How the lines of a plot file are split: in the 16/32 columns, or on blanks
 // as the free NEC-2 engine writes them.
 enum class Aufteilung { offen, spalten, felder };
 
-// Angle and gain of a plot-file line. The first line that holds anything
+struct Felder {
+    std::string_view winkel;
+    std::string_view gewinn;
+};
+
+// Angle and gain fields of a plot-file line. The first line that holds anything
 // decides for the whole file; lines before it read as 0 and 0 either way.
-std::pair<float, float> plotPunkt(std::string_view line, Aufteilung& aufteilung)
+Felder plotFelder(std::string_view line, Aufteilung& aufteilung)
 {
     if (aufteilung == Aufteilung::offen && hatZeichen(line))
         aufteilung = isEngineLine(line) ? Aufteilung::felder : Aufteilung::spalten;
     if (aufteilung == Aufteilung::felder) {
         const auto [winkel, gewinn] = firstTwoFields(line);
-        return {toSingle(leadingNumberValue(winkel)), toSingle(leadingNumberValue(gewinn))};
+        return {winkel, gewinn};
     }
-    return {feldwert(line, 1, 16), feldwert(line, 17, 32)};
+    return {spalten(line, 1, 16), spalten(line, 17, 32)};
 }
+
+// Text where an angle belongs, with no number in it: not a pattern file at all
+// (a card deck, a binary file). Blank fields still read as 0.
+bool istFremd(std::string_view winkelFeld) { return hatZeichen(winkelFeld) && !hasLeadingNumber(winkelFeld); }
+
+float wert(std::string_view feld) { return toSingle(leadingNumberValue(feld)); }
 
 struct Lesen {
     PatternStore& s;
@@ -163,19 +168,17 @@ ReadStatus lies(PatternStore& s, Muster muster, LineReader& lines)
             break;
         if (st != LineReader::Status::Line)
             return statusOf(st);
-        float winkel = 0;
-        float gewinn = 0;
+        Felder felder;
         if (listing) {
             if (line.empty())
                 break;
             if (istMarke(line))
                 l.sweepWechsel();
-            winkel = feldwert(line, 1, 8);
-            gewinn = feldwert(line, 38, 44);
+            felder = {spalten(line, 1, 8), spalten(line, 38, 44)};
         } else {
-            std::tie(winkel, gewinn) = plotPunkt(line, aufteilung);
+            felder = plotFelder(line, aufteilung);
         }
-        if (!l.speichere(winkel, gewinn))
+        if (istFremd(felder.winkel) || !l.speichere(wert(felder.winkel), wert(felder.gewinn)))
             return ReadStatus::NoPattern;
     }
     if (!l.punktGelesen)

@@ -297,16 +297,18 @@ private slots:
         QTest::newRow("plt") << "/d/yagi.plt" << false;
         QTest::newRow("no extension") << "/d/yagi" << false;
     }
-    // The same text reads as one listing point or as two plot-file points.
+    // A listing reads as one point; as a plot file its header is text where an
+    // angle belongs, so it is no pattern at all.
     void layoutByPath()
     {
         QFETCH(QString, pfad);
         QFETCH(bool, listing);
         QCOMPARE(istListing(pfad), listing);
         PatternStore s = vorher();
-        QCOMPARE(lies(s, " DEGREES  DEGREES\r\n" + zeile(5, 2) + "\r\n", pfad), ReadStatus::Ok);
-        QCOMPARE(s.WinkelH[0], listing ? 5.0f : 0.0f);
-        QCOMPARE(s.WinkelH[1], listing ? -7.0f : 5.0f);
+        const QByteArray text = " DEGREES  DEGREES\r\n" + zeile(5, 2) + "\r\n";
+        QCOMPARE(lies(s, text, pfad), listing ? ReadStatus::Ok : ReadStatus::NoPattern);
+        if (listing)
+            QCOMPARE(s.WinkelH[0], 5.0f);
     }
 
     void failures_data()
@@ -324,6 +326,12 @@ private slots:
         QTest::newRow("empty plot file") << QByteArray() << "a.plt";
         QTest::newRow("number beyond a 32-bit float") << zeilen({spalten(0, 1), " 1               1E39"}) << "a.plt";
         QTest::newRow("overlong line") << QByteArray(70 * 1024, '1') << "a.plt";
+        QTest::newRow("a card deck opened as plot file")
+            << QByteArray("CM 3-element Yagi\r\nGW 1,21,0,-5.3,0,0,5.3,0,0.01\r\nRP 0,361,2,1000,0,0,1,90\r\nEN\r\n")
+            << "yagi.nec";
+        QTest::newRow("binary data") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\r\n", 13) << "a.plt";
+        QTest::newRow("text in a listing's angle column")
+            << QByteArray(" DEGREES  DEGREES\r\n" + zeile(0, 1) + "\r\n  PAGE 2\r\n") << "a.out";
     }
     void failures()
     {
