@@ -7,30 +7,32 @@
 
 #include <memory>
 
-// Answers the open and save dialogs from a list, records what each was shown with.
+// Answers the open and save dialogs from a list (an empty answer is a cancel)
+// and keeps the properties each dialog was shown with.
 class ScriptedDialogs : public DialogBackend {
 public:
     QStringList answers;
-    QList<DialogProperties> shown;
+    QList<DialogProperties> opened;
+    QList<DialogProperties> saved;
     bool printerAnswer = false;
 
-    QString open(DialogProperties& p) override { return next(p); }
-    QString save(DialogProperties& p) override { return next(p); }
-    bool printer(DialogProperties& p, QPrinter&) override
+    QString open(DialogProperties& p) override
     {
-        shown << p;
-        return printerAnswer;
+        opened << p;
+        return next();
     }
+    QString save(DialogProperties& p) override
+    {
+        saved << p;
+        return next();
+    }
+    bool printer(DialogProperties&, QPrinter&) override { return printerAnswer; }
 
 private:
-    QString next(const DialogProperties& p)
-    {
-        shown << p;
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    }
+    QString next() { return answers.isEmpty() ? QString() : answers.takeFirst(); }
 };
 
-// Installs a scripted back end on a dialog object and keeps a handle to it.
+// Installs a scripted back end on a dialog object; the dialog owns it.
 inline ScriptedDialogs& scriptDialogs(CommonDialog& dialog)
 {
     auto owned = std::make_unique<ScriptedDialogs>();

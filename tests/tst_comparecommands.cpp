@@ -1,6 +1,6 @@
 #include "Canvas.h"
 #include "CanvasLabel.h"
-#include "DialogScript.h"
+#include "TestSupport.h"
 #include "MessageBox.h"
 #include "Palette.h"
 #include "frmHaupt.h"
@@ -44,7 +44,7 @@ Menus menus(const frmHaupt& w)
 // A main window with the dialog scripted and message boxes recorded.
 struct Fenster {
     frmHaupt w;
-    DialogScript* dialog = DialogScript::on(w.cdlAllgemein);
+    ScriptedDialogs* dialog = &scriptDialogs(w.cdlAllgemein);
     QStringList meldungen;
     MessageHandler alt = setMessageHandler([this](const QString& t) { meldungen << t; });
     ~Fenster() { setMessageHandler(alt); }

@@ -1,6 +1,6 @@
 #include "Canvas.h"
 #include "CursorReadout.h"
-#include "DialogScript.h"
+#include "TestSupport.h"
 #include "StatusBar.h"
 #include "frmHaupt.h"
 
@@ -135,7 +135,7 @@ private slots:
         QFETCH(int, x);
         QFETCH(int, y);
         frmHaupt w;
-        DialogScript::on(w.cdlAllgemein)->answers << yagi;
+        scriptDialogs(w.cdlAllgemein).answers << yagi;
         w.mnuDateiÖffnen->trigger();
         ansicht(w, view);
         bewegen(w, x, y);
@@ -157,7 +157,7 @@ private slots:
     void cancelledOpenFreezesReadout()
     {
         frmHaupt w;
-        DialogScript::on(w.cdlAllgemein)->answers << yagi << QString();
+        scriptDialogs(w.cdlAllgemein).answers << yagi << QString();
         w.mnuDateiÖffnen->trigger();
         bewegen(w, 366, 206);
         w.mnuDateiÖffnen->trigger();

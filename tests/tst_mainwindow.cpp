@@ -129,7 +129,7 @@ private slots:
         ScriptedDialogs& dialogs = scriptDialogs(w.cdlAllgemein);
         open(w, dialogs, testData("nec81/yagi3_14_fs361.out"));
 
-        const DialogProperties& shown = dialogs.shown.constFirst();
+        const DialogProperties& shown = dialogs.opened.constFirst();
         QCOMPARE(shown.DialogTitle, QString("Öffnen einer NEC81-Datei"));
         QCOMPARE(shown.Filter, QString("Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.out"));
         QCOMPARE(shown.FilterIndex, 1);

@@ -1,4 +1,4 @@
-#include "DialogScript.h"
+#include "TestSupport.h"
 #include "MessageBox.h"
 #include "NumberText.h"
 #include "PatternExport.h"
@@ -180,7 +180,7 @@ private slots:
     {
         QTemporaryDir dir;
         frmHaupt w;
-        DialogScript* dialog = DialogScript::on(w.cdlAllgemein);
+        ScriptedDialogs* dialog = &scriptDialogs(w.cdlAllgemein);
         dialog->answers << fixture("dipole14_fs181.plt");
         w.mnuDateiÖffnen->trigger();
         w.cdlAllgemein.InitDir = QStringLiteral("/wo/zuletzt");
@@ -223,7 +223,7 @@ private slots:
         const QStringList vorher = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
         frmHaupt w;
-        DialogScript* dialog = DialogScript::on(w.cdlAllgemein);
+        ScriptedDialogs* dialog = &scriptDialogs(w.cdlAllgemein);
         QStringList meldungen;
         const MessageHandler altHandler = setMessageHandler([&](const QString& t) { meldungen << t; });
         dialog->answers << fixture("yagi3_14_fs361.plt");
