@@ -6,6 +6,8 @@
 #include "frmHaupt.h"
 
 #include <QAction>
+
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -119,6 +121,47 @@ private slots:
         QCOMPARE(f.w.labels.LabelDateiVergleich->text(), f.w.labels.LabelDatei->text());
         QCOMPARE(f.w.labels.LabelGewinnvergleich->text(), f.w.labels.LabelGewinn->text());
         QVERIFY(f.meldungen.isEmpty());
+    }
+
+    void cartesianComparisonInEveryPlane_data()
+    {
+        QTest::addColumn<QString>("ebene");
+        QTest::newRow("horizontal") << "mnuHorizontal";
+        QTest::newRow("vertikal") << "mnuvertikal";
+        QTest::newRow("H + V") << "mnuHV";
+    }
+    // The same file as comparison: a 1-pixel pure green line along the 2-pixel
+    // main trace, its maximum on the 0 dB row.
+    void cartesianComparisonInEveryPlane()
+    {
+        QFETCH(QString, ebene);
+        Fenster f;
+        f.hauptdatei(yagi);
+        f.w.mnuKartesisch->trigger();
+        f.w.findChild<QAction*>(ebene)->trigger();
+        const QImage vorher = f.bild();
+        f.vergleichsdatei(yagi);
+        const QList<QPoint> gruenerZug = pixelsOf(f.bild(), rgbNumber(65280));
+        QVERIFY(gruenerZug.size() > 300);
+        int aufHaupt = 0;
+        bool links = false, rechts = false;
+        for (const QPoint& p : gruenerZug) {
+            aufHaupt += vorher.pixel(p) == blau || vorher.pixel(p) == rot;
+            (p.x() < 265 ? links : rechts) = true;
+        }
+        QVERIFY(aufHaupt >= gruenerZug.size() * 99 / 100);
+        QVERIFY(links && rechts);
+        QVERIFY(std::any_of(gruenerZug.begin(), gruenerZug.end(), [](QPoint p) { return p.y() == 60; }));
+        QCOMPARE(f.w.PicDiagramm->penWidth(), 1);
+    }
+
+    void cartesianComparisonUsesItsOwnMaximum()
+    {
+        Fenster f;
+        f.hauptdatei(dipol);
+        f.w.mnuKartesisch->trigger();
+        f.vergleichsdatei(yagi);
+        QCOMPARE(f.bild().pixel(265, 60), rgbNumber(65280));
     }
 
     void polarComparisonDrawsSelectedPlanesOnly()
