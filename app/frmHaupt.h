@@ -6,6 +6,7 @@
 #include "ViewMarks.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -16,6 +17,7 @@ class Canvas;
 class CanvasLabel;
 class Diagram;
 class StatusBar;
+class frmBeschriftung;
 
 // The main window: the Pattern store, the canvas with its labels, the menus
 // whose check marks are the current view, and every command.
@@ -113,4 +115,5 @@ private:
 
     PatternStore store_;
     std::unique_ptr<Diagram> diagram_;
+    QPointer<frmBeschriftung> beschriftung_;
 };
