@@ -3,6 +3,7 @@
 #include "CommonDialog.h"
 #include "MessageBox.h"
 
+#include <QPrinter>
 #include <QStringList>
 
 #include <memory>
@@ -15,6 +16,7 @@ public:
     QList<DialogProperties> opened;
     QList<DialogProperties> saved;
     bool printerAnswer = false;
+    QString printerOutput;  // where a confirmed print goes, as PDF
 
     QString open(DialogProperties& p) override
     {
@@ -26,7 +28,14 @@ public:
         saved << p;
         return next();
     }
-    bool printer(DialogProperties&, QPrinter&) override { return printerAnswer; }
+    bool printer(DialogProperties&, QPrinter& printer) override
+    {
+        if (!printerOutput.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printerOutput);
+        }
+        return printerAnswer;
+    }
 
 private:
     QString next() { return answers.isEmpty() ? QString() : answers.takeFirst(); }

@@ -3,6 +3,7 @@
 #include "MessageBox.h"
 #include "ModalWindow.h"
 #include "frmBeschriftung.h"
+#include "TestSupport.h"
 #include "frmHaupt.h"
 #include "frmHilfe.h"
 
@@ -47,22 +48,6 @@ bool labelTextShows(const frmHaupt& window)
     return false;
 }
 
-class PrinterScript : public DialogBackend {
-public:
-    PrinterScript(QString output, bool confirm) : output_(std::move(output)), confirm_(confirm) {}
-    QString open(DialogProperties&) override { return {}; }
-    QString save(DialogProperties&) override { return {}; }
-    bool printer(DialogProperties&, QPrinter& printer) override
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(output_);
-        return confirm_;
-    }
-
-private:
-    QString output_;
-    bool confirm_;
-};
 
 }  // namespace
 
@@ -250,7 +235,9 @@ private slots:
         const QString pdf = dir.filePath(file);
         frmHaupt window;
         window.mnuSichtbar->trigger();
-        window.cdlAllgemein.setBackend(std::make_unique<PrinterScript>(pdf, confirm));
+        ScriptedDialogs& dialogs = scriptDialogs(window.cdlAllgemein);
+        dialogs.printerOutput = pdf;
+        dialogs.printerAnswer = confirm;
         window.nmuDrucken->trigger();
         QCOMPARE(messages, expectedMessages);
         QCOMPARE(QFile::exists(pdf), printed);
