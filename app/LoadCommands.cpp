@@ -67,8 +67,7 @@ bool frmHaupt::ladenUndZeichnen(const QString& pfad)
     Diagram& d = *diagram_;
     if (mark(Mark::Polar_z) != 0 || mark(Mark::Polar_v) != 0) {
         setMark(mnuHorizontal, true);
-        store_.Speichenwinkel = 0;
-        d.PolarGitter();
+        polarGitter();
         if (mark(Mark::Polar_z) != 0)
             d.SkalaPolarZentriert();
         if (mark(Mark::Polar_v) != 0)

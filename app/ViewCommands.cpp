@@ -37,15 +37,15 @@ void frmHaupt::kartZweiEbenen()
     diagram_->KartKurvenHV();
 }
 
-void frmHaupt::mnuPolar_z_Click()
+// "Polar zentriert" and "Polar versetzt" differ only in their item, radius and scale.
+void frmHaupt::polarModusWaehlen(QAction* gewaehlt, float radius, void (Diagram::*skala)())
 {
-    setMark(mnuPolar_z, true);
-    setMark(mnuPolar_v, false);
-    setMark(mnuKartesisch, false);
+    for (QAction* item : {mnuPolar_z, mnuPolar_v, mnuKartesisch})
+        setMark(item, item == gewaehlt);
     PicDiagramm->clear();
-    store_.Radius = polar::radiusZentriert;
+    store_.Radius = radius;
     polarGitter();
-    diagram_->SkalaPolarZentriert();
+    (diagram_.get()->*skala)();
     diagram_->PolarKurven();
     if (mark(Mark::HV) == markSet) {
         setMark(mnuHorizontal, false);
@@ -53,20 +53,14 @@ void frmHaupt::mnuPolar_z_Click()
     }
 }
 
+void frmHaupt::mnuPolar_z_Click()
+{
+    polarModusWaehlen(mnuPolar_z, polar::radiusZentriert, &Diagram::SkalaPolarZentriert);
+}
+
 void frmHaupt::mnuPolar_v_Click()
 {
-    setMark(mnuPolar_v, true);
-    setMark(mnuPolar_z, false);
-    setMark(mnuKartesisch, false);
-    PicDiagramm->clear();
-    store_.Radius = polar::radiusVersetzt;
-    polarGitter();
-    diagram_->SkalaPolarVersetzt();
-    diagram_->PolarKurven();
-    if (mark(Mark::HV) == markSet) {
-        setMark(mnuHorizontal, false);
-        setMark(mnuvertikal, false);
-    }
+    polarModusWaehlen(mnuPolar_v, polar::radiusVersetzt, &Diagram::SkalaPolarVersetzt);
 }
 
 void frmHaupt::mnuKartesisch_Click()
@@ -93,33 +87,23 @@ void frmHaupt::mnuKartesisch_Click()
     }
 }
 
-void frmHaupt::mnuHorizontal_Click()
+// "horizontal" and "vertikal" differ only in their item and plane letter.
+void frmHaupt::eineEbeneWaehlen(QAction* gewaehlt, const QString& ebene)
 {
-    setMark(mnuHorizontal, true);
-    setMark(mnuvertikal, false);
-    setMark(mnuHV, false);
+    for (QAction* item : {mnuHorizontal, mnuvertikal, mnuHV})
+        setMark(item, item == gewaehlt);
     PicDiagramm->clear();
     if (polarModus()) {
         polarGitter();
         diagram_->PolarKurven();
     }
     if (mark(Mark::Kartesisch) == markSet)
-        kartEineEbene(H);
+        kartEineEbene(ebene);
 }
 
-void frmHaupt::mnuvertikal_Click()
-{
-    setMark(mnuvertikal, true);
-    setMark(mnuHorizontal, false);
-    setMark(mnuHV, false);
-    PicDiagramm->clear();
-    if (polarModus()) {
-        polarGitter();
-        diagram_->PolarKurven();
-    }
-    if (mark(Mark::Kartesisch) == markSet)
-        kartEineEbene(V);
-}
+void frmHaupt::mnuHorizontal_Click() { eineEbeneWaehlen(mnuHorizontal, H); }
+
+void frmHaupt::mnuvertikal_Click() { eineEbeneWaehlen(mnuvertikal, V); }
 
 void frmHaupt::mnuHV_Click()
 {

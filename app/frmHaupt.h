@@ -112,6 +112,8 @@ private:
     void polarGitter();
     void kartEineEbene(const QString& ebene);
     void kartZweiEbenen();
+    void polarModusWaehlen(QAction* gewaehlt, float radius, void (Diagram::*skala)());
+    void eineEbeneWaehlen(QAction* gewaehlt, const QString& ebene);
 
     PatternStore store_;
     std::unique_ptr<Diagram> diagram_;
