@@ -8,7 +8,6 @@
 #include "NumberText.h"
 #include "PatternFile.h"
 #include "StatusBar.h"
-#include "Twips.h"
 
 #include <QAction>
 #include <QDir>
@@ -32,7 +31,6 @@ void frmHaupt::StartdateiLaden(const QString& kommandozeile)
         return;
     Label_MaxWi->setText(punktzahl(store_));
     Label_MaxWi->adjustSize();
-    Label_MaxWi->move(px(8040) - Label_MaxWi->width(), Label_MaxWi->y());
     StatusBar1->setPanelText(2, punktzahl(store_));  // Label_MaxWi lies under the status bar
     mnuDateiVergleichen->setEnabled(true);
 }
@@ -69,8 +67,7 @@ bool frmHaupt::ladenUndZeichnen(const QString& pfad)
     Diagram& d = *diagram_;
     if (mark(Mark::Polar_z) != 0 || mark(Mark::Polar_v) != 0) {
         setMark(mnuHorizontal, true);
-        store_.Speichenwinkel = 0;
-        d.PolarGitter();
+        polarGitter();
         if (mark(Mark::Polar_z) != 0)
             d.SkalaPolarZentriert();
         if (mark(Mark::Polar_v) != 0)

@@ -6,6 +6,7 @@
 #include "ViewMarks.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -16,6 +17,7 @@ class Canvas;
 class CanvasLabel;
 class Diagram;
 class StatusBar;
+class frmBeschriftung;
 
 // The main window: the Pattern store, the canvas with its labels, the menus
 // whose check marks are the current view, and every command.
@@ -105,6 +107,15 @@ private:
     bool ladenUndZeichnen(const QString& pfad);
     static void setMark(QAction* item, bool on);
 
+    // Drawing sequences the view commands share.
+    bool polarModus() const;
+    void polarGitter();
+    void kartEineEbene(const QString& ebene);
+    void kartZweiEbenen();
+    void polarModusWaehlen(QAction* gewaehlt, float radius, void (Diagram::*skala)());
+    void eineEbeneWaehlen(QAction* gewaehlt, const QString& ebene);
+
     PatternStore store_;
     std::unique_ptr<Diagram> diagram_;
+    QPointer<frmBeschriftung> beschriftung_;
 };

@@ -70,6 +70,16 @@ double leadingNumberValue(std::string_view field)
     return negative ? -value : value;
 }
 
+bool hasLeadingNumber(std::string_view field)
+{
+    std::size_t pos = field.find_first_not_of(" \t");
+    if (pos != std::string_view::npos && (field[pos] == '+' || field[pos] == '-'))
+        pos = field.find_first_not_of(" \t", pos + 1);
+    if (pos != std::string_view::npos && field[pos] == '.')
+        pos = field.find_first_not_of(" \t", pos + 1);
+    return pos != std::string_view::npos && isDigit(field[pos]);
+}
+
 float toSingle(double value)
 {
     constexpr double maxFloat = std::numeric_limits<float>::max();

@@ -7,5 +7,8 @@
 // exponent), the rest ignored; no number gives 0. Locale-independent.
 double leadingNumberValue(std::string_view field);
 
+// True when the field, blanks skipped, begins with a number.
+bool hasLeadingNumber(std::string_view field);
+
 // A 64-bit value held as a 32-bit float; values beyond its range become +-inf.
 float toSingle(double value);

@@ -32,9 +32,10 @@ bool LineReader::fill()
     return got > 0;
 }
 
+// A failed device is not at its end: the next readLine reports the error.
 bool LineReader::atEnd()
 {
-    return pos_ >= buffer_.size() && !fill();
+    return pos_ >= buffer_.size() && !fill() && !failed_;
 }
 
 LineReader::Status LineReader::readLine(std::string& line)

@@ -1,14 +1,26 @@
 #include "PatternReader.h"
 
+#include "EngineLayout.h"
 #include "LeadingNumber.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace {
 
-constexpr std::string_view kopfzeile = "DEGREES  DEGREES";
+// NEC81 puts two blanks between the words, the free NEC-2 engine three.
+bool istKopfzeile(std::string_view line)
+{
+    return line.find("DEGREES  DEGREES") != std::string_view::npos
+           || line.find("DEGREES   DEGREES") != std::string_view::npos;
+}
+
+bool hatZeichen(std::string_view line)
+{
+    return line.find_first_not_of(" \t") != std::string_view::npos;
+}
 
 // Mid$(line, start, length) with columns counted from 1.
 std::string_view spalten(std::string_view line, std::size_t start, std::size_t length)
@@ -18,12 +30,35 @@ std::string_view spalten(std::string_view line, std::size_t start, std::size_t l
     return line.substr(start - 1, length);
 }
 
-float feldwert(std::string_view line, std::size_t start, std::size_t length)
+bool istMarke(std::string_view line) { return spalten(line, 13, 17) == "90.00"; }
+
+// How the lines of a plot file are split: in the 16/32 columns, or on blanks
+// as the free NEC-2 engine writes them.
+enum class Aufteilung { offen, spalten, felder };
+
+struct Felder {
+    std::string_view winkel;
+    std::string_view gewinn;
+};
+
+// Angle and gain fields of a plot-file line. The first line that holds anything
+// decides for the whole file; lines before it read as 0 and 0 either way.
+Felder plotFelder(std::string_view line, Aufteilung& aufteilung)
 {
-    return toSingle(leadingNumberValue(spalten(line, start, length)));
+    if (aufteilung == Aufteilung::offen && hatZeichen(line))
+        aufteilung = isEngineLine(line) ? Aufteilung::felder : Aufteilung::spalten;
+    if (aufteilung == Aufteilung::felder) {
+        const auto [winkel, gewinn] = firstTwoFields(line);
+        return {winkel, gewinn};
+    }
+    return {spalten(line, 1, 16), spalten(line, 17, 32)};
 }
 
-bool istMarke(std::string_view line) { return spalten(line, 13, 17) == "90.00"; }
+// Text where an angle belongs, with no number in it: not a pattern file at all
+// (a card deck, a binary file). Blank fields still read as 0.
+bool istFremd(std::string_view winkelFeld) { return hatZeichen(winkelFeld) && !hasLeadingNumber(winkelFeld); }
+
+float wert(std::string_view feld) { return toSingle(leadingNumberValue(feld)); }
 
 struct Lesen {
     PatternStore& s;
@@ -115,7 +150,7 @@ ReadStatus sucheKopf(LineReader& lines)
         const auto st = lines.readLine(line);
         if (st != LineReader::Status::Line)
             return statusOf(st);
-        if (line.find(kopfzeile) != std::string::npos)
+        if (istKopfzeile(line))
             return ReadStatus::Ok;
     }
 }
@@ -131,27 +166,25 @@ ReadStatus lies(PatternStore& s, Muster muster, LineReader& lines)
         if (const ReadStatus st = sucheKopf(lines); st != ReadStatus::Ok)
             return st;
     }
+    Aufteilung aufteilung = Aufteilung::offen;
     std::string line;
-    while (!lines.atEnd()) {
+    for (;;) {
         const auto st = lines.readLine(line);
         if (st == LineReader::Status::End)
             break;
         if (st != LineReader::Status::Line)
             return statusOf(st);
-        float winkel = 0;
-        float gewinn = 0;
+        Felder felder;
         if (listing) {
             if (line.empty())
                 break;
             if (istMarke(line))
                 l.sweepWechsel();
-            winkel = feldwert(line, 1, 8);
-            gewinn = feldwert(line, 38, 44);
+            felder = {spalten(line, 1, 8), spalten(line, 38, 44)};
         } else {
-            winkel = feldwert(line, 1, 16);
-            gewinn = feldwert(line, 17, 32);
+            felder = plotFelder(line, aufteilung);
         }
-        if (!l.speichere(winkel, gewinn))
+        if (istFremd(felder.winkel) || !l.speichere(wert(felder.winkel), wert(felder.gewinn)))
             return ReadStatus::NoPattern;
     }
     if (!l.punktGelesen)

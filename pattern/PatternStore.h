@@ -34,6 +34,8 @@ struct PatternStore {
     double Speichenwinkel = 0;
 
     float vglMaxGewinn() const { return VglMaxGewinn.value_or(0.0f); }
+
+    bool operator==(const PatternStore&) const = default;
 };
 
 // Which of the two patterns a reader or completion works on.

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <clocale>
+
 class tst_NumberText : public QObject {
     Q_OBJECT
 private slots:
@@ -60,13 +62,18 @@ private slots:
 
     void germanLocaleChangesNothing()
     {
-        const char* old = std::setlocale(LC_ALL, nullptr);
-        const std::string saved = old ? old : "C";
+        const std::string saved = std::setlocale(LC_ALL, nullptr);
         if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-            std::setlocale(LC_NUMERIC, "de_DE");
-        QCOMPARE(leadingNumberValue("20.66"), 20.66);
-        QCOMPARE(QString::fromStdString(numberText(2.15f)), QString(" 2.15"));
+            QFAIL("locale de_DE.UTF-8 is not available; tools/install-deps generates it");
+        const bool komma = std::localeconv()->decimal_point == std::string(",");
+        const double gelesen = leadingNumberValue("20.66");
+        const std::string text = numberText(2.15f);
+        const std::string doppelt = numberText(-4.9);
         std::setlocale(LC_ALL, saved.c_str());
+        QVERIFY2(komma, "de_DE.UTF-8 did not switch the decimal separator");
+        QCOMPARE(gelesen, 20.66);
+        QCOMPARE(QString::fromStdString(text), QString(" 2.15"));
+        QCOMPARE(QString::fromStdString(doppelt), QString("-4.9"));
     }
 };
 

@@ -16,12 +16,16 @@ StatusBar::StatusBar(QWidget* parent)
     setFixedHeight(px(255));
     setSizeGripEnabled(false);
     setContentsMargins(0, 0, 0, 0);
+    // The panels are narrow; a pixel less of type keeps the date whole.
+    QFont f = font();
+    f.setPixelSize(10);
+    setFont(f);
     for (int i = 0; i < panelCount; ++i) {
         auto* label = new QLabel(this);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setFixedWidth(px(panelTwips[i]));
         label->setTextFormat(Qt::PlainText);
-        label->setIndent(2);
+        label->setIndent(1);
         addWidget(label);
         panels_[i] = label;
     }

@@ -1,1 +1,0 @@
-// The about window and its GIF frame loader live here.

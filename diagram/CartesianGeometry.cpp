@@ -1,0 +1,18 @@
+#include "CartesianGeometry.h"
+
+#include <cmath>
+#include <limits>
+
+namespace kart {
+
+std::optional<std::int16_t> pixel16(double koordinate)
+{
+    constexpr double lo = std::numeric_limits<std::int16_t>::min();
+    constexpr double hi = std::numeric_limits<std::int16_t>::max();
+    // Halves go to even: -32768.5 still gives -32768, 32767.5 would give 32768.
+    if (!(koordinate >= lo - 0.5 && koordinate < hi + 0.5))
+        return std::nullopt;
+    return static_cast<std::int16_t>(std::lrint(koordinate));
+}
+
+}  // namespace kart

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// The cartesian geometry shared by grids, traces and cursor readout.
+namespace kart {
+
+constexpr double pixelProGrad = 1.33333;  // five decimals, deliberately not 4/3
+constexpr int nullDbY = 60;               // the pattern maximum
+constexpr int pixelProDb = 8;
+constexpr int achseY = 380;               // -40 dB, where weaker gains are held
+constexpr int nullGradX = 265;            // one plane
+constexpr int nullGradXH = 20;            // H panel of H + V
+constexpr std::int16_t versatzV = 257;    // V panel of H + V, from the H panel
+constexpr int halbeBreite = 480;          // angles past 180 degrees move left by this
+
+// Rounds a canvas coordinate to a 16-bit pixel, halves to even; none when the
+// value is not a number or the pixel lies outside the 16-bit range.
+std::optional<std::int16_t> pixel16(double koordinate);
+
+}  // namespace kart

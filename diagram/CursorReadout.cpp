@@ -1,0 +1,80 @@
+#include "CursorReadout.h"
+
+#include "NumberText.h"
+#include "PolarGeometry.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float deepestLevel = 100;  // the centre itself has no finite level
+
+struct Polar {
+    float w;  // degrees, above 0 and at most 360
+    float a;  // dB below the 0 dB circle
+};
+
+Polar polarReading(float x, float y, float radius, float width, float height)
+{
+    const bool centred = radius == polar::radiusZentriert;
+    const float cy = height / 2;
+    const float cx = centred ? width / 2 : float(width / 2 - polar::versatz);
+    const float dx = x - cx;
+    const float dy = cy - y;
+
+    float w;
+    float d;
+    if (dx == 0) {
+        // No quotient straight above or below the centre: the angle is known.
+        w = dy > 0 ? 90 : dy < 0 ? 270 : 0;
+        d = std::fabs(dy);
+    } else {
+        w = float(std::atan(double(dy) / dx) * 180 / polar::pi);
+        if (dx <= 0)
+            w = float(w + 180.0);
+        if (dx >= 0 && dy <= 0)
+            w = float(w + 360.0);
+        d = float(dx / std::cos(w * polar::pi / 180));
+        if (!(d > 0 && std::isfinite(d)))  // a cosine lost to rounding far off the canvas
+            d = float(std::hypot(dx, dy));
+    }
+
+    if (d > polar::radiusZentriert && radius == polar::radiusZentriert)
+        d = polar::radiusZentriert;
+    if (d > polar::radiusVersetzt && radius == polar::radiusVersetzt)
+        d = polar::radiusVersetzt;
+    const double nullDb = centred ? polar::radiusZentriert : polar::radiusVersetzt;
+    float a = d > 0 ? float(20 * std::log(nullDb / d) / std::log(10.0)) : deepestLevel;
+    if (a > deepestLevel)
+        a = deepestLevel;
+    return {w, a};
+}
+
+}  // namespace
+
+CursorReading cursorReading(float x, float y, ReadoutScale scale, float radius, float width, float height)
+{
+    float w;
+    float a;
+    if (scale == ReadoutScale::Polar) {
+        const Polar p = polarReading(x, y, radius, width, height);
+        w = p.w;
+        a = p.a;
+    } else {
+        float u = float(x - 265.0);
+        if (scale == ReadoutScale::CartesianHV) {
+            u = float(x - 20.0);
+            if (u > 257)
+                u = float(u - 257.0);
+        }
+        w = float(u * 0.75);
+        a = float((y - 60.0) / 8);
+        if (a > 40)
+            a = 40;
+    }
+    return {float(std::floor(w)), float(std::floor(-a * 10.0) / 10)};
+}
+
+QString angleText(float angle) { return QString::fromStdString(numberText(angle)) + QStringLiteral("° "); }
+
+QString levelText(float level) { return QString::fromStdString(numberText(level)) + QStringLiteral("dB"); }

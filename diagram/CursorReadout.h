@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Which scale the cursor is read off: polar, or the one- or two-panel
+// cartesian grid.
+enum class ReadoutScale { Polar, Cartesian, CartesianHV };
+
+// What the status bar shows under the cursor: the angle cut down to a whole
+// degree and the level cut down to a tenth of a dB.
+struct CursorReading {
+    float angle;
+    float level;
+};
+
+// Angle and level at pixel (x, y) of a drawing area of the given size. The
+// polar angle grows counter-clockwise from the right of the centre.
+CursorReading cursorReading(float x, float y, ReadoutScale scale, float radius, float width, float height);
+
+// Panel texts: number text followed by "° " and by "dB".
+QString angleText(float angle);
+QString levelText(float level);

@@ -1,0 +1,62 @@
+#include "PatternExport.h"
+
+#include "NumberText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t feldbreite = 16;
+
+void feld(std::string& zeile, float wert)
+{
+    std::string text = numberText(wert);
+    text.resize(feldbreite, ' ');
+    zeile += text;
+}
+
+}  // namespace
+
+std::string plotZeile(float winkel, float gewinn)
+{
+    std::string zeile;
+    zeile.reserve(2 * feldbreite + 2);
+    feld(zeile, winkel);
+    feld(zeile, gewinn);
+    zeile += "\r\n";
+    return zeile;
+}
+
+bool musterSchreiben(const PatternStore& store, QIODevice& device)
+{
+    const int punkte = std::clamp<int>(store.Punkte, 0, int(store.WinkelH.size()));
+    std::string text;
+    text.reserve(std::size_t(punkte) * 2 * (2 * feldbreite + 2));
+    for (int i = 0; i < punkte; ++i)
+        text += plotZeile(store.WinkelH[i], store.GewinnH[i]);
+    for (int i = 0; i < punkte; ++i)
+        text += plotZeile(store.WinkelV[i], store.GewinnV[i]);
+    return device.write(text.data(), qint64(text.size())) == qint64(text.size());
+}
+
+bool musterSpeichern(const PatternStore& store, const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        // A device or pipe is written in place: renaming over it would replace it.
+        QFile device(pfad);
+        return device.open(QIODevice::WriteOnly) && musterSchreiben(store, device) && device.flush();
+    }
+    QSaveFile file(pfad);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!musterSchreiben(store, file)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

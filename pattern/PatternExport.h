@@ -1,0 +1,20 @@
+#pragma once
+
+#include "PatternStore.h"
+
+#include <QIODevice>
+#include <QString>
+
+#include <string>
+
+// One line of a plot file: angle and gain as number text, each left-justified
+// in 16 characters, then CR LF.
+std::string plotZeile(float winkel, float gewinn);
+
+// Writes Punkte lines of the main H sweep, then as many of the V sweep; a
+// count of 0 or less writes nothing. Returns false when the device fails.
+bool musterSchreiben(const PatternStore& store, QIODevice& device);
+
+// The same into a file that appears complete or not at all: on failure an
+// existing file of that name is left as it was. A device is written in place.
+bool musterSpeichern(const PatternStore& store, const QString& pfad);

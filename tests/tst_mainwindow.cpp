@@ -1,0 +1,288 @@
+// The main window as a user meets it: start-up, the open command, the
+// command-line start and every way a file can fail to open.
+#include "Canvas.h"
+#include "CanvasLabel.h"
+#include "StatusBar.h"
+#include "TestSupport.h"
+#include "frmHaupt.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Everything of the window that a failed open must leave as it was.
+struct Seen {
+    QImage canvas;
+    QStringList captions;
+    QString pfad;
+    std::int16_t punkte;
+    float max;
+    QString panel2;
+    bool vergleichen;
+
+    static Seen of(frmHaupt& w)
+    {
+        const DiagramLabels& l = w.labels;
+        return {w.PicDiagramm->image().copy(),
+                {l.LabelDatei->text(), l.LabelGewinn->text(), l.Label_3DB_H->text(), l.Label_3dB_V->text()},
+                w.store().DateiPfad,
+                w.store().Punkte,
+                w.store().MaxGewinn,
+                w.StatusBar1->panelText(2),
+                w.mnuDateiVergleichen->isEnabled()};
+    }
+    bool operator==(const Seen&) const = default;
+};
+
+bool anyPixel(const QImage& img, QRgb colour)
+{
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == colour)
+                return true;
+    return false;
+}
+
+void open(frmHaupt& w, ScriptedDialogs& dialogs, const QString& pfad)
+{
+    dialogs.answers << pfad;
+    w.mnuDateiÖffnen->trigger();
+}
+
+}  // namespace
+
+class tst_MainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void startsEmpty()
+    {
+        frmHaupt w;
+        QCOMPARE(w.windowTitle(), QString(" LOBARA32  Beta-Version 01.08 (kelvor)"));
+        QCOMPARE(w.PicDiagramm->image().size(), QSize(533, 413));
+        QVERIFY(!anyPixel(w.PicDiagramm->image(), qRgb(0, 0, 0)));
+        QCOMPARE(w.store().Radius, 200.0f);
+        const QStringList panels = {"Status:", "0", "", "° ", "dB", ""};
+        for (int i = 0; i < panels.size(); ++i)
+            QCOMPARE(w.StatusBar1->panelText(i + 1), panels[i]);
+        QVERIFY(!w.StatusBar1->panelText(7).isEmpty());
+        QVERIFY(!w.StatusBar1->panelText(8).isEmpty());
+        for (QAction* a : {w.mnuPolar_z, w.mnuHorizontal, w.mnudBD, w.mnuUnsichtbar})
+            QVERIFY2(a->isChecked(), qPrintable(a->objectName()));
+        for (QAction* a : {w.mnuPolar_v, w.mnuKartesisch, w.mnuvertikal, w.mnuHV, w.mnudBi, w.mnuSichtbar})
+            QVERIFY2(!a->isChecked(), qPrintable(a->objectName()));
+        for (QAction* a : {w.mnuDateiVergleichen, w.mnuVergleichen, w.mnuvergleichlöschen})
+            QVERIFY(!a->isEnabled());
+        QCOMPARE(w.labels.Label_Beschriftung->text(), QString(">> kelvor <<"));
+        QVERIFY(!w.labels.Label_Beschriftung->isVisibleTo(w.PicDiagramm));
+        for (CanvasLabel* l : w.labels.LabelWI)
+            QVERIFY(!l->isVisibleTo(w.PicDiagramm));
+        QVERIFY(w.labels.LabelDatei->text().isEmpty());
+    }
+
+    void menus_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("open") << "mnuDateiÖffnen" << "Datei öffnen" << QKeySequence("Ctrl+D");
+        QTest::newRow("save") << "mnuDateiSpeichern" << "Datei speichern" << QKeySequence("Ctrl+S");
+        QTest::newRow("print") << "nmuDrucken" << "Diagramm drucken" << QKeySequence("Ctrl+P");
+        QTest::newRow("end") << "mnuEnde" << "Ende" << QKeySequence("Ctrl+E");
+        QTest::newRow("offset") << "mnuPolar_v" << "Polar versetzt" << QKeySequence();
+        QTest::newRow("both planes") << "mnuHV" << "H + V" << QKeySequence();
+        QTest::newRow("compare open") << "mnuDateiVergleichen" << "Datei öffnen" << QKeySequence();
+        QTest::newRow("compare clear") << "mnuvergleichlöschen" << "löschen" << QKeySequence();
+        QTest::newRow("label") << "mnuBeschiftung" << "Beschriftung" << QKeySequence();
+        QTest::newRow("about") << "mnuAutor" << "Autor" << QKeySequence();
+    }
+    void menus()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        frmHaupt w;
+        auto* a = w.findChild<QAction*>(item);
+        QVERIFY(a);
+        QCOMPARE(a->text(), caption);
+        QCOMPARE(a->shortcut(), shortcut);
+    }
+
+    void menuTitles()
+    {
+        frmHaupt w;
+        QStringList titles;
+        for (QMenu* m : {w.mnuDatei, w.mnuMode, w.mnuEbene, w.mnuDvergleich, w.mnuEinheit, w.mnuExtras, w.mnuFrageZ})
+            titles << m->title();
+        QCOMPARE(titles, QStringList({"&Datei", "&Mode", "&Ebene", "&Vergleichen", "&Einheit", "&Extras", "&?"}));
+    }
+
+    void openDrawsCentredPolar()
+    {
+        frmHaupt w;
+        ScriptedDialogs& dialogs = scriptDialogs(w.cdlAllgemein);
+        open(w, dialogs, testData("nec81/yagi3_14_fs361.out"));
+
+        const DialogProperties& shown = dialogs.opened.constFirst();
+        QCOMPARE(shown.DialogTitle, QString("Öffnen einer NEC81-Datei"));
+        QCOMPARE(shown.Filter, QString("Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.out"));
+        QCOMPARE(shown.FilterIndex, 1);
+        QCOMPARE(shown.Flags, 4);
+        QCOMPARE(shown.InitDir, QDir::currentPath());
+
+        QCOMPARE(w.labels.LabelDatei->text(), QString(" Datei = yagi3_14_fs361.out"));
+        QCOMPARE(w.labels.LabelGewinn->text(), QString("Gewinn =  5.8 dBd "));
+        QCOMPARE(w.labels.Label_3DB_H->text(), QString(" H-Diagramm -3dB =  63°"));
+        QCOMPARE(w.labels.Label_3dB_V->text(), QString("V-Diagramm -3dB =  103° "));
+        QCOMPARE(w.StatusBar1->panelText(2), QString(" 360"));
+        QVERIFY(w.mnuDateiVergleichen->isEnabled());
+        const QImage& img = w.PicDiagramm->image();
+        QCOMPARE(img.pixel(466, 207), qRgb(0, 0, 128));  // the maximum on the 0 dB circle at 0 degrees
+        QVERIFY(!anyPixel(img, qRgb(128, 0, 0)));        // horizontal only
+        QVERIFY(w.labels.LabelWI[0]->isVisibleTo(w.PicDiagramm));
+    }
+
+    void openWithVerticalCheckedKeepsBothMarks()
+    {
+        frmHaupt w;
+        ScriptedDialogs& dialogs = scriptDialogs(w.cdlAllgemein);
+        w.mnuHorizontal->setChecked(false);
+        w.mnuvertikal->setChecked(true);
+        open(w, dialogs, testData("nec81/yagi3_14_fs361.plt"));
+        QVERIFY(w.mnuHorizontal->isChecked());
+        QVERIFY(w.mnuvertikal->isChecked());
+        QVERIFY(anyPixel(w.PicDiagramm->image(), qRgb(0, 0, 128)));
+        QVERIFY(anyPixel(w.PicDiagramm->image(), qRgb(128, 0, 0)));
+    }
+
+    void pointCount_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("half pattern") << "nec81/dipole14_fs181.plt" << " 180";
+        QTest::newRow("full pattern") << "nec81/yagi3_14_fs361.plt" << " 360";
+        QTest::newRow("over ground") << "nec81/yagi3_14_gnd.out" << " 360";
+    }
+    void pointCount()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, panel);
+        frmHaupt w;
+        ScriptedDialogs& dialogs = scriptDialogs(w.cdlAllgemein);
+        open(w, dialogs, testData(file));
+        QCOMPARE(w.StatusBar1->panelText(2), panel);
+    }
+
+    void cancelKeepsDiagramButForgetsPath()
+    {
+        frmHaupt w;
+        ScriptedDialogs& dialogs = scriptDialogs(w.cdlAllgemein);
+        open(w, dialogs, testData("nec81/yagi3_14_fs361.out"));
+        Seen before = Seen::of(w);
+        open(w, dialogs, QString());
+        QVERIFY(w.store().DateiPfad.isEmpty());
+        before.pfad.clear();
+        QVERIFY(Seen::of(w) == before);
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("option letter") << "-f";
+        QTest::newRow("any two characters") << "x ";
+    }
+    void commandLine()
+    {
+        QFETCH(QString, prefix);
+        MessageRecorder messages;
+        frmHaupt w(prefix + testData("nec81/dipole14_fs181.out"));
+        QVERIFY(messages.texts.isEmpty());
+        QCOMPARE(w.Label_MaxWi->text(), QString(" 180"));
+        QCOMPARE(w.StatusBar1->panelText(2), QString(" 180"));
+        QCOMPARE(w.labels.LabelDatei->text(), QString(" Datei = dipole14_fs181.out"));
+        QVERIFY(w.mnuDateiVergleichen->isEnabled());
+    }
+
+    void shortCommandLineLoadsNothing()
+    {
+        MessageRecorder messages;
+        frmHaupt w("-f");
+        QVERIFY(messages.texts.isEmpty());
+        QVERIFY(w.store().DateiPfad.isEmpty());
+        QVERIFY(!w.mnuDateiVergleichen->isEnabled());
+        QVERIFY(!anyPixel(w.PicDiagramm->image(), qRgb(128, 128, 128)));
+    }
+
+    void unusableFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "fehlt.out" << QByteArray() << "Datei %1 nicht gefunden.";
+        QTest::newRow("folder") << "ordner.plt" << QByteArray() << "Datei %1 kann nicht gelesen werden.";
+        QTest::newRow("listing without table") << "kopf.out" << QByteArray("NEC81\r\nno table here\r\n")
+                                               << "Datei %1 enthält kein verwendbares Strahlungsdiagramm.";
+        QTest::newRow("empty plot file") << "leer.plt" << QByteArray()
+                                         << "Datei %1 enthält kein verwendbares Strahlungsdiagramm.";
+        QByteArray lang;
+        for (int i = 0; i < 400; ++i)
+            lang += QByteArray::number(i) + " 1\r\n";
+        QTest::newRow("more than 361 points") << "lang.plt" << lang
+                                              << "Datei %1 enthält kein verwendbares Strahlungsdiagramm.";
+    }
+    void unusableFileChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath(name);
+        if (name == "ordner.plt")
+            QDir().mkdir(pfad);
+        else if (name != "fehlt.out") {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+
+        frmHaupt w;
+        ScriptedDialogs& dialogs = scriptDialogs(w.cdlAllgemein);
+        open(w, dialogs, testData("nec81/yagi3_14_fs361.out"));
+        const Seen before = Seen::of(w);
+        const PatternStore stored = w.store();
+        MessageRecorder messages;
+        open(w, dialogs, pfad);
+        QCOMPARE(messages.texts, QStringList(message.arg(pfad)));
+        QVERIFY(Seen::of(w) == before);
+        QCOMPARE(w.store().WinkelH, stored.WinkelH);
+        QCOMPARE(w.store().GewinnV, stored.GewinnV);
+    }
+
+    void unusableStartFileShowsMessage()
+    {
+        MessageRecorder messages;
+        frmHaupt w("-f/nicht/da.out");
+        QCOMPARE(messages.texts, QStringList("Datei /nicht/da.out nicht gefunden."));
+        QVERIFY(w.store().DateiPfad.isEmpty());
+        QVERIFY(!w.mnuDateiVergleichen->isEnabled());
+    }
+
+    void unitMenuRewritesGain()
+    {
+        frmHaupt w("-f" + testData("nec81/yagi3_14_fs361.plt"));
+        w.mnudBi->trigger();
+        QVERIFY(w.mnudBi->isChecked());
+        QVERIFY(!w.mnudBD->isChecked());
+        QCOMPARE(w.labels.LabelGewinn->text(), QString("Gewinn =  7.9 dBi "));
+        w.mnudBD->trigger();
+        QVERIFY(!w.mnudBi->isChecked());
+        QCOMPARE(w.labels.LabelGewinn->text(), QString("Gewinn =  5.7 dBd "));  // 7.9468 - 2.1484 is cut down
+    }
+};
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,24 @@
+#include "WindowText.h"
+
+#include "CanvasLabel.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+QFont windowFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pointsToPixels(8.25));
+    return font;
+}
+
+void growToText(QLabel* label)
+{
+    if (label->wordWrap()) {
+        label->resize(label->width(), std::max(label->height(), label->heightForWidth(label->width())));
+        return;
+    }
+    const QSize need = label->sizeHint();
+    label->resize(std::max(label->width(), need.width()), std::max(label->height(), need.height()));
+}
