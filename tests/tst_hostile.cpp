@@ -1,5 +1,6 @@
-// Hostile files opened with "Datei öffnen": each one gets a clear message, and
-// the diagram, its captions and the pattern stay as they were.
+// Hostile files opened with "Datei öffnen", as comparison and at start-up: each
+// one gets a clear message, and the diagram, its captions and the patterns stay
+// as they were.
 #include "Canvas.h"
 #include "CanvasLabel.h"
 #include "MessageBox.h"
@@ -43,8 +44,23 @@ QStringList sichtbareTexte(frmHaupt& w)
     }
     for (int p = 1; p <= 6; ++p)
         out << w.StatusBar1->panelText(p);
-    out << w.Label_MaxWi->text() << (w.mnuDateiVergleichen->isEnabled() ? "Vergleich an" : "Vergleich aus");
+    for (const QAction* a : {w.mnuDateiVergleichen, w.mnuVergleichen, w.mnuvergleichlöschen})
+        out << a->text() + (a->isEnabled() ? QStringLiteral(" an") : QStringLiteral(" aus"));
+    out << w.Label_MaxWi->text();
     return out;
+}
+
+// The window as the user sees it and the patterns behind it.
+struct Zustand {
+    QImage zeichnung;
+    QImage bild;
+    QStringList texte;
+    PatternStore store;
+};
+
+Zustand zustand(frmHaupt& w)
+{
+    return {w.PicDiagramm->image(), w.PicDiagramm->snapshot(), sichtbareTexte(w), w.store()};
 }
 
 QString keinDiagramm(const QString& pfad)
@@ -65,6 +81,15 @@ private slots:
         for (int i = 0; i < 10000; ++i)
             viele.write(QString::asprintf("%-16d%-16g\r\n", i % 361, -(i % 361) / 20.0).toLatin1());
         viele.close();
+        QFile lang(dir_.filePath(QStringLiteral("zuviele.plt")));
+        QVERIFY(lang.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 400; ++i)
+            lang.write(QString::asprintf("%-16d%-16d\r\n", i, -i / 20).toLatin1());
+        lang.close();
+        QFile gross(dir_.filePath(QStringLiteral("riesig.plt")));
+        QVERIFY(gross.open(QIODevice::WriteOnly));
+        gross.write("0               1\r\n1               1E39\r\n");
+        gross.close();
         QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("ordner.out")));
         setMessageHandler([this](const QString& text) { meldungen_ << text; });
     }
@@ -81,6 +106,8 @@ private slots:
         for (const char* name : {"binaer.out", "binaer.plt", "abgeschnitten.out", "nurkopf.out", "leer.out", "leer.plt"})
             row(name, hostile + QLatin1String(name), keinDiagramm(hostile + QLatin1String(name)));
         row("plot file of 10 000 lines", tmp + "zehntausend.plt", keinDiagramm(tmp + "zehntausend.plt"));
+        row("sweep of 400 points", tmp + "zuviele.plt", keinDiagramm(tmp + "zuviele.plt"));
+        row("gain beyond a float", tmp + "riesig.plt", keinDiagramm(tmp + "riesig.plt"));
         row("folder named like a listing", tmp + "ordner.out",
             QStringLiteral("Datei %1 kann nicht gelesen werden.").arg(tmp + "ordner.out"));
         row("file that is not there", tmp + "fehlt.plt", QStringLiteral("Datei %1 nicht gefunden.").arg(tmp + "fehlt.plt"));
@@ -94,20 +121,35 @@ private slots:
         w.cdlAllgemein.setBackend(std::make_unique<ScriptedDialogs>(gewaehlt));
         w.mnuDateiÖffnen->trigger();
         QCOMPARE(meldungen_, QStringList());
-
-        const QImage bild = w.PicDiagramm->snapshot();
-        const QImage zeichnung = w.PicDiagramm->image();
-        const QStringList texte = sichtbareTexte(w);
-        const PatternStore store = w.store();
+        const Zustand vorher = zustand(w);
 
         gewaehlt = pfad;
         w.mnuDateiÖffnen->trigger();
         QCOMPARE(meldungen_, QStringList{meldung});
         meldungen_.clear();
-        QVERIFY(w.PicDiagramm->image() == zeichnung);
-        QVERIFY(w.PicDiagramm->snapshot() == bild);
-        QCOMPARE(sichtbareTexte(w), texte);
-        QCOMPARE(QString::fromStdString(storeDifference(w.store(), store)), QString());
+        unveraendert(w, vorher);
+    }
+
+    // As comparison file, over a pattern with a comparison drawn on it.
+    void compareWithHostileFile_data() { openHostileFile_data(); }
+    void compareWithHostileFile()
+    {
+        QFETCH(QString, pfad);
+        QFETCH(QString, meldung);
+        QString gewaehlt = QStringLiteral(LOBARA_TEST_DATA "/nec81/yagi3_14_gnd.out");
+        frmHaupt w;
+        w.cdlAllgemein.setBackend(std::make_unique<ScriptedDialogs>(gewaehlt));
+        w.mnuDateiÖffnen->trigger();
+        gewaehlt = QStringLiteral(LOBARA_TEST_DATA "/nec81/dipole14_fs181.plt");
+        w.mnuDateiVergleichen->trigger();
+        QCOMPARE(meldungen_, QStringList());
+        const Zustand vorher = zustand(w);
+
+        gewaehlt = pfad;
+        w.mnuDateiVergleichen->trigger();
+        QCOMPARE(meldungen_, QStringList{meldung});
+        meldungen_.clear();
+        unveraendert(w, vorher);
     }
 
     // The same files at start-up, named on the command line: a message, an empty diagram.
@@ -120,12 +162,18 @@ private slots:
         frmHaupt w(QStringLiteral("-f") + pfad);
         QCOMPARE(meldungen_, QStringList{meldung});
         meldungen_.clear();
-        QVERIFY(w.PicDiagramm->snapshot() == leer.PicDiagramm->snapshot());
-        QCOMPARE(sichtbareTexte(w), sichtbareTexte(leer));
-        QCOMPARE(QString::fromStdString(storeDifference(w.store(), leer.store())), QString());
+        unveraendert(w, zustand(leer));
     }
 
 private:
+    static void unveraendert(frmHaupt& w, const Zustand& vorher)
+    {
+        QVERIFY(w.PicDiagramm->image() == vorher.zeichnung);
+        QVERIFY(w.PicDiagramm->snapshot() == vorher.bild);
+        QCOMPARE(sichtbareTexte(w), vorher.texte);
+        QCOMPARE(QString::fromStdString(storeDifference(w.store(), vorher.store)), QString());
+    }
+
     QTemporaryDir dir_;
     QStringList meldungen_;
 };
