@@ -93,6 +93,8 @@ void probiere(const QString& pfad)
     oeffnen(w.mnuDateiVergleichen, pfad);
     if (umgebung->meldungen != 0)
         checkRejected(mitMuster, w.store(), "the comparison open command");
+    else
+        checkLoaded(mitMuster, ohneZeichnung(w.store(), mitMuster), Muster::Vergleich, pfad);
     w.mnuVergleichen->trigger();
     w.mnuKartesisch->trigger();
     w.mnuVergleichen->trigger();
