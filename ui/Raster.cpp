@@ -1,20 +1,139 @@
 #include "Raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace raster {
 
 namespace {
 
-constexpr long farAway = 1L << 24;  // beyond any canvas, well inside long
+// The image's pixels, taken once per primitive: QImage::scanLine() checks for
+// sharing on every call, which cost more than the drawing itself. A primitive
+// that lies wholly inside the image draws without a test per pixel.
+class Pixels {
+public:
+    explicit Pixels(QImage& image)
+        : bits_(reinterpret_cast<QRgb*>(image.bits())),
+          stride_(image.bytesPerLine() / qsizetype(sizeof(QRgb))),
+          width_(image.width()),
+          height_(image.height())
+    {
+    }
 
-void brush(QImage& image, long x, long y, QRgb colour, int penWidth)
+    // Whether a brush anywhere in the box stays inside the image.
+    bool holds(long left, long top, long right, long bottom, int penWidth) const
+    {
+        return left >= 0 && top >= 0 && right + penWidth <= width_ && bottom + penWidth <= height_;
+    }
+
+    template <bool inside>
+    void set(long x, long y, QRgb colour)
+    {
+        if (!inside && (x < 0 || y < 0 || x >= width_ || y >= height_))
+            return;
+        bits_[y * stride_ + x] = colour;
+    }
+
+    template <bool inside>
+    void brush(long x, long y, QRgb colour, int penWidth)
+    {
+        if (penWidth == 1) {
+            set<inside>(x, y, colour);
+            return;
+        }
+        for (int dy = 0; dy < penWidth; ++dy)
+            for (int dx = 0; dx < penWidth; ++dx)
+                set<inside>(x + dx, y + dy, colour);
+    }
+
+private:
+    QRgb* bits_;
+    qsizetype stride_;
+    int width_;
+    int height_;
+};
+
+// penWidth is a template argument for the widths the diagrams use, so their
+// brushes unroll; 0 takes the width from the call.
+template <bool inside, int fixedWidth>
+void bresenham(Pixels& pixels, long x, long y, long xe, long ye, QRgb colour, int penWidth)
 {
-    for (int dy = 0; dy < penWidth; ++dy)
-        for (int dx = 0; dx < penWidth; ++dx)
-            point(image, x + dx, y + dy, colour);
+    if (fixedWidth != 0)
+        penWidth = fixedWidth;
+    const long dx = std::labs(xe - x), dy = -std::labs(ye - y);
+    const long sx = x < xe ? 1 : -1, sy = y < ye ? 1 : -1;
+    long err = dx + dy;
+    for (;;) {
+        pixels.brush<inside>(x, y, colour, penWidth);
+        if (x == xe && y == ye)
+            break;
+        const long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+// The outline around a centre on whole or half pixels. Offsets from the centre
+// run on its lattice; every pixel is found once per quadrant from both axes, so
+// the outline has no gaps and is mirror-symmetric about the centre's row and column.
+template <typename Plot4>
+void outline(double ox, double oy, double r, Plot4 plot4)
+{
+    auto onLattice = [](double v, double offset) { return std::round(v - offset) + offset; };
+    const double diag = r / std::sqrt(2.0);
+    for (double u = ox; u <= diag + 0.5; u += 1)
+        plot4(u, onLattice(std::sqrt(std::max(0.0, r * r - u * u)), oy));
+    for (double v = oy; v <= diag + 0.5; v += 1)
+        plot4(onLattice(std::sqrt(std::max(0.0, r * r - v * v)), ox), v);
+}
+
+// Centre plus or minus a lattice offset is always a whole pixel, so an outline
+// is a fixed list of whole-pixel offsets from the pixel at centre minus lattice
+// offset: right, left, down, up for each step. The grids draw the same few
+// circles on every redraw; they are worked out once.
+struct Outline {
+    long radius;
+    bool halfX;
+    bool halfY;
+    std::vector<std::array<int, 4>> steps;
+};
+
+const Outline& cachedOutline(long radius, double ox, double oy)
+{
+    thread_local std::vector<Outline> cache;
+    const bool halfX = ox != 0, halfY = oy != 0;
+    for (const Outline& o : cache)
+        if (o.radius == radius && o.halfX == halfX && o.halfY == halfY)
+            return o;
+    if (cache.size() >= 64)
+        cache.clear();
+    Outline o{radius, halfX, halfY, {}};
+    outline(ox, oy, double(radius), [&](double u, double v) {
+        o.steps.push_back({int(std::lrint(ox + u)), int(std::lrint(ox - u)), int(std::lrint(oy + v)),
+                           int(std::lrint(oy - v))});
+    });
+    cache.push_back(std::move(o));
+    return cache.back();
+}
+
+template <bool inside>
+void stamp(Pixels& pixels, const Outline& o, long x0, long y0, QRgb colour, int penWidth)
+{
+    for (const auto& [right, left, down, up] : o.steps) {
+        pixels.brush<inside>(x0 + right, y0 + down, colour, penWidth);
+        pixels.brush<inside>(x0 + left, y0 + down, colour, penWidth);
+        pixels.brush<inside>(x0 + right, y0 + up, colour, penWidth);
+        pixels.brush<inside>(x0 + left, y0 + up, colour, penWidth);
+    }
 }
 
 // Cuts the segment to a box a little larger than the image (Liang-Barsky), so a
@@ -52,19 +171,9 @@ bool near(double v, double limit) { return v > -limit && v < limit; }
 
 }  // namespace
 
-long pixel(double coordinate)
-{
-    if (std::isnan(coordinate))
-        return farAway;
-    coordinate = std::clamp(coordinate, -double(farAway), double(farAway));
-    return std::lrint(coordinate);
-}
-
 void point(QImage& image, long x, long y, QRgb colour)
 {
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
-        return;
-    reinterpret_cast<QRgb*>(image.scanLine(int(y)))[x] = colour;
+    Pixels(image).set<false>(x, y, colour);
 }
 
 void line(QImage& image, double x1, double y1, double x2, double y2, QRgb colour, int penWidth)
@@ -76,51 +185,49 @@ void line(QImage& image, double x1, double y1, double x2, double y2, QRgb colour
         && !clip(x1, y1, x2, y2, image.width(), image.height()))
         return;
 
-    long x = pixel(x1), y = pixel(y1);
-    const long xe = pixel(x2), ye = pixel(y2);
-    const long dx = std::labs(xe - x), dy = -std::labs(ye - y);
-    const long sx = x < xe ? 1 : -1, sy = y < ye ? 1 : -1;
-    long err = dx + dy;
-    for (;;) {
-        brush(image, x, y, colour, penWidth);
-        if (x == xe && y == ye)
-            break;
-        const long e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+    Pixels pixels(image);
+    const long x = pixel(x1), y = pixel(y1), xe = pixel(x2), ye = pixel(y2);
+    const bool inside = pixels.holds(std::min(x, xe), std::min(y, ye), std::max(x, xe), std::max(y, ye), penWidth);
+    if (inside && penWidth == 1)
+        bresenham<true, 1>(pixels, x, y, xe, ye, colour, penWidth);
+    else if (inside && penWidth == 2)
+        bresenham<true, 2>(pixels, x, y, xe, ye, colour, penWidth);
+    else if (inside)
+        bresenham<true, 0>(pixels, x, y, xe, ye, colour, penWidth);
+    else
+        bresenham<false, 0>(pixels, x, y, xe, ye, colour, penWidth);
 }
 
 void circle(QImage& image, double cx, double cy, long radius, QRgb colour, int penWidth)
 {
     if (radius < 0 || std::isnan(cx) || std::isnan(cy) || radius > farAway)
         return;
-    // Offsets from the centre run on its lattice: whole or half pixels. Every
-    // pixel is found once per quadrant from both axes, so the outline has no gaps
-    // and is mirror-symmetric about the centre's row and column.
     const double fx = std::round(2 * (cx - std::floor(cx))) / 2;
     const double fy = std::round(2 * (cy - std::floor(cy))) / 2;
     const double bx = std::floor(cx) + fx, by = std::floor(cy) + fy;
     const double ox = fx == 0.5 ? 0.5 : 0.0, oy = fy == 0.5 ? 0.5 : 0.0;
     const double r = double(radius);
-    auto plot4 = [&](double u, double v) {
-        brush(image, pixel(bx + u), pixel(by + v), colour, penWidth);
-        brush(image, pixel(bx - u), pixel(by + v), colour, penWidth);
-        brush(image, pixel(bx + u), pixel(by - v), colour, penWidth);
-        brush(image, pixel(bx - u), pixel(by - v), colour, penWidth);
-    };
-    auto onLattice = [](double v, double offset) { return std::round(v - offset) + offset; };
-    const double diag = r / std::sqrt(2.0);
-    for (double u = ox; u <= diag + 0.5; u += 1)
-        plot4(u, onLattice(std::sqrt(std::max(0.0, r * r - u * u)), oy));
-    for (double v = oy; v <= diag + 0.5; v += 1)
-        plot4(onLattice(std::sqrt(std::max(0.0, r * r - v * v)), ox), v);
+    Pixels pixels(image);
+    // Lattice offsets stay within r + 1 of the centre; far from the canvas
+    // pixel() clamps, and the offsets no longer apply. Circles much larger than
+    // any canvas are not kept.
+    const double reach = r + 1;
+    if (radius <= 1024 && std::fabs(bx) + reach < farAway && std::fabs(by) + reach < farAway) {
+        const long x0 = std::lrint(bx - ox), y0 = std::lrint(by - oy);
+        const Outline& o = cachedOutline(radius, ox, oy);
+        if (pixels.holds(x0 - radius - 1, y0 - radius - 1, x0 + radius + 2, y0 + radius + 2, penWidth))
+            stamp<true>(pixels, o, x0, y0, colour, penWidth);
+        else
+            stamp<false>(pixels, o, x0, y0, colour, penWidth);
+        return;
+    }
+    outline(ox, oy, r, [&](double u, double v) {
+        const long xr = pixel(bx + u), xl = pixel(bx - u), yd = pixel(by + v), yu = pixel(by - v);
+        pixels.brush<false>(xr, yd, colour, penWidth);
+        pixels.brush<false>(xl, yd, colour, penWidth);
+        pixels.brush<false>(xr, yu, colour, penWidth);
+        pixels.brush<false>(xl, yu, colour, penWidth);
+    });
 }
 
 }  // namespace raster
