@@ -6,6 +6,7 @@
 #include "PolarGeometry.h"
 #include "StatusBar.h"
 #include "Twips.h"
+#include "WindowIcon.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -16,6 +17,7 @@ frmHaupt::frmHaupt(const QString& kommandozeile, QWidget* parent)
       cdlAllgemein(this)
 {
     setObjectName(QStringLiteral("frmHaupt"));
+    setWindowIcon(lobaraWindowIcon());
     QFont schrift(QStringLiteral("DejaVu Sans"));
     schrift.setPixelSize(pointsToPixels(8.25));
     setFont(schrift);

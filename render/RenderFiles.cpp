@@ -1,6 +1,7 @@
 #include "RenderFiles.h"
 
 #include "BatchRenderer.h"
+#include "PatternFile.h"
 #include "PictureWriter.h"
 
 #include <QDir>
@@ -38,6 +39,15 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
         target.folder = options.output;
         if (!QDir().mkpath(target.folder)) {
             err << QStringLiteral("Ordner %1 kann nicht angelegt werden.").arg(target.folder) << Qt::endl;
+            return renderFailed;
+        }
+    }
+
+    // A comparison that cannot be read would spoil every picture: said once, up front.
+    if (!options.compare.isEmpty()) {
+        PatternStore probe;
+        if (const LoadError e = vergleichsmusterLaden(probe, options.compare); e != LoadError::None) {
+            err << ladefehlerText(e, options.compare) << Qt::endl;
             return renderFailed;
         }
     }
