@@ -1,5 +1,7 @@
 // lobara-render: pattern files drawn as Lobara's window draws them, into
 // pictures, without a display.
+#include "ApplicationSetup.h"
+#include "LeanStyle.h"
 #include "RenderFiles.h"
 #include "RenderOptions.h"
 
@@ -31,7 +33,9 @@ int main(int argc, char** argv)
     // The window is drawn, never shown: no display is needed unless asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    configureApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lobara"));
+    QApplication::setStyle(new LeanStyle);
     return renderFiles(*options, out, err);
 }
