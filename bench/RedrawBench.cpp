@@ -2,6 +2,10 @@
 // command clears and draws grid, scale labels, both planes' traces and the
 // captions; "vergleichen" then lays the comparison pattern over it.
 #include "BenchWindow.h"
+#include "Canvas.h"
+#include "Diagram.h"
+#include "PatternFile.h"
+#include "PolarGeometry.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +41,29 @@ void BM_OpenCommand(benchmark::State& state)
     }
 }
 
+// The drawing alone, in the steps of the polar view commands with both planes
+// and the comparison: it measures the diagram code whatever the handlers do.
+void BM_PolarDiagram(benchmark::State& state, bool versetzt)
+{
+    BenchWindow bench;
+    frmHaupt& w = bench.window();
+    vergleichsmusterLaden(w.store(), benchData("nec81/dipole14_fs181.out"));
+    w.mnuHV->setChecked(true);
+    Diagram& d = w.diagram();
+    for (auto _ : state) {
+        w.PicDiagramm->clear();
+        w.store().Radius = versetzt ? polar::radiusVersetzt : polar::radiusZentriert;
+        w.store().Speichenwinkel = 0;
+        d.PolarGitter();
+        if (versetzt)
+            d.SkalaPolarVersetzt();
+        else
+            d.SkalaPolarZentriert();
+        d.PolarKurven();
+        d.PolarVergleich();
+    }
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_Redraw, polar_centred_HV, View{&frmHaupt::mnuPolar_z, &frmHaupt::mnuHV})
@@ -48,3 +75,5 @@ BENCHMARK_CAPTURE(BM_Redraw, cartesian_H, View{&frmHaupt::mnuKartesisch, &frmHau
 BENCHMARK_CAPTURE(BM_Redraw, cartesian_HV, View{&frmHaupt::mnuKartesisch, &frmHaupt::mnuHV})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCommand)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PolarDiagram, centred_HV_compared, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PolarDiagram, offset_HV_compared, true)->Unit(benchmark::kMicrosecond);

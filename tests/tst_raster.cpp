@@ -2,6 +2,7 @@
 // worked out once) must give the pixels of the plain per-pixel path: a shape cut
 // by the canvas edge looks exactly like the same shape drawn whole on a larger
 // image and cut out afterwards.
+#include "Canvas.h"
 #include "Raster.h"
 
 #include <QTest>
@@ -73,6 +74,24 @@ private slots:
         raster::line(whole, segment.x1() + shift, segment.y1() + shift, segment.x2() + shift, segment.y2() + shift,
                      blau, pen);
         QCOMPARE(canvas, whole.copy(shift, shift, 533, 413));
+    }
+
+    void canvasCopiesKeepTheirPixels()
+    {
+        Canvas canvas;
+        canvas.line(10, 10, 100, 10, blau);
+        const QImage before = canvas.image();  // shares the pixels
+        canvas.line(10, 20, 100, 20, blau);
+        QCOMPARE(before.pixel(50, 20), qRgb(255, 255, 255));
+        QCOMPARE(canvas.image().pixel(50, 20), blau);
+
+        const QImage drawn = canvas.image();
+        canvas.clear();  // detaches into fresh pixels
+        canvas.circle(266.5, 206.5, 100, blau);
+        QCOMPARE(drawn.pixel(50, 20), blau);
+        QCOMPARE(drawn.pixel(366, 206), qRgb(255, 255, 255));
+        QCOMPARE(canvas.image().pixel(366, 206), blau);
+        QCOMPARE(canvas.image().pixel(50, 20), qRgb(255, 255, 255));
     }
 
     void farCircleClipsWithoutHanging()

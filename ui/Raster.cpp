@@ -1,7 +1,6 @@
 #include "Raster.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -10,18 +9,12 @@ namespace raster {
 
 namespace {
 
-// The image's pixels, taken once per primitive: QImage::scanLine() checks for
-// sharing on every call, which cost more than the drawing itself. A primitive
-// that lies wholly inside the image draws without a test per pixel.
+// The image's pixels, taken once: QImage::scanLine() checks for sharing on
+// every call, which cost more than the drawing itself. A primitive that lies
+// wholly inside the image draws without a test per pixel.
 class Pixels {
 public:
-    explicit Pixels(QImage& image)
-        : bits_(reinterpret_cast<QRgb*>(image.bits())),
-          stride_(image.bytesPerLine() / qsizetype(sizeof(QRgb))),
-          width_(image.width()),
-          height_(image.height())
-    {
-    }
+    explicit Pixels(const Target& t) : bits_(t.bits), stride_(t.stride), width_(t.width), height_(t.height) {}
 
     // Whether a brush anywhere in the box stays inside the image.
     bool holds(long left, long top, long right, long bottom, int penWidth) const
@@ -29,12 +22,16 @@ public:
         return left >= 0 && top >= 0 && right + penWidth <= width_ && bottom + penWidth <= height_;
     }
 
+    bool contains(long x, long y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    qsizetype index(long x, long y) const { return y * stride_ + x; }
+    void setAt(qsizetype index, QRgb colour) { bits_[index] = colour; }
+
     template <bool inside>
     void set(long x, long y, QRgb colour)
     {
-        if (!inside && (x < 0 || y < 0 || x >= width_ || y >= height_))
+        if (!inside && !contains(x, y))
             return;
-        bits_[y * stride_ + x] = colour;
+        bits_[index(x, y)] = colour;
     }
 
     template <bool inside>
@@ -48,6 +45,10 @@ public:
             for (int dx = 0; dx < penWidth; ++dx)
                 set<inside>(x + dx, y + dy, colour);
     }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    qsizetype stride() const { return stride_; }
 
 private:
     QRgb* bits_;
@@ -96,44 +97,50 @@ void outline(double ox, double oy, double r, Plot4 plot4)
         plot4(onLattice(std::sqrt(std::max(0.0, r * r - v * v)), ox), v);
 }
 
-// Centre plus or minus a lattice offset is always a whole pixel, so an outline
-// is a fixed list of whole-pixel offsets from the pixel at centre minus lattice
-// offset: right, left, down, up for each step. The grids draw the same few
-// circles on every redraw; they are worked out once.
-struct Outline {
-    long radius;
-    bool halfX;
-    bool halfY;
-    std::vector<std::array<int, 4>> steps;
+// Centre plus or minus a lattice offset is always a whole pixel, so a circle
+// is a fixed set of pixels once its centre pixel is known. The grids draw the
+// same few circles on every redraw; their pixels are worked out once, as
+// indexes into the image, and then only set.
+struct Footprint {
+    long radius, x0, y0;
+    bool halfX, halfY;
+    int penWidth;
+    int width, height;
+    qsizetype stride;
+    std::vector<qsizetype> pixels;
 };
 
-const Outline& cachedOutline(long radius, double ox, double oy)
+const std::vector<qsizetype>& footprint(const Pixels& image, long radius, double ox, double oy, long x0, long y0,
+                                        int penWidth)
 {
-    thread_local std::vector<Outline> cache;
+    thread_local std::vector<Footprint> cache;
     const bool halfX = ox != 0, halfY = oy != 0;
-    for (const Outline& o : cache)
-        if (o.radius == radius && o.halfX == halfX && o.halfY == halfY)
-            return o;
+    for (const Footprint& f : cache)
+        if (f.radius == radius && f.x0 == x0 && f.y0 == y0 && f.halfX == halfX && f.halfY == halfY
+            && f.penWidth == penWidth && f.width == image.width() && f.height == image.height()
+            && f.stride == image.stride())
+            return f.pixels;
     if (cache.size() >= 64)
         cache.clear();
-    Outline o{radius, halfX, halfY, {}};
+    Footprint f{radius, x0, y0, halfX, halfY, penWidth, image.width(), image.height(), image.stride(), {}};
+    auto add = [&](long x, long y) {
+        for (int dy = 0; dy < penWidth; ++dy)
+            for (int dx = 0; dx < penWidth; ++dx)
+                if (image.contains(x + dx, y + dy))
+                    f.pixels.push_back(image.index(x + dx, y + dy));
+    };
     outline(ox, oy, double(radius), [&](double u, double v) {
-        o.steps.push_back({int(std::lrint(ox + u)), int(std::lrint(ox - u)), int(std::lrint(oy + v)),
-                           int(std::lrint(oy - v))});
+        const long right = x0 + std::lrint(ox + u), left = x0 + std::lrint(ox - u);
+        const long down = y0 + std::lrint(oy + v), up = y0 + std::lrint(oy - v);
+        add(right, down);
+        add(left, down);
+        add(right, up);
+        add(left, up);
     });
-    cache.push_back(std::move(o));
-    return cache.back();
-}
-
-template <bool inside>
-void stamp(Pixels& pixels, const Outline& o, long x0, long y0, QRgb colour, int penWidth)
-{
-    for (const auto& [right, left, down, up] : o.steps) {
-        pixels.brush<inside>(x0 + right, y0 + down, colour, penWidth);
-        pixels.brush<inside>(x0 + left, y0 + down, colour, penWidth);
-        pixels.brush<inside>(x0 + right, y0 + up, colour, penWidth);
-        pixels.brush<inside>(x0 + left, y0 + up, colour, penWidth);
-    }
+    std::sort(f.pixels.begin(), f.pixels.end());
+    f.pixels.erase(std::unique(f.pixels.begin(), f.pixels.end()), f.pixels.end());
+    cache.push_back(std::move(f));
+    return cache.back().pixels;
 }
 
 // Cuts the segment to a box a little larger than the image (Liang-Barsky), so a
@@ -171,34 +178,60 @@ bool near(double v, double limit) { return v > -limit && v < limit; }
 
 }  // namespace
 
+Target::Target(QImage& image)
+    : bits(reinterpret_cast<QRgb*>(image.bits())),
+      stride(image.bytesPerLine() / qsizetype(sizeof(QRgb))),
+      width(image.width()),
+      height(image.height())
+{
+}
+
 void point(QImage& image, long x, long y, QRgb colour)
 {
-    Pixels(image).set<false>(x, y, colour);
+    Target t(image);
+    point(t, x, y, colour);
 }
 
 void line(QImage& image, double x1, double y1, double x2, double y2, QRgb colour, int penWidth)
+{
+    Target t(image);
+    line(t, x1, y1, x2, y2, colour, penWidth);
+}
+
+void circle(QImage& image, double cx, double cy, long radius, QRgb colour, int penWidth)
+{
+    Target t(image);
+    circle(t, cx, cy, radius, colour, penWidth);
+}
+
+void point(Target& target, long x, long y, QRgb colour)
+{
+    Pixels(target).set<false>(x, y, colour);
+}
+
+void line(Target& target, double x1, double y1, double x2, double y2, QRgb colour, int penWidth)
 {
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2))
         return;
     const double limit = 4096;
     if (!(near(x1, limit) && near(y1, limit) && near(x2, limit) && near(y2, limit))
-        && !clip(x1, y1, x2, y2, image.width(), image.height()))
+        && !clip(x1, y1, x2, y2, target.width, target.height))
         return;
 
-    Pixels pixels(image);
+    Pixels pixels(target);
     const long x = pixel(x1), y = pixel(y1), xe = pixel(x2), ye = pixel(y2);
     const bool inside = pixels.holds(std::min(x, xe), std::min(y, ye), std::max(x, xe), std::max(y, ye), penWidth);
-    if (inside && penWidth == 1)
-        bresenham<true, 1>(pixels, x, y, xe, ye, colour, penWidth);
-    else if (inside && penWidth == 2)
-        bresenham<true, 2>(pixels, x, y, xe, ye, colour, penWidth);
-    else if (inside)
-        bresenham<true, 0>(pixels, x, y, xe, ye, colour, penWidth);
-    else
-        bresenham<false, 0>(pixels, x, y, xe, ye, colour, penWidth);
+    switch ((inside ? 10 : 0) + (penWidth == 1 || penWidth == 2 ? penWidth : 0)) {
+    case 11: bresenham<true, 1>(pixels, x, y, xe, ye, colour, penWidth); break;
+    case 12: bresenham<true, 2>(pixels, x, y, xe, ye, colour, penWidth); break;
+    case 10: bresenham<true, 0>(pixels, x, y, xe, ye, colour, penWidth); break;
+    case 1: bresenham<false, 1>(pixels, x, y, xe, ye, colour, penWidth); break;
+    case 2: bresenham<false, 2>(pixels, x, y, xe, ye, colour, penWidth); break;
+    default: bresenham<false, 0>(pixels, x, y, xe, ye, colour, penWidth); break;
+    }
 }
 
-void circle(QImage& image, double cx, double cy, long radius, QRgb colour, int penWidth)
+void circle(Target& target, double cx, double cy, long radius, QRgb colour, int penWidth)
 {
     if (radius < 0 || std::isnan(cx) || std::isnan(cy) || radius > farAway)
         return;
@@ -207,18 +240,15 @@ void circle(QImage& image, double cx, double cy, long radius, QRgb colour, int p
     const double bx = std::floor(cx) + fx, by = std::floor(cy) + fy;
     const double ox = fx == 0.5 ? 0.5 : 0.0, oy = fy == 0.5 ? 0.5 : 0.0;
     const double r = double(radius);
-    Pixels pixels(image);
+    Pixels pixels(target);
     // Lattice offsets stay within r + 1 of the centre; far from the canvas
     // pixel() clamps, and the offsets no longer apply. Circles much larger than
     // any canvas are not kept.
     const double reach = r + 1;
     if (radius <= 1024 && std::fabs(bx) + reach < farAway && std::fabs(by) + reach < farAway) {
         const long x0 = std::lrint(bx - ox), y0 = std::lrint(by - oy);
-        const Outline& o = cachedOutline(radius, ox, oy);
-        if (pixels.holds(x0 - radius - 1, y0 - radius - 1, x0 + radius + 2, y0 + radius + 2, penWidth))
-            stamp<true>(pixels, o, x0, y0, colour, penWidth);
-        else
-            stamp<false>(pixels, o, x0, y0, colour, penWidth);
+        for (qsizetype i : footprint(pixels, radius, ox, oy, x0, y0, penWidth))
+            pixels.setAt(i, colour);
         return;
     }
     outline(ox, oy, r, [&](double u, double v) {

@@ -21,6 +21,21 @@ inline long pixel(double coordinate)
     return std::lrint(std::clamp(coordinate, -double(farAway), double(farAway)));
 }
 
+// The pixels of an RGB32 image, taken once for many primitives. Taking them
+// detaches the image; take them anew whenever the image may have been shared
+// since (QImage::isDetached()).
+struct Target {
+    explicit Target(QImage& image);
+    QRgb* bits;
+    qsizetype stride;  // in pixels
+    int width;
+    int height;
+};
+
+void point(Target& target, long x, long y, QRgb colour);
+void line(Target& target, double x1, double y1, double x2, double y2, QRgb colour, int penWidth);
+void circle(Target& target, double cx, double cy, long radius, QRgb colour, int penWidth);
+
 void point(QImage& image, long x, long y, QRgb colour);
 void line(QImage& image, double x1, double y1, double x2, double y2, QRgb colour, int penWidth);
 void circle(QImage& image, double cx, double cy, long radius, QRgb colour, int penWidth);
