@@ -1,6 +1,7 @@
 // One cursor readout: the mouse-move handler writing angle and level into the
 // status bar. No event loop runs, so the panels' repaint is not measured.
 #include "BenchWindow.h"
+#include "StatusBar.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +27,23 @@ void BM_CursorReadout(benchmark::State& state, QAction* frmHaupt::*mode)
     }
 }
 
+// What a readout writes: two panels with new texts.
+void BM_StatusPanels(benchmark::State& state)
+{
+    BenchWindow bench;
+    StatusBar& bar = *bench.window().StatusBar1;
+    const QString winkel[] = {QStringLiteral(" 26° "), QStringLiteral(" 27° ")};
+    const QString pegel[] = {QStringLiteral("-6.1dB"), QStringLiteral("-6.2dB")};
+    int i = 0;
+    for (auto _ : state) {
+        bar.setPanelText(4, winkel[i & 1]);
+        bar.setPanelText(5, pegel[i & 1]);
+        ++i;
+    }
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_CursorReadout, polar, &frmHaupt::mnuPolar_z);
 BENCHMARK_CAPTURE(BM_CursorReadout, cartesian, &frmHaupt::mnuKartesisch);
+BENCHMARK(BM_StatusPanels);
