@@ -6,6 +6,7 @@
 # and the median peak RSS that /usr/bin/time -v reports.
 #
 #   bench/startup.sh [BUILD_DIR [PATTERN_FILE]]     RUNS=10 by default
+#   OTHER=/other/build/app/lobara bench/startup.sh  also measures another build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-${BUILD_DIR:-build}}
@@ -86,16 +87,30 @@ peak_kib() {
     awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.txt"
 }
 
-measure() {
-    local name=$1 times mem
-    shift
-    start_ms "$@" >/dev/null  # warms the page cache
-    times=$(for _ in $(seq "$runs"); do start_ms "$@"; done)
-    mem=$(for _ in 1 2 3; do peak_kib "$@"; done | median)
-    printf '%-14s start-up %6s ms (median of %d; min %s, max %s)   peak RSS %s KiB (%.1f MiB)\n' \
-        "$name" "$(median <<<"$times")" "$runs" "$(sort -n <<<"$times" | head -1)" \
-        "$(sort -n <<<"$times" | tail -1)" "$mem" "$(awk -v k="$mem" 'BEGIN { print k / 1024 }')"
+# The programs take turns run by run, so that a load on the machine falls on
+# all of them alike. OTHER=path/to/another/lobara adds a third, for before and after.
+names=("empty Qt 6" "lobara")
+[ -n "${OTHER:-}" ] && names+=("$OTHER")
+# launch I TOOL: runs TOOL with the command line of program I.
+launch() {
+    local i=$1 tool=$2
+    case $i in
+    0) "$tool" "$empty" ;;
+    1) "$tool" "$lobara" "-f$file" ;;
+    2) "$tool" "$OTHER" "-f$file" ;;
+    esac
 }
-
-measure "empty Qt 6" "$empty"
-measure "lobara" "$lobara" "-f$file"
+for i in "${!names[@]}"; do launch "$i" start_ms >/dev/null; done  # warms the page cache
+declare -a times
+for _ in $(seq "$runs"); do
+    for i in "${!names[@]}"; do
+        times[i]+="$(launch "$i" start_ms) "
+    done
+done
+for i in "${!names[@]}"; do
+    t=$(tr ' ' '\n' <<<"${times[i]}" | grep .)
+    mem=$(for _ in 1 2 3; do launch "$i" peak_kib; done | median)
+    printf '%-14s start-up %6s ms (median of %d; min %s, max %s)   peak RSS %s KiB (%.1f MiB)\n' \
+        "${names[i]}" "$(median <<<"$t")" "$runs" "$(sort -n <<<"$t" | head -1)" \
+        "$(sort -n <<<"$t" | tail -1)" "$mem" "$(awk -v k="$mem" 'BEGIN { print k / 1024 }')"
+done
