@@ -1,10 +1,6 @@
 // Splitting atom.gif into frames with AnimGifLaden, as the about window does
 // each time it opens.
-#if __has_include("AnimGifLaden.h")
-#include "AnimGifLaden.h"
-#elif __has_include("Modul1.h")
-#include "Modul1.h"
-#endif
+#include LOBARA_GIF_LOADER  // the header of about/ that declares AnimGifLaden
 
 #include "MessageBox.h"
 
