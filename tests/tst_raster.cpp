@@ -63,6 +63,8 @@ private slots:
         QTest::newRow("wide pen on the right edge") << QLineF(520, 10, 533.5, 300) << 2;
         QTest::newRow("short trace segment inside") << QLineF(266, 206, 268, 205) << 2;
         QTest::newRow("steep, leaving at the bottom") << QLineF(100.5, 380, 104.5, 430) << 2;
+        QTest::newRow("offset spoke, leaving at the upper left") << QLineF(86.5, 206.5, -224.6, -104.6) << 1;
+        QTest::newRow("wide pen, along the top edge outward") << QLineF(300, -1, -50, -1.4) << 2;
     }
     void lineCutByEdge()
     {

@@ -46,6 +46,20 @@ public:
                 set<inside>(x + dx, y + dy, colour);
     }
 
+    // Whether no brush in the box touches the image.
+    bool misses(long left, long top, long right, long bottom, int penWidth) const
+    {
+        return right + penWidth <= 0 || bottom + penWidth <= 0 || left >= width_ || top >= height_;
+    }
+
+    // Whether a brush at x, y lies beyond an edge that steps of sx, sy only
+    // move further from.
+    bool leaving(long x, long y, long sx, long sy, int penWidth) const
+    {
+        return (sx < 0 && x + penWidth <= 0) || (sx > 0 && x >= width_) || (sy < 0 && y + penWidth <= 0)
+               || (sy > 0 && y >= height_);
+    }
+
     int width() const { return width_; }
     int height() const { return height_; }
     qsizetype stride() const { return stride_; }
@@ -70,6 +84,10 @@ void bresenham(Pixels& pixels, long x, long y, long xe, long ye, QRgb colour, in
     for (;;) {
         pixels.brush<inside>(x, y, colour, penWidth);
         if (x == xe && y == ye)
+            break;
+        // Past an edge and moving away from the image, the rest of the line
+        // stays outside: a spoke of the offset grid leaves it half-way.
+        if (!inside && pixels.leaving(x, y, sx, sy, penWidth))
             break;
         const long e2 = 2 * err;
         if (e2 >= dy) {
@@ -220,7 +238,10 @@ void line(Target& target, double x1, double y1, double x2, double y2, QRgb colou
 
     Pixels pixels(target);
     const long x = pixel(x1), y = pixel(y1), xe = pixel(x2), ye = pixel(y2);
-    const bool inside = pixels.holds(std::min(x, xe), std::min(y, ye), std::max(x, xe), std::max(y, ye), penWidth);
+    const long left = std::min(x, xe), top = std::min(y, ye), right = std::max(x, xe), bottom = std::max(y, ye);
+    if (pixels.misses(left, top, right, bottom, penWidth))
+        return;
+    const bool inside = pixels.holds(left, top, right, bottom, penWidth);
     switch ((inside ? 10 : 0) + (penWidth == 1 || penWidth == 2 ? penWidth : 0)) {
     case 11: bresenham<true, 1>(pixels, x, y, xe, ye, colour, penWidth); break;
     case 12: bresenham<true, 2>(pixels, x, y, xe, ye, colour, penWidth); break;
