@@ -6,6 +6,7 @@
 #include "PolarGeometry.h"
 #include "StatusBar.h"
 #include "Twips.h"
+#include "WindowIcon.h"
 #include "WindowText.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@ frmHaupt::frmHaupt(const QString& kommandozeile, QWidget* parent)
       cdlAllgemein(this)
 {
     setObjectName(QStringLiteral("frmHaupt"));
+    setWindowIcon(lobaraWindowIcon());
     setFont(windowFont());
 
     createControls();

@@ -1,3 +1,5 @@
+#include "ApplicationSetup.h"
+#include "LeanStyle.h"
 #include "CommandLine.h"
 #include "frmHaupt.h"
 
@@ -7,8 +9,11 @@ int main(int argc, char** argv)
 {
     // Taken before QApplication removes the options it knows.
     const QString kommandozeile = commandLineText(argc, argv);
+    configureApplication();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lobara"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("lobara"));
+    QApplication::setStyle(new LeanStyle);
     frmHaupt haupt(kommandozeile);
     haupt.show();
     return app.exec();

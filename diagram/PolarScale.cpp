@@ -2,6 +2,9 @@
 
 #include "CanvasLabel.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 void Diagram::versteckeSkalen()
 {
     for (CanvasLabel* l : labels_.LabelDB)
@@ -12,6 +15,23 @@ void Diagram::versteckeSkalen()
         l->hide();
 }
 
+namespace {
+
+// Hides the angle and dB labels except those the scale shows next: hiding a
+// label and showing it again costs more than the rest of the scale.
+void versteckeAusser(const DiagramLabels& l, std::initializer_list<const CanvasLabel*> bleiben)
+{
+    auto verstecke = [&](CanvasLabel* label) {
+        if (std::find(bleiben.begin(), bleiben.end(), label) == bleiben.end())
+            label->hide();
+    };
+    std::for_each(l.LabelDB.begin(), l.LabelDB.end(), verstecke);
+    std::for_each(l.LabelWI.begin(), l.LabelWI.end(), verstecke);
+    std::for_each(l.LabelWI2.begin(), l.LabelWI2.end(), verstecke);
+}
+
+}  // namespace
+
 void Diagram::zeigeLabel(CanvasLabel* label, int left, int top)
 {
     label->setLeft(left);
@@ -21,7 +41,8 @@ void Diagram::zeigeLabel(CanvasLabel* label, int left, int top)
 
 void Diagram::SkalaPolarZentriert()
 {
-    versteckeSkalen();
+    const auto& wi = labels_.LabelWI;
+    versteckeAusser(labels_, {wi[0], wi[1], wi[3], wi[4], wi[5], wi[7]});
     struct Platz {
         CanvasLabel* label;
         int left, top;

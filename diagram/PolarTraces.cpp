@@ -5,6 +5,7 @@
 #include "PolarGeometry.h"
 #include "Raster.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -13,13 +14,43 @@ struct Pixel {
     long x, y;
 };
 
+// cos and sin of the whole degrees 0 to 360, which nearly every pattern file
+// holds; computed as for any other angle, so the pixels are the same.
+struct Winkeltafel {
+    double cos[361];
+    double sin[361];
+    Winkeltafel()
+    {
+        for (int grad = 0; grad <= 360; ++grad) {
+            const double a = polar::bogen(grad);
+            cos[grad] = std::cos(a);
+            sin[grad] = std::sin(a);
+        }
+    }
+};
+
+void richtung(float winkel, double& c, double& s)
+{
+    static const Winkeltafel tafel;
+    if (winkel >= 0 && winkel <= 360 && winkel == std::floor(winkel)) {
+        const int grad = static_cast<int>(winkel);
+        c = tafel.cos[grad];
+        s = tafel.sin[grad];
+        return;
+    }
+    const double a = polar::bogen(winkel);
+    c = std::cos(a);
+    s = std::sin(a);
+}
+
 Pixel polarPunkt(const PatternStore& s, float winkel, float gewinn, float maximum)
 {
     const float g = gewinn - maximum;
     const float r = static_cast<float>(polar::pegelRadius(s.Radius, g));
-    const double a = polar::bogen(winkel);
-    const long x = raster::pixel(std::cos(a) * r + s.MitteX);
-    const long yd = raster::pixel(std::sin(a) * r + s.MitteY);
+    double cosA = 0, sinA = 0;
+    richtung(winkel, cosA, sinA);
+    const long x = raster::pixel(cosA * r + s.MitteX);
+    const long yd = raster::pixel(sinA * r + s.MitteY);
     const long y = raster::pixel(s.MitteY - (double(yd) - s.MitteY));
     return {x, y};
 }
@@ -31,20 +62,24 @@ void Diagram::polarTrace(const Sweep& winkelH, const Sweep& gewinnH, const Sweep
 {
     const bool h = gesetzt(Mark::Horizontal) || gesetzt(Mark::HV);
     const bool v = gesetzt(Mark::vertikal) || gesetzt(Mark::HV);
-    Pixel vorH = polarPunkt(store_, winkelH[0], gewinnH[0], maximum);
-    Pixel vorV = polarPunkt(store_, winkelV[0], gewinnV[0], maximum);
+    // All points first: independent of each other, they compute far faster in
+    // one run than between the line calls. The segments are drawn in the same
+    // order as ever, H and V taking turns.
+    std::array<Pixel, 361> punkteH, punkteV;
+    for (int i = 0; i <= 360; ++i) {
+        if (h || i == 0)
+            punkteH[i] = polarPunkt(store_, winkelH[i], gewinnH[i], maximum);
+        if (v || i == 0)
+            punkteV[i] = polarPunkt(store_, winkelV[i], gewinnV[i], maximum);
+    }
     for (int i = 0; i < 360; ++i) {
         if (h) {
-            const Pixel p = polarPunkt(store_, winkelH[i + 1], gewinnH[i + 1], maximum);
             canvas_.setPenWidth(2);
-            canvas_.line(vorH.x, vorH.y, p.x, p.y, qbColor(farbeH));
-            vorH = p;
+            canvas_.line(punkteH[i].x, punkteH[i].y, punkteH[i + 1].x, punkteH[i + 1].y, qbColor(farbeH));
         }
         if (v) {
-            const Pixel p = polarPunkt(store_, winkelV[i + 1], gewinnV[i + 1], maximum);
             canvas_.setPenWidth(2);
-            canvas_.line(vorV.x, vorV.y, p.x, p.y, qbColor(farbeV));
-            vorV = p;
+            canvas_.line(punkteV[i].x, punkteV[i].y, punkteV[i + 1].x, punkteV[i + 1].y, qbColor(farbeV));
         }
         canvas_.setPenWidth(1);
     }

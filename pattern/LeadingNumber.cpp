@@ -11,22 +11,35 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The field with its blanks taken out.
-std::string compactNumber(std::string_view field)
-{
-    std::string s;
-    s.reserve(field.size());
-    for (char c : field)
-        if (!isBlank(c))
-            s.push_back(c);
-    return s;
-}
+// The field with its blanks taken out. Fields of the pattern files are short,
+// so the usual case needs no allocation.
+class CompactNumber {
+public:
+    explicit CompactNumber(std::string_view field)
+    {
+        char* out = field.size() <= sizeof(small_) ? small_ : (large_.resize(field.size()), large_.data());
+        char* const begin = out;
+        for (char c : field)
+            if (!isBlank(c))
+                *out++ = c;
+        text_ = std::string_view(begin, std::size_t(out - begin));
+    }
+    CompactNumber(const CompactNumber&) = delete;
+    CompactNumber& operator=(const CompactNumber&) = delete;
+    std::string_view text() const { return text_; }
+
+private:
+    char small_[64];
+    std::string large_;
+    std::string_view text_;
+};
 
 }  // namespace
 
 double leadingNumberValue(std::string_view field)
 {
-    const std::string s = compactNumber(field);
+    const CompactNumber compact(field);
+    const std::string_view s = compact.text();
     std::size_t pos = 0;
     bool negative = false;
     if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) {

@@ -3,8 +3,22 @@
 #include <algorithm>
 
 namespace {
+
 constexpr qint64 chunkSize = 64 * 1024;
+
+// find_first_of("\r\n") looks every byte up in the set with memchr; one pass
+// comparing both is several times faster on long files.
+std::size_t lineEnd(const std::string& buffer, std::size_t from)
+{
+    const char* const begin = buffer.data();
+    const char* const end = begin + buffer.size();
+    for (const char* p = begin + from; p < end; ++p)
+        if (*p == '\n' || *p == '\r')
+            return std::size_t(p - begin);
+    return std::string::npos;
 }
+
+}  // namespace
 
 LineReader::LineReader(QIODevice& device, std::size_t maxLine, std::uint64_t maxBytes)
     : device_(device), maxLine_(maxLine), maxBytes_(maxBytes)
@@ -43,7 +57,7 @@ LineReader::Status LineReader::readLine(std::string& line)
     line.clear();
     std::size_t scanned = 0;  // bytes after pos_ known to hold no line end
     for (;;) {
-        const std::size_t eol = buffer_.find_first_of("\r\n", pos_ + scanned);
+        const std::size_t eol = lineEnd(buffer_, pos_ + scanned);
         if (eol != std::string::npos) {
             if (eol - pos_ > maxLine_)
                 return Status::TooLong;

@@ -36,6 +36,7 @@ private:
 Canvas::Canvas(QWidget* parent)
     : QFrame(parent),
       image_(drawingWidth, drawingHeight, QImage::Format_RGB32),
+      target_(image_),
       surface_(new CanvasSurface(this))
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -55,6 +56,15 @@ void Canvas::changed()
     surface_->update();
 }
 
+// A copy of image() shares the pixels until one of them is drawn on, and
+// fill() may move them: then they are taken anew.
+raster::Target& Canvas::pixels()
+{
+    if (!image_.isDetached() || target_.bits != reinterpret_cast<const QRgb*>(image_.constBits()))
+        target_ = raster::Target(image_);
+    return target_;
+}
+
 void Canvas::clear()
 {
     image_.fill(Qt::white);
@@ -63,19 +73,19 @@ void Canvas::clear()
 
 void Canvas::line(double x1, double y1, double x2, double y2, QRgb colour)
 {
-    raster::line(image_, x1, y1, x2, y2, colour, penWidth_);
+    raster::line(pixels(), x1, y1, x2, y2, colour, penWidth_);
     changed();
 }
 
 void Canvas::circle(double cx, double cy, long radius, QRgb colour)
 {
-    raster::circle(image_, cx, cy, radius, colour, penWidth_);
+    raster::circle(pixels(), cx, cy, radius, colour, penWidth_);
     changed();
 }
 
 void Canvas::point(double x, double y, QRgb colour)
 {
-    raster::point(image_, raster::pixel(x), raster::pixel(y), colour);
+    raster::point(pixels(), raster::pixel(x), raster::pixel(y), colour);
     changed();
 }
 

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QImage>
 
+#include "Raster.h"
+
 class CanvasSurface;
 
 // The picture canvas: a sunken frame around a drawing area of fixed size whose
@@ -38,8 +40,10 @@ signals:
 private:
     friend class CanvasSurface;
     void changed();
+    raster::Target& pixels();
 
     QImage image_;
+    raster::Target target_;
     bool dirty_ = false;
     int penWidth_ = 1;
     CanvasSurface* surface_;

@@ -45,8 +45,12 @@ void CanvasLabel::setTop(int top) { move(x(), top); }
 
 void CanvasLabel::setFontSize(double points)
 {
+    // The scale routines set the same size on every redraw.
+    const int pixels = pointsToPixels(points);
+    if (testAttribute(Qt::WA_SetFont) && font().pixelSize() == pixels)
+        return;
     QFont f = font();
-    f.setPixelSize(pointsToPixels(points));
+    f.setPixelSize(pixels);
     setFont(f);
     fit();
 }

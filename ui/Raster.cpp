@@ -3,18 +3,162 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace raster {
 
 namespace {
 
-constexpr long farAway = 1L << 24;  // beyond any canvas, well inside long
+// The image's pixels, taken once: QImage::scanLine() checks for sharing on
+// every call, which cost more than the drawing itself. A primitive that lies
+// wholly inside the image draws without a test per pixel.
+class Pixels {
+public:
+    explicit Pixels(const Target& t) : bits_(t.bits), stride_(t.stride), width_(t.width), height_(t.height) {}
 
-void brush(QImage& image, long x, long y, QRgb colour, int penWidth)
+    // Whether a brush anywhere in the box stays inside the image.
+    bool holds(long left, long top, long right, long bottom, int penWidth) const
+    {
+        return left >= 0 && top >= 0 && right + penWidth <= width_ && bottom + penWidth <= height_;
+    }
+
+    bool contains(long x, long y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    qsizetype index(long x, long y) const { return y * stride_ + x; }
+    void setAt(qsizetype index, QRgb colour) { bits_[index] = colour; }
+
+    template <bool inside>
+    void set(long x, long y, QRgb colour)
+    {
+        if (!inside && !contains(x, y))
+            return;
+        bits_[index(x, y)] = colour;
+    }
+
+    template <bool inside>
+    void brush(long x, long y, QRgb colour, int penWidth)
+    {
+        if (penWidth == 1) {
+            set<inside>(x, y, colour);
+            return;
+        }
+        for (int dy = 0; dy < penWidth; ++dy)
+            for (int dx = 0; dx < penWidth; ++dx)
+                set<inside>(x + dx, y + dy, colour);
+    }
+
+    // Whether no brush in the box touches the image.
+    bool misses(long left, long top, long right, long bottom, int penWidth) const
+    {
+        return right + penWidth <= 0 || bottom + penWidth <= 0 || left >= width_ || top >= height_;
+    }
+
+    // Whether a brush at x, y lies beyond an edge that steps of sx, sy only
+    // move further from.
+    bool leaving(long x, long y, long sx, long sy, int penWidth) const
+    {
+        return (sx < 0 && x + penWidth <= 0) || (sx > 0 && x >= width_) || (sy < 0 && y + penWidth <= 0)
+               || (sy > 0 && y >= height_);
+    }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    qsizetype stride() const { return stride_; }
+
+private:
+    QRgb* bits_;
+    qsizetype stride_;
+    int width_;
+    int height_;
+};
+
+// penWidth is a template argument for the widths the diagrams use, so their
+// brushes unroll; 0 takes the width from the call.
+template <bool inside, int fixedWidth>
+void bresenham(Pixels& pixels, long x, long y, long xe, long ye, QRgb colour, int penWidth)
 {
-    for (int dy = 0; dy < penWidth; ++dy)
-        for (int dx = 0; dx < penWidth; ++dx)
-            point(image, x + dx, y + dy, colour);
+    if (fixedWidth != 0)
+        penWidth = fixedWidth;
+    const long dx = std::labs(xe - x), dy = -std::labs(ye - y);
+    const long sx = x < xe ? 1 : -1, sy = y < ye ? 1 : -1;
+    long err = dx + dy;
+    for (;;) {
+        pixels.brush<inside>(x, y, colour, penWidth);
+        if (x == xe && y == ye)
+            break;
+        // Past an edge and moving away from the image, the rest of the line
+        // stays outside: a spoke of the offset grid leaves it half-way.
+        if (!inside && pixels.leaving(x, y, sx, sy, penWidth))
+            break;
+        const long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+// The outline around a centre on whole or half pixels. Offsets from the centre
+// run on its lattice; every pixel is found once per quadrant from both axes, so
+// the outline has no gaps and is mirror-symmetric about the centre's row and column.
+template <typename Plot4>
+void outline(double ox, double oy, double r, Plot4 plot4)
+{
+    auto onLattice = [](double v, double offset) { return std::round(v - offset) + offset; };
+    const double diag = r / std::sqrt(2.0);
+    for (double u = ox; u <= diag + 0.5; u += 1)
+        plot4(u, onLattice(std::sqrt(std::max(0.0, r * r - u * u)), oy));
+    for (double v = oy; v <= diag + 0.5; v += 1)
+        plot4(onLattice(std::sqrt(std::max(0.0, r * r - v * v)), ox), v);
+}
+
+// Centre plus or minus a lattice offset is always a whole pixel, so a circle
+// is a fixed set of pixels once its centre pixel is known. The grids draw the
+// same few circles on every redraw; their pixels are worked out once, as
+// indexes into the image, and then only set.
+struct Footprint {
+    long radius, x0, y0;
+    bool halfX, halfY;
+    int penWidth;
+    int width, height;
+    qsizetype stride;
+    std::vector<qsizetype> pixels;
+};
+
+const std::vector<qsizetype>& footprint(const Pixels& image, long radius, double ox, double oy, long x0, long y0,
+                                        int penWidth)
+{
+    thread_local std::vector<Footprint> cache;
+    const bool halfX = ox != 0, halfY = oy != 0;
+    for (const Footprint& f : cache)
+        if (f.radius == radius && f.x0 == x0 && f.y0 == y0 && f.halfX == halfX && f.halfY == halfY
+            && f.penWidth == penWidth && f.width == image.width() && f.height == image.height()
+            && f.stride == image.stride())
+            return f.pixels;
+    if (cache.size() >= 64)
+        cache.clear();
+    Footprint f{radius, x0, y0, halfX, halfY, penWidth, image.width(), image.height(), image.stride(), {}};
+    auto add = [&](long x, long y) {
+        for (int dy = 0; dy < penWidth; ++dy)
+            for (int dx = 0; dx < penWidth; ++dx)
+                if (image.contains(x + dx, y + dy))
+                    f.pixels.push_back(image.index(x + dx, y + dy));
+    };
+    outline(ox, oy, double(radius), [&](double u, double v) {
+        const long right = x0 + std::lrint(ox + u), left = x0 + std::lrint(ox - u);
+        const long down = y0 + std::lrint(oy + v), up = y0 + std::lrint(oy - v);
+        add(right, down);
+        add(left, down);
+        add(right, up);
+        add(left, up);
+    });
+    std::sort(f.pixels.begin(), f.pixels.end());
+    f.pixels.erase(std::unique(f.pixels.begin(), f.pixels.end()), f.pixels.end());
+    cache.push_back(std::move(f));
+    return cache.back().pixels;
 }
 
 // Cuts the segment to a box a little larger than the image (Liang-Barsky), so a
@@ -52,75 +196,89 @@ bool near(double v, double limit) { return v > -limit && v < limit; }
 
 }  // namespace
 
-long pixel(double coordinate)
+Target::Target(QImage& image)
+    : bits(reinterpret_cast<QRgb*>(image.bits())),
+      stride(image.bytesPerLine() / qsizetype(sizeof(QRgb))),
+      width(image.width()),
+      height(image.height())
 {
-    if (std::isnan(coordinate))
-        return farAway;
-    coordinate = std::clamp(coordinate, -double(farAway), double(farAway));
-    return std::lrint(coordinate);
 }
 
 void point(QImage& image, long x, long y, QRgb colour)
 {
-    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
-        return;
-    reinterpret_cast<QRgb*>(image.scanLine(int(y)))[x] = colour;
+    Target t(image);
+    point(t, x, y, colour);
 }
 
 void line(QImage& image, double x1, double y1, double x2, double y2, QRgb colour, int penWidth)
+{
+    Target t(image);
+    line(t, x1, y1, x2, y2, colour, penWidth);
+}
+
+void circle(QImage& image, double cx, double cy, long radius, QRgb colour, int penWidth)
+{
+    Target t(image);
+    circle(t, cx, cy, radius, colour, penWidth);
+}
+
+void point(Target& target, long x, long y, QRgb colour)
+{
+    Pixels(target).set<false>(x, y, colour);
+}
+
+void line(Target& target, double x1, double y1, double x2, double y2, QRgb colour, int penWidth)
 {
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2))
         return;
     const double limit = 4096;
     if (!(near(x1, limit) && near(y1, limit) && near(x2, limit) && near(y2, limit))
-        && !clip(x1, y1, x2, y2, image.width(), image.height()))
+        && !clip(x1, y1, x2, y2, target.width, target.height))
         return;
 
-    long x = pixel(x1), y = pixel(y1);
-    const long xe = pixel(x2), ye = pixel(y2);
-    const long dx = std::labs(xe - x), dy = -std::labs(ye - y);
-    const long sx = x < xe ? 1 : -1, sy = y < ye ? 1 : -1;
-    long err = dx + dy;
-    for (;;) {
-        brush(image, x, y, colour, penWidth);
-        if (x == xe && y == ye)
-            break;
-        const long e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
+    Pixels pixels(target);
+    const long x = pixel(x1), y = pixel(y1), xe = pixel(x2), ye = pixel(y2);
+    const long left = std::min(x, xe), top = std::min(y, ye), right = std::max(x, xe), bottom = std::max(y, ye);
+    if (pixels.misses(left, top, right, bottom, penWidth))
+        return;
+    const bool inside = pixels.holds(left, top, right, bottom, penWidth);
+    switch ((inside ? 10 : 0) + (penWidth == 1 || penWidth == 2 ? penWidth : 0)) {
+    case 11: bresenham<true, 1>(pixels, x, y, xe, ye, colour, penWidth); break;
+    case 12: bresenham<true, 2>(pixels, x, y, xe, ye, colour, penWidth); break;
+    case 10: bresenham<true, 0>(pixels, x, y, xe, ye, colour, penWidth); break;
+    case 1: bresenham<false, 1>(pixels, x, y, xe, ye, colour, penWidth); break;
+    case 2: bresenham<false, 2>(pixels, x, y, xe, ye, colour, penWidth); break;
+    default: bresenham<false, 0>(pixels, x, y, xe, ye, colour, penWidth); break;
     }
 }
 
-void circle(QImage& image, double cx, double cy, long radius, QRgb colour, int penWidth)
+void circle(Target& target, double cx, double cy, long radius, QRgb colour, int penWidth)
 {
     if (radius < 0 || std::isnan(cx) || std::isnan(cy) || radius > farAway)
         return;
-    // Offsets from the centre run on its lattice: whole or half pixels. Every
-    // pixel is found once per quadrant from both axes, so the outline has no gaps
-    // and is mirror-symmetric about the centre's row and column.
     const double fx = std::round(2 * (cx - std::floor(cx))) / 2;
     const double fy = std::round(2 * (cy - std::floor(cy))) / 2;
     const double bx = std::floor(cx) + fx, by = std::floor(cy) + fy;
     const double ox = fx == 0.5 ? 0.5 : 0.0, oy = fy == 0.5 ? 0.5 : 0.0;
     const double r = double(radius);
-    auto plot4 = [&](double u, double v) {
-        brush(image, pixel(bx + u), pixel(by + v), colour, penWidth);
-        brush(image, pixel(bx - u), pixel(by + v), colour, penWidth);
-        brush(image, pixel(bx + u), pixel(by - v), colour, penWidth);
-        brush(image, pixel(bx - u), pixel(by - v), colour, penWidth);
-    };
-    auto onLattice = [](double v, double offset) { return std::round(v - offset) + offset; };
-    const double diag = r / std::sqrt(2.0);
-    for (double u = ox; u <= diag + 0.5; u += 1)
-        plot4(u, onLattice(std::sqrt(std::max(0.0, r * r - u * u)), oy));
-    for (double v = oy; v <= diag + 0.5; v += 1)
-        plot4(onLattice(std::sqrt(std::max(0.0, r * r - v * v)), ox), v);
+    Pixels pixels(target);
+    // Lattice offsets stay within r + 1 of the centre; far from the canvas
+    // pixel() clamps, and the offsets no longer apply. Circles much larger than
+    // any canvas are not kept.
+    const double reach = r + 1;
+    if (radius <= 1024 && std::fabs(bx) + reach < farAway && std::fabs(by) + reach < farAway) {
+        const long x0 = std::lrint(bx - ox), y0 = std::lrint(by - oy);
+        for (qsizetype i : footprint(pixels, radius, ox, oy, x0, y0, penWidth))
+            pixels.setAt(i, colour);
+        return;
+    }
+    outline(ox, oy, r, [&](double u, double v) {
+        const long xr = pixel(bx + u), xl = pixel(bx - u), yd = pixel(by + v), yu = pixel(by - v);
+        pixels.brush<false>(xr, yd, colour, penWidth);
+        pixels.brush<false>(xl, yd, colour, penWidth);
+        pixels.brush<false>(xr, yu, colour, penWidth);
+        pixels.brush<false>(xl, yu, colour, penWidth);
+    });
 }
 
 }  // namespace raster

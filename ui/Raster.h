@@ -2,13 +2,39 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
+
 // Integer rasterising straight into an RGB32 image, so the same pixels come out
 // on every machine: Bresenham lines, midpoint-style circles around centres on
 // whole or half pixels, and a square brush of the pen width.
 namespace raster {
 
-// Rounds a canvas coordinate to a pixel: nearest, halves to even.
-long pixel(double coordinate);
+constexpr long farAway = 1L << 24;  // beyond any canvas, well inside long
+
+// Rounds a canvas coordinate to a pixel: nearest, halves to even. Inline, as the
+// drawing routines call it for every point.
+inline long pixel(double coordinate)
+{
+    if (std::isnan(coordinate))
+        return farAway;
+    return std::lrint(std::clamp(coordinate, -double(farAway), double(farAway)));
+}
+
+// The pixels of an RGB32 image, taken once for many primitives. Taking them
+// detaches the image; take them anew whenever the image may have been shared
+// since (QImage::isDetached()).
+struct Target {
+    explicit Target(QImage& image);
+    QRgb* bits;
+    qsizetype stride;  // in pixels
+    int width;
+    int height;
+};
+
+void point(Target& target, long x, long y, QRgb colour);
+void line(Target& target, double x1, double y1, double x2, double y2, QRgb colour, int penWidth);
+void circle(Target& target, double cx, double cy, long radius, QRgb colour, int penWidth);
 
 void point(QImage& image, long x, long y, QRgb colour);
 void line(QImage& image, double x1, double y1, double x2, double y2, QRgb colour, int penWidth);

@@ -1,0 +1,16 @@
+#include "ApplicationSetup.h"
+
+#include <QGuiApplication>
+
+void configureApplication()
+{
+    // Whole-number scale factors only, so that every canvas pixel stays a
+    // square of screen pixels.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // The desktop's theme plugin (GTK's on GNOME) costs tens of milliseconds
+    // and megabytes at start and gives Lobara nothing: it sets its own fonts
+    // and colours and uses Qt's own dialogs. A theme the user names in
+    // QT_QPA_PLATFORMTHEME is loaded all the same.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME"))
+        QGuiApplication::setDesktopSettingsAware(false);
+}

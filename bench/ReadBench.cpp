@@ -1,0 +1,24 @@
+// Reading and completing a pattern file, as the open command does before it draws.
+#include "BenchWindow.h"
+#include "PatternFile.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_Read(benchmark::State& state, const char* file)
+{
+    const QString pfad = benchData(file);
+    PatternStore store;
+    for (auto _ : state) {
+        if (hauptmusterLaden(store, pfad) != LoadError::None)
+            state.SkipWithError("unreadable fixture");
+        benchmark::DoNotOptimize(store.MaxGewinn);
+    }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_Read, listing_361, "nec81/yagi3_14_fs361.out")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Read, plot_361, "nec81/yagi3_14_fs361.plt")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Read, listing_181_completed, "nec81/dipole14_fs181.out")->Unit(benchmark::kMicrosecond);

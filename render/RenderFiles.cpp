@@ -1,0 +1,86 @@
+#include "RenderFiles.h"
+
+#include "BatchRenderer.h"
+#include "PatternFile.h"
+#include "PictureWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+struct Target {
+    QString folder;  // pictures named after their input go here
+    QString file;    // or the one picture of a single input
+    QString format;
+};
+
+bool isFolder(const QString& path)
+{
+    return path.endsWith(QLatin1Char('/')) || QFileInfo(path).isDir();
+}
+
+}  // namespace
+
+int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err)
+{
+    Target target{QStringLiteral("."), {}, options.format};
+    if (!options.output.isEmpty() && options.files.size() == 1 && !isFolder(options.output)) {
+        target.file = options.output;
+        target.format = pictureFormat(options.output);
+        if (target.format.isEmpty()) {
+            err << QStringLiteral("Unbekanntes Bildformat: %1 (möglich sind .png, .pdf und .svg).")
+                       .arg(options.output)
+                << Qt::endl;
+            return usageError;
+        }
+    } else if (!options.output.isEmpty()) {
+        target.folder = options.output;
+        if (!QDir().mkpath(target.folder)) {
+            err << QStringLiteral("Ordner %1 kann nicht angelegt werden.").arg(target.folder) << Qt::endl;
+            return renderFailed;
+        }
+    }
+
+    // A comparison that cannot be read would spoil every picture: said once, up front.
+    if (!options.compare.isEmpty()) {
+        PatternStore probe;
+        if (const LoadError e = vergleichsmusterLaden(probe, options.compare); e != LoadError::None) {
+            err << ladefehlerText(e, options.compare) << Qt::endl;
+            return renderFailed;
+        }
+    }
+
+    BatchRenderer renderer(options);
+    int result = renderedAll;
+    QSet<QString> written;
+    for (const QString& pfad : options.files) {
+        const std::optional<BatchRenderer::Picture> picture = renderer.render(pfad);
+        for (const QString& message : renderer.takeMessages())
+            err << message << Qt::endl;
+        if (!picture) {
+            result = renderFailed;
+            continue;
+        }
+        const QString bild = target.file.isEmpty()
+                                 ? QDir(target.folder).filePath(QFileInfo(pfad).fileName() + QLatin1Char('.')
+                                                                + target.format)
+                                 : target.file;
+        const QString key = QFileInfo(bild).absoluteFilePath();
+        if (written.contains(key)) {
+            err << QStringLiteral("Bild %1 ist schon für eine andere Datei gleichen Namens geschrieben.").arg(bild)
+                << Qt::endl;
+            result = renderFailed;
+            continue;
+        }
+        if (!savePicture(picture->image, bild, target.format)) {
+            err << QStringLiteral("Datei %1 kann nicht geschrieben werden.").arg(bild) << Qt::endl;
+            result = renderFailed;
+            continue;
+        }
+        written.insert(key);
+        out << pfad << QLatin1Char('\t') << picture->captions.join(QLatin1Char('\t')) << Qt::endl;
+    }
+    return result;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "RenderOptions.h"
+
+#include <QTextStream>
+
+// Exit codes of lobara-render.
+constexpr int renderedAll = 0;
+constexpr int renderFailed = 1;
+constexpr int usageError = 2;
+
+// Draws and saves every file of the options; a caption line per picture goes
+// to out, every error to err. Returns one of the exit codes above.
+int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err);

@@ -1,0 +1,142 @@
+#include "RenderOptions.h"
+
+namespace {
+
+template <typename Value>
+struct Choice {
+    const char* name;
+    Value value;
+};
+
+template <typename Value, std::size_t n>
+bool choose(const Choice<Value> (&choices)[n], const QString& text, Value& value)
+{
+    for (const auto& c : choices) {
+        if (text == QLatin1String(c.name)) {
+            value = c.value;
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr Choice<RenderOptions::Mode> modes[] = {{"polar-centred", RenderOptions::Mode::PolarCentred},
+                                                 {"polar-offset", RenderOptions::Mode::PolarOffset},
+                                                 {"cartesian", RenderOptions::Mode::Cartesian}};
+constexpr Choice<RenderOptions::Plane> planes[] = {
+    {"h", RenderOptions::Plane::H}, {"v", RenderOptions::Plane::V}, {"hv", RenderOptions::Plane::HV}};
+constexpr Choice<RenderOptions::Unit> units[] = {{"dbi", RenderOptions::Unit::dBi}, {"dbd", RenderOptions::Unit::dBd}};
+constexpr Choice<int> formats[] = {{"png", 0}, {"pdf", 1}, {"svg", 2}};
+
+}  // namespace
+
+std::optional<RenderOptions> parseRenderOptions(const QStringList& arguments, QString& error)
+{
+    RenderOptions o;
+    bool optionsEnd = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (optionsEnd || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
+            o.files << a;
+            continue;
+        }
+        if (a == QLatin1String("--")) {
+            optionsEnd = true;
+            continue;
+        }
+        if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
+            o.help = true;
+            continue;
+        }
+        // "--name value", "--name=value" and "-o value"
+        QString name = a, value;
+        bool inlineValue = false;
+        if (const qsizetype eq = a.indexOf(QLatin1Char('=')); a.startsWith(QLatin1String("--")) && eq > 0) {
+            name = a.left(eq);
+            value = a.mid(eq + 1);
+            inlineValue = true;
+        }
+        static const QStringList withValue = {"--mode", "--plane", "--unit", "--compare",
+                                              "--label", "-o", "--output", "--format"};
+        if (!withValue.contains(name)) {
+            error = QStringLiteral("Unbekannte Option %1.").arg(a);
+            return std::nullopt;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= arguments.size()) {
+                error = QStringLiteral("Option %1 braucht einen Wert.").arg(name);
+                return std::nullopt;
+            }
+            value = arguments[++i];
+        }
+        bool ok = true;
+        int format = 0;
+        if (name == QLatin1String("--mode"))
+            ok = choose(modes, value, o.mode);
+        else if (name == QLatin1String("--plane"))
+            ok = choose(planes, value, o.plane);
+        else if (name == QLatin1String("--unit"))
+            ok = choose(units, value, o.unit);
+        else if (name == QLatin1String("--format")) {
+            ok = choose(formats, value, format);
+            o.format = value;
+        } else if (name == QLatin1String("--compare"))
+            o.compare = value;
+        else if (name == QLatin1String("--label"))
+            o.label = value;
+        else if (name == QLatin1String("-o") || name == QLatin1String("--output"))
+            o.output = value;
+        if (!ok) {
+            error = QStringLiteral("Ungültiger Wert %1 für %2.").arg(value, name);
+            return std::nullopt;
+        }
+    }
+    if (!o.help && o.files.isEmpty()) {
+        error = QStringLiteral("Keine Musterdatei angegeben.");
+        return std::nullopt;
+    }
+    return o;
+}
+
+QString renderHelp()
+{
+    return QStringLiteral(
+        "Aufruf: lobara-render [Optionen] DATEI...\n"
+        "\n"
+        "Zeichnet Strahlungsdiagramme aus NEC81- und NEC-2-Dateien (*.out, *.plt) genau so,\n"
+        "wie Lobara sie im Fenster zeigt, und speichert sie als Bild. Es braucht keine Anzeige.\n"
+        "\n"
+        "Optionen:\n"
+        "  --mode polar-centred|polar-offset|cartesian\n"
+        "                   Darstellung: polar zentriert (Vorgabe), polar versetzt, kartesisch\n"
+        "  --plane h|v|hv   Ebene: horizontal (Vorgabe), vertikal, H + V\n"
+        "  --unit dbi|dbd   Einheit des Gewinns (Vorgabe dbd)\n"
+        "  --compare DATEI  legt das Muster dieser Datei zum Vergleich über jedes Diagramm\n"
+        "  --label TEXT     zeigt TEXT als Beschriftung unter dem Diagramm\n"
+        "  -o, --output ZIEL\n"
+        "                   bei einer Datei: das Bild, Format nach der Endung .png, .pdf oder .svg;\n"
+        "                   bei mehreren Dateien (oder wenn ZIEL ein Ordner ist): der Ordner, in\n"
+        "                   den die Bilder kommen; er wird angelegt, wenn es ihn nicht gibt\n"
+        "  --format png|pdf|svg\n"
+        "                   Format der Bilder, die nach ihrer Datei benannt werden (Vorgabe png)\n"
+        "  -h, --help       zeigt diese Hilfe\n"
+        "\n"
+        "Ohne -o kommen die Bilder in den aktuellen Ordner. Ein Bild, das nach seiner Datei benannt\n"
+        "wird, heißt wie sie mit angehängter Endung: yagi.out wird zu yagi.out.png.\n"
+        "\n"
+        "Ausgabe: Für jede gezeichnete Datei eine Zeile auf der Standardausgabe mit dem Pfad der\n"
+        "Datei und den Beschriftungen, wie das Fenster sie zeigt, durch Tabulatoren getrennt:\n"
+        "Datei, Gewinn, -3-dB-Breite H, -3-dB-Breite V und mit --compare Vergleichsdatei und\n"
+        "Vergleichsgewinn. Die Leerzeichen der Beschriftungen bleiben erhalten.\n"
+        "Fehler (Datei fehlt, kein verwendbares Diagramm, Bild nicht schreibbar) stehen mit dem\n"
+        "Text der Meldungen des Fensters auf der Standardfehlerausgabe; die übrigen Dateien werden\n"
+        "trotzdem gezeichnet.\n"
+        "\n"
+        "Rückgabewert: 0, wenn jede Datei gezeichnet und gespeichert wurde; 1, wenn eine Datei\n"
+        "nicht gezeichnet oder ihr Bild nicht gespeichert werden konnte; 2 bei falschem Aufruf.\n"
+        "\n"
+        "Beispiele:\n"
+        "  lobara-render -o yagi.png yagi.out\n"
+        "  lobara-render --mode cartesian --plane hv --unit dbi -o bilder/ *.out\n"
+        "  lobara-render --compare alt.out --label \"Variante 2\" -o vergleich.pdf neu.out\n");
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What lobara-render was asked to draw, from its command line.
+struct RenderOptions {
+    enum class Mode { PolarCentred, PolarOffset, Cartesian };
+    enum class Plane { H, V, HV };
+    enum class Unit { dBi, dBd };
+
+    Mode mode = Mode::PolarCentred;
+    Plane plane = Plane::H;
+    Unit unit = Unit::dBd;
+    QString compare;
+    std::optional<QString> label;
+    QString output;
+    QString format = QStringLiteral("png");  // for pictures named after their input
+    bool help = false;
+    QStringList files;
+};
+
+// Reads the arguments after the program name. On a mistake the result is empty
+// and error says what is wrong.
+std::optional<RenderOptions> parseRenderOptions(const QStringList& arguments, QString& error);
+
+// The text of --help.
+QString renderHelp();

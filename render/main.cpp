@@ -1,0 +1,41 @@
+// lobara-render: pattern files drawn as Lobara's window draws them, into
+// pictures, without a display.
+#include "ApplicationSetup.h"
+#include "LeanStyle.h"
+#include "RenderFiles.h"
+#include "RenderOptions.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QString error;
+    const std::optional<RenderOptions> options = parseRenderOptions(arguments, error);
+    if (!options) {
+        err << "lobara-render: " << error << "\n"
+            << "Hilfe: lobara-render --help" << Qt::endl;
+        return usageError;
+    }
+    if (options->help) {
+        out << renderHelp() << Qt::flush;
+        return renderedAll;
+    }
+
+    // The window is drawn, never shown: no display is needed unless asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    configureApplication();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lobara"));
+    QApplication::setStyle(new LeanStyle);
+    return renderFiles(*options, out, err);
+}

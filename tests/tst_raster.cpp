@@ -1,0 +1,110 @@
+// The rasteriser's shortcuts (no bounds test inside the image, circle outlines
+// worked out once) must give the pixels of the plain per-pixel path: a shape cut
+// by the canvas edge looks exactly like the same shape drawn whole on a larger
+// image and cut out afterwards.
+#include "Canvas.h"
+#include "Raster.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int shift = 500;  // even, so rounding halves to even is unchanged
+
+QImage blank(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    return img;
+}
+
+const QRgb blau = qRgb(0, 0, 128);
+
+}  // namespace
+
+class tst_Raster : public QObject {
+    Q_OBJECT
+private slots:
+    void circleCutByEdge_data()
+    {
+        QTest::addColumn<double>("cx");
+        QTest::addColumn<double>("cy");
+        QTest::addColumn<int>("radius");
+        QTest::addColumn<int>("pen");
+        QTest::newRow("centred grid circle") << 266.5 << 206.5 << 200 << 1;
+        QTest::newRow("offset grid circle") << 86.5 << 206.5 << 440 << 1;
+        QTest::newRow("whole-pixel centre, wide pen") << 10.0 << 400.0 << 37 << 2;
+        QTest::newRow("three-quarter centre") << 532.8 << 0.2 << 90 << 2;
+        QTest::newRow("radius zero at the corner") << 0.5 << 0.5 << 0 << 2;
+        QTest::newRow("inside, touching no edge") << 266.5 << 206.5 << 150 << 2;
+    }
+    void circleCutByEdge()
+    {
+        QFETCH(double, cx);
+        QFETCH(double, cy);
+        QFETCH(int, radius);
+        QFETCH(int, pen);
+        QImage canvas = blank(533, 413);
+        QImage whole = blank(533 + 2 * shift, 413 + 2 * shift);
+        raster::circle(canvas, cx, cy, radius, blau, pen);
+        raster::circle(whole, cx + shift, cy + shift, radius, blau, pen);
+        QCOMPARE(canvas, whole.copy(shift, shift, 533, 413));
+        // Drawn again from the kept outline: the same pixels.
+        QImage again = blank(533, 413);
+        raster::circle(again, cx, cy, radius, blau, pen);
+        QCOMPARE(again, canvas);
+    }
+
+    void lineCutByEdge_data()
+    {
+        QTest::addColumn<QLineF>("segment");
+        QTest::addColumn<int>("pen");
+        QTest::newRow("across the canvas") << QLineF(-40.3, 12.5, 600.2, 390.5) << 1;
+        QTest::newRow("wide pen on the right edge") << QLineF(520, 10, 533.5, 300) << 2;
+        QTest::newRow("short trace segment inside") << QLineF(266, 206, 268, 205) << 2;
+        QTest::newRow("steep, leaving at the bottom") << QLineF(100.5, 380, 104.5, 430) << 2;
+        QTest::newRow("offset spoke, leaving at the upper left") << QLineF(86.5, 206.5, -224.6, -104.6) << 1;
+        QTest::newRow("wide pen, along the top edge outward") << QLineF(300, -1, -50, -1.4) << 2;
+    }
+    void lineCutByEdge()
+    {
+        QFETCH(QLineF, segment);
+        QFETCH(int, pen);
+        QImage canvas = blank(533, 413);
+        QImage whole = blank(533 + 2 * shift, 413 + 2 * shift);
+        raster::line(canvas, segment.x1(), segment.y1(), segment.x2(), segment.y2(), blau, pen);
+        raster::line(whole, segment.x1() + shift, segment.y1() + shift, segment.x2() + shift, segment.y2() + shift,
+                     blau, pen);
+        QCOMPARE(canvas, whole.copy(shift, shift, 533, 413));
+    }
+
+    void canvasCopiesKeepTheirPixels()
+    {
+        Canvas canvas;
+        canvas.line(10, 10, 100, 10, blau);
+        const QImage before = canvas.image();  // shares the pixels
+        canvas.line(10, 20, 100, 20, blau);
+        QCOMPARE(before.pixel(50, 20), qRgb(255, 255, 255));
+        QCOMPARE(canvas.image().pixel(50, 20), blau);
+
+        const QImage drawn = canvas.image();
+        canvas.clear();  // detaches into fresh pixels
+        canvas.circle(266.5, 206.5, 100, blau);
+        QCOMPARE(drawn.pixel(50, 20), blau);
+        QCOMPARE(drawn.pixel(366, 206), qRgb(255, 255, 255));
+        QCOMPARE(canvas.image().pixel(366, 206), blau);
+        QCOMPARE(canvas.image().pixel(50, 20), qRgb(255, 255, 255));
+    }
+
+    void farCircleClipsWithoutHanging()
+    {
+        QImage canvas = blank(533, 413);
+        raster::circle(canvas, 1e7, 206.5, 4000, blau, 1);  // wholly outside
+        QCOMPARE(canvas, blank(533, 413));
+        raster::circle(canvas, 266.5, 206.5, 3000, blau, 2);  // larger than the canvas
+        QCOMPARE(canvas, blank(533, 413));
+    }
+};
+
+QTEST_MAIN(tst_Raster)
+#include "tst_raster.moc"

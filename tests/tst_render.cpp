@@ -1,0 +1,241 @@
+// lobara-render as a script uses it: its pictures are the window's own
+// snapshots, pixel for pixel; its caption lines are the window's captions; its
+// errors carry the window's messages and the exit code tells.
+#include "Canvas.h"
+#include "CanvasLabel.h"
+#include "TestSupport.h"
+#include "frmHaupt.h"
+
+#include <QAction>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run render(const QStringList& arguments, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(LOBARA_RENDER), arguments);
+    if (!p.waitForFinished(30000))
+        return {};
+    Run r{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+          QString::fromUtf8(p.readAllStandardError())};
+    // Qt's own notes about the environment are not the program's errors.
+    QStringList errors = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    errors.removeIf([](const QString& l) { return l.startsWith(QLatin1String("QStandardPaths:")); });
+    r.err = errors.join(QLatin1Char('\n'));
+    return r;
+}
+
+QImage picture(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
+
+// What a user sees who opens the file and then picks plane, mode and the
+// comparison, in a fresh window.
+struct Shown {
+    QImage image;
+    QStringList captions;
+};
+
+Shown inWindow(const QString& file, QAction* frmHaupt::*plane, QAction* frmHaupt::*mode, bool dBi,
+               const QString& compare, const QString& label)
+{
+    frmHaupt w;
+    ScriptedDialogs& dialogs = scriptDialogs(w.cdlAllgemein);
+    (dBi ? w.mnudBi : w.mnudBD)->trigger();
+    if (!label.isEmpty()) {
+        w.labels.Label_Beschriftung->setCaption(label);
+        w.mnuSichtbar->trigger();
+    }
+    dialogs.answers << file;
+    w.mnuDateiÖffnen->trigger();
+    (w.*plane)->trigger();
+    (w.*mode)->trigger();
+    const DiagramLabels& l = w.labels;
+    QStringList captions = {file, l.LabelDatei->text(), l.LabelGewinn->text(), l.Label_3DB_H->text(),
+                            l.Label_3dB_V->text()};
+    if (!compare.isEmpty()) {
+        dialogs.answers << compare;
+        w.mnuDateiVergleichen->trigger();
+        captions << l.LabelDateiVergleich->text() << l.LabelGewinnvergleich->text();
+    }
+    return {w.PicDiagramm->snapshot().convertToFormat(QImage::Format_RGB32), captions};
+}
+
+}  // namespace
+
+class tst_Render : public QObject {
+    Q_OBJECT
+private slots:
+    void drawsWhatTheWindowShows_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("plane");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("dBi");
+        QTest::addColumn<QString>("compare");
+        QTest::addColumn<QString>("label");
+        const QString yagi = testData("nec81/yagi3_14_fs361.out");
+        const QString dipol = testData("nec81/dipole14_fs181.plt");
+        QTest::newRow("defaults") << yagi << QStringList() << "mnuHorizontal" << "mnuPolar_z" << false << ""
+                                  << "";
+        QTest::newRow("offset, both planes, dBi, comparison")
+            << yagi << QStringList{"--mode", "polar-offset", "--plane", "hv", "--unit", "dbi", "--compare", dipol}
+            << "mnuHV" << "mnuPolar_v" << true << dipol << "";
+        QTest::newRow("cartesian, vertical, label")
+            << testData("nec81/yagi3_14_gnd.out")
+            << QStringList{"--mode=cartesian", "--plane=v", "--label", "Variante 2"} << "mnuvertikal"
+            << "mnuKartesisch" << false << "" << "Variante 2";
+    }
+    void drawsWhatTheWindowShows()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, options);
+        QFETCH(QString, plane);
+        QFETCH(QString, mode);
+        QFETCH(bool, dBi);
+        QFETCH(QString, compare);
+        QFETCH(QString, label);
+        auto item = [](const QString& name) -> QAction* frmHaupt::* {
+            const std::pair<const char*, QAction* frmHaupt::*> items[] = {
+                {"mnuHorizontal", &frmHaupt::mnuHorizontal}, {"mnuvertikal", &frmHaupt::mnuvertikal},
+                {"mnuHV", &frmHaupt::mnuHV},                 {"mnuPolar_z", &frmHaupt::mnuPolar_z},
+                {"mnuPolar_v", &frmHaupt::mnuPolar_v},       {"mnuKartesisch", &frmHaupt::mnuKartesisch}};
+            for (const auto& [n, m] : items)
+                if (name == QLatin1String(n))
+                    return m;
+            return nullptr;
+        };
+        QTemporaryDir dir;
+        const QString png = dir.filePath("bild.png");
+        const Run r = render(options + QStringList{"-o", png, file});
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.exitCode, 0);
+
+        const Shown shown = inWindow(file, item(plane), item(mode), dBi, compare, label);
+        QCOMPARE(picture(png), shown.image);
+        QCOMPARE(r.out, shown.captions.join('\t') + '\n');
+    }
+
+    void batchPicturesMatchSingleOnes()
+    {
+        // The dipole has no H beamwidth: a reused window must not keep the yagi's.
+        QTemporaryDir dir;
+        const QStringList files = {testData("nec81/yagi3_14_fs361.out"), testData("nec81/dipole14_fs181.out")};
+        const Run batch = render({"-o", dir.filePath("alle"), files[0], files[1]});
+        QCOMPARE(batch.exitCode, 0);
+        QCOMPARE(batch.out.count('\n'), 2);
+        for (const QString& f : files) {
+            const QString single = dir.filePath("einzeln.png");
+            QCOMPARE(render({"-o", single, f}).exitCode, 0);
+            QCOMPARE(picture(dir.filePath("alle/" + QFileInfo(f).fileName() + ".png")), picture(single));
+        }
+        QVERIFY(batch.out.endsWith("\t Datei = dipole14_fs181.out\tGewinn = -.1 dBd \t\t\n"));
+    }
+
+    void needsNoDisplay()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        QTemporaryDir dir;
+        const Run r = render({"-o", dir.filePath("x.png"), testData("nec81/yagi3_14_fs361.plt")}, env);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(!QImage(dir.filePath("x.png")).isNull());
+    }
+
+    void formatsByEnding()
+    {
+        QTemporaryDir dir;
+        const QString file = testData("nec81/yagi3_14_fs361.out");
+        for (const char* name : {"b.png", "b.pdf", "b.svg"})
+            QCOMPARE(render({"-o", dir.filePath(name), file}).exitCode, 0);
+        QFile pdf(dir.filePath("b.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        // The SVG holds the very picture of the PNG.
+        QFile svg(dir.filePath("b.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray text = svg.readAll();
+        const QByteArray mark = "data:image/png;base64,";
+        const qsizetype from = text.indexOf(mark) + mark.size();
+        QVERIFY(from > mark.size());
+        const QByteArray png = QByteArray::fromBase64(text.mid(from, text.indexOf('"', from) - from));
+        QCOMPARE(QImage::fromData(png).convertToFormat(QImage::Format_RGB32), picture(dir.filePath("b.png")));
+    }
+
+    void errors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<int>("pictures");
+        const QString gut = testData("nec81/yagi3_14_fs361.out");
+        QTest::newRow("missing file, the others still drawn")
+            << QStringList{"/nicht/da.out", gut} << "Datei /nicht/da.out nicht gefunden." << 1 << 1;
+        QTest::newRow("no usable pattern") << QStringList{"kopf.out"}
+                                           << "Datei kopf.out enthält kein verwendbares Strahlungsdiagramm." << 1
+                                           << 0;
+        QTest::newRow("missing comparison file")
+            << QStringList{"--compare", "/nicht/da.plt", gut} << "Datei /nicht/da.plt nicht gefunden." << 1 << 0;
+        QTest::newRow("unwritable picture") << QStringList{"-o", "/proc/lobara.png", gut}
+                                            << "Datei /proc/lobara.png kann nicht geschrieben werden." << 1 << 0;
+        QTest::newRow("unknown picture format") << QStringList{"-o", "bild.bmp", gut}
+                                                << "Unbekanntes Bildformat: bild.bmp (möglich sind .png, .pdf und .svg)."
+                                                << 2 << 0;
+        QTest::newRow("unknown option") << QStringList{"--farbe", "rot", gut}
+                                        << "lobara-render: Unbekannte Option --farbe.\nHilfe: lobara-render --help" << 2
+                                        << 0;
+        QTest::newRow("bad value") << QStringList{"--plane", "x", gut}
+                                   << "lobara-render: Ungültiger Wert x für --plane.\nHilfe: lobara-render --help" << 2
+                                   << 0;
+        QTest::newRow("no file") << QStringList{"--mode", "cartesian"}
+                                 << "lobara-render: Keine Musterdatei angegeben.\nHilfe: lobara-render --help" << 2
+                                 << 0;
+    }
+    void errors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QFETCH(int, exitCode);
+        QFETCH(int, pictures);
+        QTemporaryDir dir;
+        QFile kopf(dir.filePath("kopf.out"));  // a listing without a pattern table
+        QVERIFY(kopf.open(QIODevice::WriteOnly));
+        kopf.write("NEC81\r\nno table here\r\n");
+        kopf.close();
+        QStringList args = arguments;
+        args.replaceInStrings(QRegularExpression("^kopf.out$"), kopf.fileName());
+        message.replace("kopf.out", kopf.fileName());
+        if (!args.contains("-o"))
+            args = QStringList{"-o", dir.path()} + args;
+        else
+            args[args.indexOf("-o") + 1].replace(QRegularExpression("^bild"), dir.filePath("bild"));
+        const Run r = render(args);
+        QCOMPARE(r.err, QString(message).replace("bild.bmp", dir.filePath("bild.bmp")));
+        QCOMPARE(r.exitCode, exitCode);
+        QCOMPARE(QDir(dir.path()).entryList({"*.png"}, QDir::Files).size(), pictures);
+        QCOMPARE(r.out.count('\n'), pictures);
+    }
+
+    void helpExplainsEveryOption()
+    {
+        const Run r = render({"--help"});
+        QCOMPARE(r.exitCode, 0);
+        for (const char* option : {"--mode", "--plane", "--unit", "--compare", "--label", "--output", "--format"})
+            QVERIFY2(r.out.contains(option), option);
+    }
+};
+
+QTEST_MAIN(tst_Render)
+#include "tst_render.moc"
