@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "StatusBar.h"
 #include "StoreDifference.h"
+#include "TestSupport.h"
 #include "frmHaupt.h"
 
 #include <QAction>
@@ -17,17 +18,6 @@
 namespace {
 
 const QString hostile = QStringLiteral(LOBARA_TEST_DATA "/hostile/");
-
-class ScriptedDialogs : public DialogBackend {
-public:
-    explicit ScriptedDialogs(QString& next) : next_(next) {}
-    QString open(DialogProperties&) override { return next_; }
-    QString save(DialogProperties&) override { return {}; }
-    bool printer(DialogProperties&, QPrinter&) override { return false; }
-
-private:
-    QString& next_;
-};
 
 // What the user sees of the main window, label by label.
 QStringList sichtbareTexte(frmHaupt& w)
@@ -116,14 +106,14 @@ private slots:
     {
         QFETCH(QString, pfad);
         QFETCH(QString, meldung);
-        QString gewaehlt = QStringLiteral(LOBARA_TEST_DATA "/nec81/yagi3_14_fs361.out");
         frmHaupt w;
-        w.cdlAllgemein.setBackend(std::make_unique<ScriptedDialogs>(gewaehlt));
+        ScriptedDialogs& dialogs = scriptDialogs(w.cdlAllgemein);
+        dialogs.answers << QStringLiteral(LOBARA_TEST_DATA "/nec81/yagi3_14_fs361.out");
         w.mnuDateiÖffnen->trigger();
         QCOMPARE(meldungen_, QStringList());
         const Zustand vorher = zustand(w);
 
-        gewaehlt = pfad;
+        dialogs.answers << pfad;
         w.mnuDateiÖffnen->trigger();
         QCOMPARE(meldungen_, QStringList{meldung});
         meldungen_.clear();
@@ -136,16 +126,16 @@ private slots:
     {
         QFETCH(QString, pfad);
         QFETCH(QString, meldung);
-        QString gewaehlt = QStringLiteral(LOBARA_TEST_DATA "/nec81/yagi3_14_gnd.out");
         frmHaupt w;
-        w.cdlAllgemein.setBackend(std::make_unique<ScriptedDialogs>(gewaehlt));
+        ScriptedDialogs& dialogs = scriptDialogs(w.cdlAllgemein);
+        dialogs.answers << QStringLiteral(LOBARA_TEST_DATA "/nec81/yagi3_14_gnd.out")
+                        << QStringLiteral(LOBARA_TEST_DATA "/nec81/dipole14_fs181.plt");
         w.mnuDateiÖffnen->trigger();
-        gewaehlt = QStringLiteral(LOBARA_TEST_DATA "/nec81/dipole14_fs181.plt");
         w.mnuDateiVergleichen->trigger();
         QCOMPARE(meldungen_, QStringList());
         const Zustand vorher = zustand(w);
 
-        gewaehlt = pfad;
+        dialogs.answers << pfad;
         w.mnuDateiVergleichen->trigger();
         QCOMPARE(meldungen_, QStringList{meldung});
         meldungen_.clear();
