@@ -3,6 +3,8 @@
 #include "CommonDialog.h"
 #include "MessageBox.h"
 
+#include <QImage>
+#include <QPoint>
 #include <QPrinter>
 #include <QStringList>
 
@@ -60,5 +62,20 @@ public:
 private:
     MessageHandler previous_;
 };
+
+// Every pixel of a colour, row by row.
+inline QList<QPoint> pixelsOf(const QImage& image, QRgb colour)
+{
+    QList<QPoint> out;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour)
+                out << QPoint(x, y);
+    return out;
+}
+
+inline int countPixels(const QImage& image, QRgb colour) { return int(pixelsOf(image, colour).size()); }
+
+inline bool hasPixel(const QImage& image, QRgb colour) { return !pixelsOf(image, colour).isEmpty(); }
 
 inline QString testData(const QString& name) { return QStringLiteral(LOBARA_TEST_DATA "/") + name; }

@@ -5,6 +5,8 @@
 #include "Palette.h"
 #include "frmHaupt.h"
 
+#include "TestSupport.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -35,15 +37,6 @@ QList<int> ysInColumn(const QImage& image, int x, QRgb colour)
         if (image.pixel(x, y) == colour)
             ys << y;
     return ys;
-}
-
-int count(const QImage& image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) == colour;
-    return n;
 }
 
 QList<int> steps(int from, int to, int step)
@@ -114,7 +107,7 @@ private slots:
         QCOMPARE(im.pixel(4, 380), weiss);
         QCOMPARE(xsOnRow(im, 380, grau), (QList<int>{25, 55, 85, 115, 145, 175, 205, 235,
                                                      295, 325, 355, 385, 415, 445, 475, 505}));
-        QCOMPARE(count(im, grau), 16 * 97 + 16 * 65 - 16 * 16);
+        QCOMPARE(countPixels(im, grau), 16 * 97 + 16 * 65 - 16 * 16);
     }
 
     void halfGrids_data()
@@ -196,7 +189,7 @@ private slots:
     {
         diagram().KartKurve(QStringLiteral("V"));
         QCOMPARE(xsOnRow(image(), 60, rot), steps(26, 506, 1));
-        QCOMPARE(count(image(), blau), 0);
+        QCOMPARE(countPixels(image(), blau), 0);
         QCOMPARE(ysInColumn(image(), 300, rot), (QList<int>{60, 61}));  // 2-pixel pen
     }
 
@@ -260,7 +253,7 @@ private slots:
         top.removeOne(385);  // the dip at 90 degrees leaves the row there
         QCOMPARE(xsOnRow(image(), 60, gruen), top);
         QCOMPARE(xsOnRow(image(), 100, gruen), QList<int>{385});
-        QCOMPARE(count(image(), blau) + count(image(), rot), 0);
+        QCOMPARE(countPixels(image(), blau) + countPixels(image(), rot), 0);
         QCOMPARE(window->PicDiagramm->penWidth(), 1);
 
         // The pen is the caller's: the comparison never sets it.
@@ -304,7 +297,7 @@ private slots:
         store().VglPfad = QStringLiteral("/x/vergleich.plt");
         diagram().KartKurve(letter);
         diagram().KartVergleich(letter);
-        QCOMPARE(count(image(), weiss), Canvas::drawingWidth * Canvas::drawingHeight);
+        QCOMPARE(countPixels(image(), weiss), Canvas::drawingWidth * Canvas::drawingHeight);
         QCOMPARE(window->labels.LabelDatei->caption(), QStringLiteral(" Datei = muster.plt"));
         QCOMPARE(window->labels.LabelDateiVergleich->caption(), QStringLiteral(" Datei = vergleich.plt"));
         QCOMPARE(window->PicDiagramm->penWidth(), 1);
@@ -341,13 +334,13 @@ private slots:
         row.removeOne(399);
         diagram().KartKurve(QStringLiteral("H"));
         QCOMPARE(xsOnRow(image(), 60, blau), row);
-        QCOMPARE(count(image(), blau), 2 * row.size());
+        QCOMPARE(countPixels(image(), blau), 2 * row.size());
         window->PicDiagramm->clear();
         row.removeOne(506);
         row.removeOne(398);
         diagram().KartVergleich(QStringLiteral("H"));
         QCOMPARE(xsOnRow(image(), 60, gruen), row);
-        QCOMPARE(count(image(), gruen), row.size());
+        QCOMPARE(countPixels(image(), gruen), row.size());
     }
 
     void sixteenBitPixels_data()

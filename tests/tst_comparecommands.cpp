@@ -23,16 +23,6 @@ const QRgb rot = qbColor(4);
 const QRgb gruen = qbColor(2);
 const QRgb hellgruen = qbColor(10);
 
-QList<QPoint> pixelsOf(const QImage& image, QRgb colour)
-{
-    QList<QPoint> out;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour)
-                out << QPoint(x, y);
-    return out;
-}
-
 struct Menus {
     bool oeffnen, vergleichen, loeschen;
     bool operator==(const Menus&) const = default;

@@ -39,15 +39,6 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 
-bool anyPixel(const QImage& img, QRgb colour)
-{
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixel(x, y) == colour)
-                return true;
-    return false;
-}
-
 void open(frmHaupt& w, ScriptedDialogs& dialogs, const QString& pfad)
 {
     dialogs.answers << pfad;
@@ -64,7 +55,7 @@ private slots:
         frmHaupt w;
         QCOMPARE(w.windowTitle(), QString(" LOBARA32  Beta-Version 01.08 (kelvor)"));
         QCOMPARE(w.PicDiagramm->image().size(), QSize(533, 413));
-        QVERIFY(!anyPixel(w.PicDiagramm->image(), qRgb(0, 0, 0)));
+        QVERIFY(!hasPixel(w.PicDiagramm->image(), qRgb(0, 0, 0)));
         QCOMPARE(w.store().Radius, 200.0f);
         const QStringList panels = {"Status:", "0", "", "° ", "dB", ""};
         for (int i = 0; i < panels.size(); ++i)
@@ -142,7 +133,7 @@ private slots:
         QVERIFY(w.mnuDateiVergleichen->isEnabled());
         const QImage& img = w.PicDiagramm->image();
         QCOMPARE(img.pixel(466, 207), qRgb(0, 0, 128));  // the maximum on the 0 dB circle at 0 degrees
-        QVERIFY(!anyPixel(img, qRgb(128, 0, 0)));        // horizontal only
+        QVERIFY(!hasPixel(img, qRgb(128, 0, 0)));        // horizontal only
         QVERIFY(w.labels.LabelWI[0]->isVisibleTo(w.PicDiagramm));
     }
 
@@ -155,8 +146,8 @@ private slots:
         open(w, dialogs, testData("nec81/yagi3_14_fs361.plt"));
         QVERIFY(w.mnuHorizontal->isChecked());
         QVERIFY(w.mnuvertikal->isChecked());
-        QVERIFY(anyPixel(w.PicDiagramm->image(), qRgb(0, 0, 128)));
-        QVERIFY(anyPixel(w.PicDiagramm->image(), qRgb(128, 0, 0)));
+        QVERIFY(hasPixel(w.PicDiagramm->image(), qRgb(0, 0, 128)));
+        QVERIFY(hasPixel(w.PicDiagramm->image(), qRgb(128, 0, 0)));
     }
 
     void pointCount_data()
@@ -214,7 +205,7 @@ private slots:
         QVERIFY(messages.texts.isEmpty());
         QVERIFY(w.store().DateiPfad.isEmpty());
         QVERIFY(!w.mnuDateiVergleichen->isEnabled());
-        QVERIFY(!anyPixel(w.PicDiagramm->image(), qRgb(128, 128, 128)));
+        QVERIFY(!hasPixel(w.PicDiagramm->image(), qRgb(128, 128, 128)));
     }
 
     void unusableFileChangesNothing_data()

@@ -47,15 +47,6 @@ QString skala(const QString& name)
     return {};
 }
 
-bool contains(const QImage& image, QRgb colour)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == colour)
-                return true;
-    return false;
-}
-
 }  // namespace
 
 class tst_Views : public QObject {
@@ -241,8 +232,8 @@ private slots:
         QCOMPARE(this->marks(), marks);
         QCOMPARE(visibleScale(), skala(scale));
         const QImage shown = window->PicDiagramm->image().copy();
-        QCOMPARE(contains(shown, blau), planes.contains(QLatin1Char('H')));
-        QCOMPARE(contains(shown, rot), planes.contains(QLatin1Char('V')));
+        QCOMPARE(hasPixel(shown, blau), planes.contains(QLatin1Char('H')));
+        QCOMPARE(hasPixel(shown, rot), planes.contains(QLatin1Char('V')));
         QCOMPARE(window->PicDiagramm->penWidth(), 1);
         QVERIFY(shown == reference(view));
     }
@@ -304,7 +295,7 @@ private slots:
         const QImage im = window->PicDiagramm->image();
         for (int x = 26; x <= 506; ++x)
             QCOMPARE(im.pixel(x, 60), rot);
-        QCOMPARE(contains(im, blau), false);
+        QCOMPARE(hasPixel(im, blau), false);
     }
 
     // A comparison drawn over the diagram is gone after the next view command;
@@ -338,7 +329,7 @@ private slots:
         const QList<QRgb> gruen{qbColor(2), qbColor(10), rgbNumber(65280)};
         auto anyGreen = [&] {
             const QImage im = window->PicDiagramm->image();
-            return std::any_of(gruen.begin(), gruen.end(), [&](QRgb c) { return contains(im, c); });
+            return std::any_of(gruen.begin(), gruen.end(), [&](QRgb c) { return hasPixel(im, c); });
         };
         QVERIFY(anyGreen());
         const QString datei = window->labels.LabelDateiVergleich->caption();
