@@ -14,6 +14,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Lobara"));
     QGuiApplication::setDesktopFileName(QStringLiteral("lobara"));
     QApplication::setStyle(new LeanStyle);
+    useShippedFont();
+    useQtGermanTexts();
     frmHaupt haupt(kommandozeile);
     haupt.show();
     return app.exec();
