@@ -54,13 +54,19 @@ FigureCuts horizontal(const Sweep& h) { return {h, std::nullopt, false}; }
 
 FigureCuts overGround(const Sweep& v) { return {std::nullopt, v, true}; }
 
-// Figures of a cut that holds only an H sweep: the ones taken from the H cut.
-Figures hFigures(double max, int azimuth, std::optional<double> fb, std::optional<double> fr,
-                 std::optional<double> width, std::optional<double> side)
+Figures withMaximum(double max)
 {
     Figures f;
     f.maxGainDbi = max;
     f.maxGainDbd = max - figuresDbdOffset;
+    return f;
+}
+
+// Figures of a cut that holds only an H sweep: the ones taken from the H cut.
+Figures hFigures(double max, int azimuth, std::optional<double> fb, std::optional<double> fr,
+                 std::optional<double> width, std::optional<double> side)
+{
+    Figures f = withMaximum(max);
     f.azimuth = azimuth;
     f.frontToBack = fb;
     f.frontToRear = fr;
@@ -72,9 +78,7 @@ Figures hFigures(double max, int azimuth, std::optional<double> fb, std::optiona
 Figures vGroundFigures(double max, int takeOff, std::optional<double> lower, std::optional<double> upper,
                        std::optional<double> side)
 {
-    Figures f;
-    f.maxGainDbi = max;
-    f.maxGainDbd = max - figuresDbdOffset;
+    Figures f = withMaximum(max);
     f.takeOff = takeOff;
     f.lowerElevation = lower;
     f.upperElevation = upper;
@@ -157,8 +161,8 @@ private slots:
             << vGroundFigures(10, 70, 40.0, std::nullopt, std::nullopt);
 
         Figures both = hFigures(10, 0, 15.0, 15.0, 15.0, -15.0);
-        both.maxGainDbi = 12;
-        both.maxGainDbd = 12 - figuresDbdOffset;
+        both.maxGainDbi = withMaximum(12).maxGainDbi;
+        both.maxGainDbd = withMaximum(12).maxGainDbd;
         both.takeOff = 20;
         both.lowerElevation = 16;
         both.upperElevation = 24;
