@@ -25,9 +25,9 @@ void Diagram::GewinnSchreiben(Einheit einheit)
 void Diagram::DiagrammTexte()
 {
     labels_.LabelDatei->setCaption(datei(store_.DateiPfad));
-    if (gesetzt(Mark::dBi))
+    if (view_.dBi)
         GewinnSchreiben(Einheit::dBi);
-    if (gesetzt(Mark::dBD))
+    if (view_.dBD)
         GewinnSchreiben(Einheit::dBd);
     Halbwertsbreite(store_);
     if (store_.BreiteH != 0 && store_.BreiteV != 0) {
@@ -41,8 +41,8 @@ void Diagram::DiagrammTexte()
 void Diagram::VergleichTexte()
 {
     labels_.LabelDateiVergleich->setCaption(datei(store_.VglPfad));
-    if (gesetzt(Mark::dBi))
+    if (view_.dBi)
         labels_.LabelGewinnvergleich->setCaption(GewinnText(store_.vglMaxGewinn(), Einheit::dBi));
-    if (gesetzt(Mark::dBD))
+    if (view_.dBD)
         labels_.LabelGewinnvergleich->setCaption(GewinnText(store_.vglMaxGewinn(), Einheit::dBd));
 }

@@ -59,7 +59,7 @@ Lage punkt(const Ebene& e, int x0, int i)
 
 // Joins the points 0 to letzter in index order. Past index 180 the trace goes on
 // from the left edge: the pen jumps there at index 181.
-void spur(Canvas& canvas, const Ebene& e, int x0, int letzter, QRgb farbe)
+void trace(Canvas& canvas, const Ebene& e, int x0, int letzter, QRgb farbe)
 {
     Lage vor = punkt(e, x0, 0);
     for (int i = 0; i <= letzter; ++i) {
@@ -80,12 +80,12 @@ void Diagram::KartKurve(const QString& ebene)
 {
     if (ebene == QLatin1String("H")) {
         canvas_.setPenWidth(2);
-        spur(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, hauptY}, kart::nullGradX, 360,
+        trace(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, hauptY}, kart::nullGradX, 360,
              qbColor(1));
     }
     if (ebene == QLatin1String("V")) {
         canvas_.setPenWidth(2);
-        spur(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, hauptY}, kart::nullGradX, 360,
+        trace(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, hauptY}, kart::nullGradX, 360,
              qbColor(4));
     }
     DiagrammTexte();
@@ -95,9 +95,9 @@ void Diagram::KartKurve(const QString& ebene)
 void Diagram::KartKurvenHV()
 {
     canvas_.setPenWidth(2);
-    spur(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, hauptY}, kart::nullGradXH, 180, qbColor(1));
+    trace(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, hauptY}, kart::nullGradXH, 180, qbColor(1));
     canvas_.setPenWidth(2);
-    spur(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, hauptY}, kart::nullGradXH + kart::versatzV, 180,
+    trace(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, hauptY}, kart::nullGradXH + kart::versatzV, 180,
          qbColor(4));
     DiagrammTexte();
     canvas_.setPenWidth(1);
@@ -107,10 +107,10 @@ void Diagram::KartVergleich(const QString& ebene)
 {
     const float maximum = store_.vglMaxGewinn();
     if (ebene == QLatin1String("H"))
-        spur(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, vergleichY}, kart::nullGradX, 360,
+        trace(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, vergleichY}, kart::nullGradX, 360,
              vergleichsfarbe);
     if (ebene == QLatin1String("V"))
-        spur(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, vergleichY}, kart::nullGradX, 360,
+        trace(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, vergleichY}, kart::nullGradX, 360,
              vergleichsfarbe);
     VergleichTexte();
 }
@@ -118,9 +118,9 @@ void Diagram::KartVergleich(const QString& ebene)
 void Diagram::KartVergleichHV()
 {
     const float maximum = store_.vglMaxGewinn();
-    spur(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, vergleichY}, kart::nullGradXH, 180,
+    trace(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, vergleichY}, kart::nullGradXH, 180,
          vergleichsfarbe);
-    spur(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, vergleichY}, kart::nullGradXH + kart::versatzV,
+    trace(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, vergleichY}, kart::nullGradXH + kart::versatzV,
          180, vergleichsfarbe);
     VergleichTexte();
 }

@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-Diagram::Diagram(Canvas& canvas, const DiagramLabels& labels, PatternStore& store, MarkReader marks)
-    : canvas_(canvas), labels_(labels), store_(store), marks_(std::move(marks))
+Diagram::Diagram(Canvas& canvas, const DiagramLabels& labels, PatternStore& store, const ViewState& view)
+    : canvas_(canvas), labels_(labels), store_(store), view_(view)
 {
 }
 

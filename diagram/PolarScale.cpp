@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-void Diagram::versteckeSkalen()
+void Diagram::hideScales()
 {
     for (CanvasLabel* l : labels_.LabelDB)
         l->hide();
@@ -65,7 +65,7 @@ void Diagram::SkalaPolarZentriert()
 
 void Diagram::SkalaPolarVersetzt()
 {
-    versteckeSkalen();
+    hideScales();
     struct Platz {
         CanvasLabel* label;
         int left;

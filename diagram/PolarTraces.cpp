@@ -60,8 +60,8 @@ Pixel polarPunkt(const PatternStore& s, float winkel, float gewinn, float maximu
 void Diagram::polarTrace(const Sweep& winkelH, const Sweep& gewinnH, const Sweep& winkelV, const Sweep& gewinnV,
                          float maximum, int farbeH, int farbeV)
 {
-    const bool h = gesetzt(Mark::Horizontal) || gesetzt(Mark::HV);
-    const bool v = gesetzt(Mark::vertikal) || gesetzt(Mark::HV);
+    const bool h = view_.Horizontal || view_.HV;
+    const bool v = view_.vertikal || view_.HV;
     // All points first: independent of each other, they compute far faster in
     // one run than between the line calls. The segments are drawn in the same
     // order as ever, H and V taking turns.

@@ -18,6 +18,7 @@ root=$dest/usr
 if [ -f "$build/app/atom.gif" ]; then
     cmp -s "$build/app/atom.gif" "$root/lib/lobara/atom.gif" || fail "atom.gif not beside the installed program"
 fi
+[ ! -e "$root/bin/atom.gif" ] || fail "a stray atom.gif in bin/"
 
 [ -x "$root/bin/lobara-render" ] || fail "bin/lobara-render missing"
 QT_QPA_PLATFORM=offscreen "$root/bin/lobara-render" --help | grep -q -- "--compare DATEI" || fail "lobara-render --help"

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "MessageBox.h"
 #include "Palette.h"
+#include "MainCommands.h"
 #include "frmHaupt.h"
 
 #include <QAction>
@@ -30,13 +31,14 @@ struct Menus {
 
 Menus menus(const frmHaupt& w)
 {
-    return {w.mnuDateiVergleichen->isEnabled(), w.mnuVergleichen->isEnabled(), w.mnuvergleichlöschen->isEnabled()};
+    const ViewState& v = w.commands().view();
+    return {v.DateiVergleichenEnabled, v.VergleichenEnabled, v.vergleichloeschenEnabled};
 }
 
 // A main window with the dialog scripted and message boxes recorded.
 struct Fenster {
     frmHaupt w;
-    ScriptedDialogs* dialog = &scriptDialogs(w.cdlAllgemein);
+    ScriptedDialogs* dialog = &scriptDialogs(w.commands().dialog());
     QStringList meldungen;
     MessageHandler alt = setMessageHandler([this](const QString& t) { meldungen << t; });
     ~Fenster() { setMessageHandler(alt); }
@@ -44,14 +46,14 @@ struct Fenster {
     void hauptdatei(const QString& pfad)
     {
         dialog->answers << pfad;
-        w.mnuDateiÖffnen->trigger();
+        w.commands().mnuDateiOeffnen_Click();
     }
     void vergleichsdatei(const QString& pfad)
     {
         dialog->answers << pfad;
-        w.mnuDateiVergleichen->trigger();
+        w.commands().mnuDateiVergleichen_Click();
     }
-    QImage bild() const { return w.PicDiagramm->image(); }
+    QImage bild() const { return w.commands().canvas().image(); }
 };
 
 }  // namespace
@@ -67,12 +69,12 @@ private slots:
         QCOMPARE(menus(f.w), (Menus{true, false, false}));
         f.vergleichsdatei(dipol);
         QCOMPARE(menus(f.w), (Menus{true, true, true}));
-        f.w.mnuvergleichlöschen->trigger();
+        f.w.commands().mnuvergleichloeschen_Click();
         QCOMPARE(menus(f.w), (Menus{false, false, false}));
 
         // Disabled items do nothing until a main file is read again.
         f.dialog->answers << yagi;
-        f.w.mnuDateiVergleichen->trigger();
+        f.w.findChild<QAction*>(QStringLiteral("mnuDateiVergleichen"))->trigger();
         QCOMPARE(f.dialog->answers.size(), 1);
         f.dialog->answers.clear();
         f.hauptdatei(yagi);
@@ -83,8 +85,8 @@ private slots:
     {
         Fenster f;
         f.hauptdatei(yagi);
-        f.w.cdlAllgemein.FilterIndex = 3;
-        f.w.cdlAllgemein.Flags = 0;
+        f.w.commands().dialog().FilterIndex = 3;
+        f.w.commands().dialog().Flags = 0;
         f.vergleichsdatei(dipol);
         const DialogProperties p = f.dialog->opened.last();
         QCOMPARE(p.DialogTitle, QString("Öffnen einer NEC81-Datei"));
@@ -97,7 +99,7 @@ private slots:
     void polarComparisonCoversMainTraces()
     {
         Fenster f;
-        f.w.mnuHV->setChecked(true);
+        f.w.commands().view().HV = true;
         f.hauptdatei(yagi);
         const QImage vorher = f.bild();
         const QList<QPoint> h = pixelsOf(vorher, blau);
@@ -108,8 +110,8 @@ private slots:
         const QImage nachher = f.bild();
         QCOMPARE(pixelsOf(nachher, gruen), h);
         QCOMPARE(pixelsOf(nachher, hellgruen), v);
-        QCOMPARE(f.w.labels.LabelDateiVergleich->text(), f.w.labels.LabelDatei->text());
-        QCOMPARE(f.w.labels.LabelGewinnvergleich->text(), f.w.labels.LabelGewinn->text());
+        QCOMPARE(f.w.commands().labels().LabelDateiVergleich->text(), f.w.commands().labels().LabelDatei->text());
+        QCOMPARE(f.w.commands().labels().LabelGewinnvergleich->text(), f.w.commands().labels().LabelGewinn->text());
         QVERIFY(f.meldungen.isEmpty());
     }
 
@@ -127,7 +129,7 @@ private slots:
         QFETCH(QString, ebene);
         Fenster f;
         f.hauptdatei(yagi);
-        f.w.mnuKartesisch->trigger();
+        f.w.commands().mnuKartesisch_Click();
         f.w.findChild<QAction*>(ebene)->trigger();
         const QImage vorher = f.bild();
         f.vergleichsdatei(yagi);
@@ -142,14 +144,14 @@ private slots:
         QVERIFY(aufHaupt >= gruenerZug.size() * 99 / 100);
         QVERIFY(links && rechts);
         QVERIFY(std::any_of(gruenerZug.begin(), gruenerZug.end(), [](QPoint p) { return p.y() == 60; }));
-        QCOMPARE(f.w.PicDiagramm->penWidth(), 1);
+        QCOMPARE(f.w.commands().canvas().penWidth(), 1);
     }
 
     void cartesianComparisonUsesItsOwnMaximum()
     {
         Fenster f;
         f.hauptdatei(dipol);
-        f.w.mnuKartesisch->trigger();
+        f.w.commands().mnuKartesisch_Click();
         f.vergleichsdatei(yagi);
         QCOMPARE(f.bild().pixel(265, 60), rgbNumber(65280));
     }
@@ -175,17 +177,17 @@ private slots:
         for (const QPoint& p : erste)
             QVERIFY(beide.contains(p));
         QVERIFY(beide.size() > erste.size());
-        QCOMPARE(f.w.labels.LabelDateiVergleich->text(), QString(" Datei = dipole14_fs181.out"));
-        QCOMPARE(f.w.store().VglPfad, dipol);
+        QCOMPARE(f.w.commands().labels().LabelDateiVergleich->text(), QString(" Datei = dipole14_fs181.out"));
+        QCOMPARE(f.w.commands().store().VglPfad, dipol);
     }
 
     void comparisonHalfPatternSetsPunkteAndIsCompleted()
     {
         Fenster f;
         f.hauptdatei(yagi);
-        QCOMPARE(f.w.store().Punkte, std::int16_t(361));
+        QCOMPARE(f.w.commands().store().Punkte, std::int16_t(361));
         f.vergleichsdatei(dipol);
-        const PatternStore& s = f.w.store();
+        const PatternStore& s = f.w.commands().store();
         QCOMPARE(s.Punkte, std::int16_t(181));
         QCOMPARE(s.VglGewinnH[181], s.VglGewinnH[179]);
         QCOMPARE(s.VglWinkelV[360], 360.0f);
@@ -197,15 +199,15 @@ private slots:
         f.hauptdatei(yagi);
         f.vergleichsdatei(dipol);
         const QImage gezeichnet = f.bild();
-        const QString caption = f.w.labels.LabelDateiVergleich->text();
+        const QString caption = f.w.commands().labels().LabelDateiVergleich->text();
 
         f.hauptdatei(yagi);  // clears the canvas
         QVERIFY(pixelsOf(f.bild(), gruen).isEmpty());
-        QCOMPARE(f.w.labels.LabelDateiVergleich->text(), caption);
+        QCOMPARE(f.w.commands().labels().LabelDateiVergleich->text(), caption);
 
-        f.w.mnuVergleichen->trigger();
+        f.w.commands().mnuVergleichen_Click();
         QCOMPARE(f.bild(), gezeichnet);
-        f.w.mnuVergleichen->trigger();
+        f.w.commands().mnuVergleichen_Click();
         QCOMPARE(f.bild(), gezeichnet);
     }
 
@@ -215,8 +217,8 @@ private slots:
         f.hauptdatei(yagi);
         f.vergleichsdatei(yagi);
         f.hauptdatei(dipol);  // Punkte becomes 181
-        f.w.mnuVergleichen->trigger();
-        const PatternStore& s = f.w.store();
+        f.w.commands().mnuVergleichen_Click();
+        const PatternStore& s = f.w.commands().store();
         for (int i = 0; i <= 180; ++i)
             QCOMPARE(s.VglGewinnH[180 + i], s.VglGewinnH[180 - i]);
     }
@@ -227,14 +229,14 @@ private slots:
         f.hauptdatei(yagi);
         f.vergleichsdatei(dipol);
         const QImage bild = f.bild();
-        const PatternStore vorher = f.w.store();
-        f.w.mnuvergleichlöschen->trigger();
-        QCOMPARE(f.w.labels.LabelDateiVergleich->text(), QString());
-        QCOMPARE(f.w.labels.LabelGewinnvergleich->text(), QString());
+        const PatternStore vorher = f.w.commands().store();
+        f.w.commands().mnuvergleichloeschen_Click();
+        QCOMPARE(f.w.commands().labels().LabelDateiVergleich->text(), QString());
+        QCOMPARE(f.w.commands().labels().LabelGewinnvergleich->text(), QString());
         QCOMPARE(f.bild(), bild);
-        QCOMPARE(f.w.store().VglGewinnH, vorher.VglGewinnH);
-        QCOMPARE(f.w.store().VglMaxGewinn, vorher.VglMaxGewinn);
-        QCOMPARE(f.w.store().VglPfad, vorher.VglPfad);
+        QCOMPARE(f.w.commands().store().VglGewinnH, vorher.VglGewinnH);
+        QCOMPARE(f.w.commands().store().VglMaxGewinn, vorher.VglMaxGewinn);
+        QCOMPARE(f.w.commands().store().VglPfad, vorher.VglPfad);
     }
 
     void cancelEmptiesVglPfadOnly()
@@ -243,20 +245,20 @@ private slots:
         f.hauptdatei(yagi);
         f.vergleichsdatei(dipol);
         const QImage bild = f.bild();
-        const PatternStore vorher = f.w.store();
-        const QString caption = f.w.labels.LabelDateiVergleich->text();
+        const PatternStore vorher = f.w.commands().store();
+        const QString caption = f.w.commands().labels().LabelDateiVergleich->text();
 
         f.vergleichsdatei(QString());
-        QCOMPARE(f.w.store().VglPfad, QString());
+        QCOMPARE(f.w.commands().store().VglPfad, QString());
         QCOMPARE(f.bild(), bild);
         QCOMPARE(menus(f.w), (Menus{true, true, true}));
-        QCOMPARE(f.w.store().VglGewinnH, vorher.VglGewinnH);
-        QCOMPARE(f.w.store().Punkte, vorher.Punkte);
-        QCOMPARE(f.w.labels.LabelDateiVergleich->text(), caption);
+        QCOMPARE(f.w.commands().store().VglGewinnH, vorher.VglGewinnH);
+        QCOMPARE(f.w.commands().store().Punkte, vorher.Punkte);
+        QCOMPARE(f.w.commands().labels().LabelDateiVergleich->text(), caption);
         QVERIFY(f.meldungen.isEmpty());
 
-        f.w.mnuVergleichen->trigger();
-        QCOMPARE(f.w.labels.LabelDateiVergleich->text(), QString(" Datei = "));
+        f.w.commands().mnuVergleichen_Click();
+        QCOMPARE(f.w.commands().labels().LabelDateiVergleich->text(), QString(" Datei = "));
         QCOMPARE(f.bild(), bild);
     }
 
@@ -282,15 +284,15 @@ private slots:
         f.hauptdatei(yagi);
         f.vergleichsdatei(dipol);
         const QImage bild = f.bild();
-        const PatternStore vorher = f.w.store();
-        const QString caption = f.w.labels.LabelDateiVergleich->text();
+        const PatternStore vorher = f.w.commands().store();
+        const QString caption = f.w.commands().labels().LabelDateiVergleich->text();
 
         f.vergleichsdatei(pfad);
         QCOMPARE(f.meldungen.size(), 1);
         QVERIFY(f.meldungen.first().contains(pfad));
         QCOMPARE(f.bild(), bild);
         QCOMPARE(menus(f.w), (Menus{true, true, true}));
-        const PatternStore& s = f.w.store();
+        const PatternStore& s = f.w.commands().store();
         QCOMPARE(s.VglWinkelH, vorher.VglWinkelH);
         QCOMPARE(s.VglGewinnH, vorher.VglGewinnH);
         QCOMPARE(s.VglWinkelV, vorher.VglWinkelV);
@@ -298,7 +300,7 @@ private slots:
         QCOMPARE(s.VglMaxGewinn, vorher.VglMaxGewinn);
         QCOMPARE(s.VglPfad, vorher.VglPfad);
         QCOMPARE(s.Punkte, vorher.Punkte);
-        QCOMPARE(f.w.labels.LabelDateiVergleich->text(), caption);
+        QCOMPARE(f.w.commands().labels().LabelDateiVergleich->text(), caption);
 
         // The main open command tells the same.
         f.hauptdatei(pfad);

@@ -2,6 +2,7 @@
 #include "CursorReadout.h"
 #include "TestSupport.h"
 #include "StatusBar.h"
+#include "MainCommands.h"
 #include "frmHaupt.h"
 
 #include <QAction>
@@ -15,20 +16,20 @@ const QString yagi = QStringLiteral(LOBARA_TEST_DATA "/nec81/yagi3_14_fs361.plt"
 void bewegen(frmHaupt& w, int x, int y)
 {
     QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w.PicDiagramm->surface(), &move);
+    QCoreApplication::sendEvent(w.commands().canvas().surface(), &move);
 }
 
 // Sets the marks and radius a view command leaves behind.
 void ansicht(frmHaupt& w, const QString& view)
 {
-    w.mnuPolar_z->setChecked(view == "centred");
-    w.mnuPolar_v->setChecked(view == "offset");
-    w.mnuKartesisch->setChecked(view.startsWith("cartesian"));
+    w.commands().view().Polar_z = view == "centred";
+    w.commands().view().Polar_v = view == "offset";
+    w.commands().view().Kartesisch = view.startsWith("cartesian");
     const bool hv = view == "cartesian H + V";
-    w.mnuHV->setChecked(hv);
-    w.mnuHorizontal->setChecked(!hv);
-    w.mnuvertikal->setChecked(false);
-    w.store().Radius = view == "offset" ? 440 : 200;
+    w.commands().view().HV = hv;
+    w.commands().view().Horizontal = !hv;
+    w.commands().view().vertikal = false;
+    w.commands().store().Radius = view == "offset" ? 440 : 200;
 }
 
 }  // namespace
@@ -135,12 +136,12 @@ private slots:
         QFETCH(int, x);
         QFETCH(int, y);
         frmHaupt w;
-        scriptDialogs(w.cdlAllgemein).answers << yagi;
-        w.mnuDateiÖffnen->trigger();
+        scriptDialogs(w.commands().dialog()).answers << yagi;
+        w.commands().mnuDateiOeffnen_Click();
         ansicht(w, view);
         bewegen(w, x, y);
-        QTEST(w.StatusBar1->panelText(4), "angle");
-        QTEST(w.StatusBar1->panelText(5), "level");
+        QTEST(w.commands().statusBar().panelText(4), "angle");
+        QTEST(w.commands().statusBar().panelText(5), "level");
     }
 
     void noFileNoReadout()
@@ -149,21 +150,21 @@ private slots:
         for (const char* view : {"centred", "offset", "cartesian", "cartesian H + V"}) {
             ansicht(w, view);
             bewegen(w, 300, 52);
-            QCOMPARE(w.StatusBar1->panelText(4), QString("° "));
-            QCOMPARE(w.StatusBar1->panelText(5), QString("dB"));
+            QCOMPARE(w.commands().statusBar().panelText(4), QString("° "));
+            QCOMPARE(w.commands().statusBar().panelText(5), QString("dB"));
         }
     }
 
     void cancelledOpenFreezesReadout()
     {
         frmHaupt w;
-        scriptDialogs(w.cdlAllgemein).answers << yagi << QString();
-        w.mnuDateiÖffnen->trigger();
+        scriptDialogs(w.commands().dialog()).answers << yagi << QString();
+        w.commands().mnuDateiOeffnen_Click();
         bewegen(w, 366, 206);
-        w.mnuDateiÖffnen->trigger();
+        w.commands().mnuDateiOeffnen_Click();
         bewegen(w, 267, 207);
-        QCOMPARE(w.StatusBar1->panelText(4), QString(" 0° "));
-        QCOMPARE(w.StatusBar1->panelText(5), QString("-6.1dB"));
+        QCOMPARE(w.commands().statusBar().panelText(4), QString(" 0° "));
+        QCOMPARE(w.commands().statusBar().panelText(5), QString("-6.1dB"));
     }
 };
 

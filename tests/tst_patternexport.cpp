@@ -3,6 +3,7 @@
 #include "NumberText.h"
 #include "PatternExport.h"
 #include "PatternFile.h"
+#include "MainCommands.h"
 #include "frmHaupt.h"
 
 #include <QAction>
@@ -180,13 +181,13 @@ private slots:
     {
         QTemporaryDir dir;
         frmHaupt w;
-        ScriptedDialogs* dialog = &scriptDialogs(w.cdlAllgemein);
+        ScriptedDialogs* dialog = &scriptDialogs(w.commands().dialog());
         dialog->answers << fixture("dipole14_fs181.plt");
-        w.mnuDateiÖffnen->trigger();
-        w.cdlAllgemein.InitDir = QStringLiteral("/wo/zuletzt");
+        w.commands().mnuDateiOeffnen_Click();
+        w.commands().dialog().InitDir = QStringLiteral("/wo/zuletzt");
         const QString ziel = dir.filePath("ohne_endung");
         dialog->answers << ziel;
-        w.mnuDateiSpeichern->trigger();
+        w.commands().mnuDateiSpeichern_Click();
 
         const DialogProperties p = dialog->saved.last();
         QCOMPARE(p.DialogTitle, QString("NEC81 Datei speichern als..."));
@@ -197,7 +198,7 @@ private slots:
         QCOMPARE(inhalt(ziel), inhalt(fixture("dipole14_fs181.plt")));
 
         dialog->answers << QString();
-        w.mnuDateiSpeichern->trigger();
+        w.commands().mnuDateiSpeichern_Click();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"ohne_endung"});
     }
 
@@ -223,18 +224,18 @@ private slots:
         const QStringList vorher = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
         frmHaupt w;
-        ScriptedDialogs* dialog = &scriptDialogs(w.cdlAllgemein);
+        ScriptedDialogs* dialog = &scriptDialogs(w.commands().dialog());
         QStringList meldungen;
         const MessageHandler altHandler = setMessageHandler([&](const QString& t) { meldungen << t; });
         dialog->answers << fixture("yagi3_14_fs361.plt");
-        w.mnuDateiÖffnen->trigger();
+        w.commands().mnuDateiOeffnen_Click();
         const QString ziel = QDir(dir.path()).filePath(name);
         dialog->answers << ziel;
         {
             std::optional<Dateigrenze> grenze;
             if (voll)
                 grenze.emplace(alt.size() * 4);
-            w.mnuDateiSpeichern->trigger();
+            w.commands().mnuDateiSpeichern_Click();
         }
         setMessageHandler(altHandler);
 

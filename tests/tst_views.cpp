@@ -1,12 +1,13 @@
 #include "Canvas.h"
 #include "CanvasLabel.h"
+#include "CommandByName.h"
 #include "Diagram.h"
 #include "MessageBox.h"
 #include "Palette.h"
 #include "TestSupport.h"
+#include "MainCommands.h"
 #include "frmHaupt.h"
 
-#include <QAction>
 #include <QTest>
 
 namespace {
@@ -59,12 +60,10 @@ class tst_Views : public QObject {
     void open(const QString& path)
     {
         dialogs->answers << path;
-        window->mnuDateiÖffnen->trigger();
+        window->commands().mnuDateiOeffnen_Click();
     }
 
-    QAction* action(const QString& name) { return window->findChild<QAction*>(name); }
-
-    // "open" opens the yagi, any other word triggers the action of that name.
+    // "open" opens the yagi, any other word runs the command of the menu item of that name.
     void run(const QString& commands)
     {
         for (const QString& c : commands.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -72,25 +71,28 @@ class tst_Views : public QObject {
                 open(yagi);
                 continue;
             }
-            QAction* a = action(c);
-            QVERIFY2(a, qPrintable(c));
-            a->trigger();
+            const Command command = commandNamed(c);
+            QVERIFY2(command, qPrintable(c));
+            (window->commands().*command)();
         }
     }
 
     QString marks()
     {
+        const ViewState& v = window->commands().view();
+        const std::pair<const char*, bool> items[] = {{"mnuPolar_z", v.Polar_z},     {"mnuPolar_v", v.Polar_v},
+                                                      {"mnuKartesisch", v.Kartesisch}, {"mnuHorizontal", v.Horizontal},
+                                                      {"mnuvertikal", v.vertikal},   {"mnuHV", v.HV}};
         QStringList on;
-        for (QAction* a : {window->mnuPolar_z, window->mnuPolar_v, window->mnuKartesisch, window->mnuHorizontal,
-                           window->mnuvertikal, window->mnuHV})
-            if (a->isChecked())
-                on << a->objectName();
+        for (const auto& [name, set] : items)
+            if (set)
+                on << QLatin1String(name);
         return on.join(QLatin1Char(' '));
     }
 
     QString visibleScale()
     {
-        const DiagramLabels& l = window->labels;
+        const DiagramLabels& l = window->commands().labels();
         QList<CanvasLabel*> all{l.LabelM3, l.LabelM10, l.LabelM16, l.LabelM25};
         all << QList<CanvasLabel*>(l.LabelWI.begin(), l.LabelWI.end())
             << QList<CanvasLabel*>(l.LabelWI2.begin(), l.LabelWI2.end())
@@ -105,9 +107,9 @@ class tst_Views : public QObject {
     // The view drawn afresh by the drawing routines alone, with the marks as they are.
     QImage reference(const QString& view)
     {
-        PatternStore& s = window->store();
-        Diagram& d = window->diagram();
-        window->PicDiagramm->clear();
+        PatternStore& s = window->commands().store();
+        Diagram& d = window->commands().diagram();
+        window->commands().canvas().clear();
         if (view.startsWith(QLatin1String("polar"))) {
             s.Radius = view == QLatin1String("polar_z") ? 200 : 440;
             s.Speichenwinkel = 0;
@@ -122,7 +124,7 @@ class tst_Views : public QObject {
             d.KartGitter(ebene);
             d.KartKurve(ebene);
         }
-        return window->PicDiagramm->image().copy();
+        return window->commands().canvas().image().copy();
     }
 
 private slots:
@@ -131,7 +133,7 @@ private slots:
         messages.clear();
         setMessageHandler([this](const QString& text) { messages << text; });
         window = std::make_unique<frmHaupt>();
-        dialogs = &scriptDialogs(window->cdlAllgemein);
+        dialogs = &scriptDialogs(window->commands().dialog());
     }
     void cleanup()
     {
@@ -231,27 +233,27 @@ private slots:
         run(command);
         QCOMPARE(this->marks(), marks);
         QCOMPARE(visibleScale(), skala(scale));
-        const QImage shown = window->PicDiagramm->image().copy();
+        const QImage shown = window->commands().canvas().image().copy();
         QCOMPARE(hasPixel(shown, blau), planes.contains(QLatin1Char('H')));
         QCOMPARE(hasPixel(shown, rot), planes.contains(QLatin1Char('V')));
-        QCOMPARE(window->PicDiagramm->penWidth(), 1);
+        QCOMPARE(window->commands().canvas().penWidth(), 1);
         QVERIFY(shown == reference(view));
     }
 
     void captionsFollowEveryRedraw()
     {
         run(QStringLiteral("open"));
-        const QString gewinn = window->labels.LabelGewinn->caption();
-        const QString breiteH = window->labels.Label_3DB_H->caption();
-        QCOMPARE(window->labels.LabelDatei->caption(), QStringLiteral(" Datei = yagi3_14_fs361.plt"));
+        const QString gewinn = window->commands().labels().LabelGewinn->caption();
+        const QString breiteH = window->commands().labels().Label_3DB_H->caption();
+        QCOMPARE(window->commands().labels().LabelDatei->caption(), QStringLiteral(" Datei = yagi3_14_fs361.plt"));
         QVERIFY(!gewinn.isEmpty() && !breiteH.isEmpty());
         for (const char* c : {"mnuKartesisch", "mnuHV", "mnuPolar_v"}) {
-            window->labels.LabelDatei->setCaption({});
-            window->labels.Label_3DB_H->setCaption({});
+            window->commands().labels().LabelDatei->setCaption({});
+            window->commands().labels().Label_3DB_H->setCaption({});
             run(QLatin1String(c));
-            QCOMPARE(window->labels.LabelDatei->caption(), QStringLiteral(" Datei = yagi3_14_fs361.plt"));
-            QCOMPARE(window->labels.LabelGewinn->caption(), gewinn);
-            QCOMPARE(window->labels.Label_3DB_H->caption(), breiteH);
+            QCOMPARE(window->commands().labels().LabelDatei->caption(), QStringLiteral(" Datei = yagi3_14_fs361.plt"));
+            QCOMPARE(window->commands().labels().LabelGewinn->caption(), gewinn);
+            QCOMPARE(window->commands().labels().Label_3DB_H->caption(), breiteH);
         }
     }
 
@@ -271,12 +273,12 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QList<QPoint>, points);
         open(file);
-        const QImage polar = window->PicDiagramm->image().copy();
+        const QImage polar = window->commands().canvas().image().copy();
         QCOMPARE(polar.pixel(466, 207), blau);
         QCOMPARE(polar.pixel(266, 207), blau);
 
-        window->mnuKartesisch->trigger();
-        const QImage kart = window->PicDiagramm->image().copy();
+        window->commands().mnuKartesisch_Click();
+        const QImage kart = window->commands().canvas().image().copy();
         for (const QPoint p : points)
             QVERIFY2(kart.pixel(p) == blau, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
         int hoechste = 413;
@@ -290,9 +292,9 @@ private slots:
     void dipoleVerticalPlaneIsFlatOnTheTopRow()
     {
         open(dipol);
-        window->mnuKartesisch->trigger();
-        window->mnuvertikal->trigger();
-        const QImage im = window->PicDiagramm->image();
+        window->commands().mnuKartesisch_Click();
+        window->commands().mnuvertikal_Click();
+        const QImage im = window->commands().canvas().image();
         for (int x = 26; x <= 506; ++x)
             QCOMPARE(im.pixel(x, 60), rot);
         QCOMPARE(hasPixel(im, blau), false);
@@ -314,33 +316,33 @@ private slots:
         QFETCH(QString, setup);
         QFETCH(QString, command);
         run(setup);
-        PatternStore& s = window->store();
+        PatternStore& s = window->commands().store();
         for (int i = 0; i <= 360; ++i) {
             s.VglWinkelH[i] = s.VglWinkelV[i] = float(i);
             s.VglGewinnH[i] = s.VglGewinnV[i] = -float(i % 40);
         }
         s.VglMaxGewinn = 0;
         s.VglPfad = QStringLiteral("/daten/vergleich.out");
-        const bool kartesisch = window->mnuKartesisch->isChecked();
+        const bool kartesisch = window->commands().view().Kartesisch;
         if (kartesisch)
-            window->diagram().KartVergleich(QStringLiteral("H"));
+            window->commands().diagram().KartVergleich(QStringLiteral("H"));
         else
-            window->diagram().PolarVergleich();
+            window->commands().diagram().PolarVergleich();
         const QList<QRgb> gruen{qbColor(2), qbColor(10), rgbNumber(65280)};
         auto anyGreen = [&] {
-            const QImage im = window->PicDiagramm->image();
+            const QImage im = window->commands().canvas().image();
             return std::any_of(gruen.begin(), gruen.end(), [&](QRgb c) { return hasPixel(im, c); });
         };
         QVERIFY(anyGreen());
-        const QString datei = window->labels.LabelDateiVergleich->caption();
-        const QString gewinn = window->labels.LabelGewinnvergleich->caption();
+        const QString datei = window->commands().labels().LabelDateiVergleich->caption();
+        const QString gewinn = window->commands().labels().LabelGewinnvergleich->caption();
         QCOMPARE(datei, QStringLiteral(" Datei = vergleich.out"));
         QVERIFY(!gewinn.isEmpty());
 
         run(command);
         QVERIFY(!anyGreen());
-        QCOMPARE(window->labels.LabelDateiVergleich->caption(), datei);
-        QCOMPARE(window->labels.LabelGewinnvergleich->caption(), gewinn);
+        QCOMPARE(window->commands().labels().LabelDateiVergleich->caption(), datei);
+        QCOMPARE(window->commands().labels().LabelGewinnvergleich->caption(), gewinn);
     }
 };
 
