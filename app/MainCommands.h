@@ -30,6 +30,12 @@ struct CommandControls {
 // and the diagram they share. The window runs them from its menus and shows
 // view() afterwards; the renderer, benchmarks, fuzzers and tests call them by
 // name. What each command draws is in ViewDrawing.cpp.
+//
+// A new command: a member here with its body in the file of its menu; any
+// state it changes or the menus show goes into ViewState; it draws through
+// redrawView() or a routine beside it in ViewDrawing.cpp; frmHaupt gives it
+// an item (createActions, createMenus, connectActions) and shows its state in
+// showState().
 class MainCommands {
 public:
     explicit MainCommands(const CommandControls& controls);

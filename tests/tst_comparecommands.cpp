@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "MessageBox.h"
 #include "Palette.h"
+#include "CommandByName.h"
 #include "MainCommands.h"
 #include "frmHaupt.h"
 
@@ -38,7 +39,8 @@ Menus menus(const frmHaupt& w)
 // A main window with the dialog scripted and message boxes recorded.
 struct Fenster {
     frmHaupt w;
-    ScriptedDialogs* dialog = &scriptDialogs(w.commands().dialog());
+    MainCommands& c = w.commands();
+    ScriptedDialogs* dialog = &scriptDialogs(c.dialog());
     QStringList meldungen;
     MessageHandler alt = setMessageHandler([this](const QString& t) { meldungen << t; });
     ~Fenster() { setMessageHandler(alt); }
@@ -46,14 +48,14 @@ struct Fenster {
     void hauptdatei(const QString& pfad)
     {
         dialog->answers << pfad;
-        w.commands().mnuDateiOeffnen_Click();
+        c.mnuDateiOeffnen_Click();
     }
     void vergleichsdatei(const QString& pfad)
     {
         dialog->answers << pfad;
-        w.commands().mnuDateiVergleichen_Click();
+        c.mnuDateiVergleichen_Click();
     }
-    QImage bild() const { return w.commands().canvas().image(); }
+    QImage bild() const { return c.canvas().image(); }
 };
 
 }  // namespace
@@ -69,10 +71,10 @@ private slots:
         QCOMPARE(menus(f.w), (Menus{true, false, false}));
         f.vergleichsdatei(dipol);
         QCOMPARE(menus(f.w), (Menus{true, true, true}));
-        f.w.commands().mnuvergleichloeschen_Click();
+        f.c.mnuvergleichloeschen_Click();
         QCOMPARE(menus(f.w), (Menus{false, false, false}));
 
-        // Disabled items do nothing until a main file is read again.
+        // Disabled items do nothing until a main file is read again: the menu runs no command.
         f.dialog->answers << yagi;
         f.w.findChild<QAction*>(QStringLiteral("mnuDateiVergleichen"))->trigger();
         QCOMPARE(f.dialog->answers.size(), 1);
@@ -85,8 +87,8 @@ private slots:
     {
         Fenster f;
         f.hauptdatei(yagi);
-        f.w.commands().dialog().FilterIndex = 3;
-        f.w.commands().dialog().Flags = 0;
+        f.c.dialog().FilterIndex = 3;
+        f.c.dialog().Flags = 0;
         f.vergleichsdatei(dipol);
         const DialogProperties p = f.dialog->opened.last();
         QCOMPARE(p.DialogTitle, QString("Öffnen einer NEC81-Datei"));
@@ -99,7 +101,7 @@ private slots:
     void polarComparisonCoversMainTraces()
     {
         Fenster f;
-        f.w.commands().view().HV = true;
+        f.c.view().HV = true;
         f.hauptdatei(yagi);
         const QImage vorher = f.bild();
         const QList<QPoint> h = pixelsOf(vorher, blau);
@@ -110,8 +112,8 @@ private slots:
         const QImage nachher = f.bild();
         QCOMPARE(pixelsOf(nachher, gruen), h);
         QCOMPARE(pixelsOf(nachher, hellgruen), v);
-        QCOMPARE(f.w.commands().labels().LabelDateiVergleich->text(), f.w.commands().labels().LabelDatei->text());
-        QCOMPARE(f.w.commands().labels().LabelGewinnvergleich->text(), f.w.commands().labels().LabelGewinn->text());
+        QCOMPARE(f.c.labels().LabelDateiVergleich->text(), f.c.labels().LabelDatei->text());
+        QCOMPARE(f.c.labels().LabelGewinnvergleich->text(), f.c.labels().LabelGewinn->text());
         QVERIFY(f.meldungen.isEmpty());
     }
 
@@ -129,8 +131,8 @@ private slots:
         QFETCH(QString, ebene);
         Fenster f;
         f.hauptdatei(yagi);
-        f.w.commands().mnuKartesisch_Click();
-        f.w.findChild<QAction*>(ebene)->trigger();
+        f.c.mnuKartesisch_Click();
+        (f.c.*commandNamed(ebene))();
         const QImage vorher = f.bild();
         f.vergleichsdatei(yagi);
         const QList<QPoint> gruenerZug = pixelsOf(f.bild(), rgbNumber(65280));
@@ -144,14 +146,14 @@ private slots:
         QVERIFY(aufHaupt >= gruenerZug.size() * 99 / 100);
         QVERIFY(links && rechts);
         QVERIFY(std::any_of(gruenerZug.begin(), gruenerZug.end(), [](QPoint p) { return p.y() == 60; }));
-        QCOMPARE(f.w.commands().canvas().penWidth(), 1);
+        QCOMPARE(f.c.canvas().penWidth(), 1);
     }
 
     void cartesianComparisonUsesItsOwnMaximum()
     {
         Fenster f;
         f.hauptdatei(dipol);
-        f.w.commands().mnuKartesisch_Click();
+        f.c.mnuKartesisch_Click();
         f.vergleichsdatei(yagi);
         QCOMPARE(f.bild().pixel(265, 60), rgbNumber(65280));
     }
@@ -177,17 +179,17 @@ private slots:
         for (const QPoint& p : erste)
             QVERIFY(beide.contains(p));
         QVERIFY(beide.size() > erste.size());
-        QCOMPARE(f.w.commands().labels().LabelDateiVergleich->text(), QString(" Datei = dipole14_fs181.out"));
-        QCOMPARE(f.w.commands().store().VglPfad, dipol);
+        QCOMPARE(f.c.labels().LabelDateiVergleich->text(), QString(" Datei = dipole14_fs181.out"));
+        QCOMPARE(f.c.store().VglPfad, dipol);
     }
 
     void comparisonHalfPatternSetsPunkteAndIsCompleted()
     {
         Fenster f;
         f.hauptdatei(yagi);
-        QCOMPARE(f.w.commands().store().Punkte, std::int16_t(361));
+        QCOMPARE(f.c.store().Punkte, std::int16_t(361));
         f.vergleichsdatei(dipol);
-        const PatternStore& s = f.w.commands().store();
+        const PatternStore& s = f.c.store();
         QCOMPARE(s.Punkte, std::int16_t(181));
         QCOMPARE(s.VglGewinnH[181], s.VglGewinnH[179]);
         QCOMPARE(s.VglWinkelV[360], 360.0f);
@@ -199,15 +201,15 @@ private slots:
         f.hauptdatei(yagi);
         f.vergleichsdatei(dipol);
         const QImage gezeichnet = f.bild();
-        const QString caption = f.w.commands().labels().LabelDateiVergleich->text();
+        const QString caption = f.c.labels().LabelDateiVergleich->text();
 
         f.hauptdatei(yagi);  // clears the canvas
         QVERIFY(pixelsOf(f.bild(), gruen).isEmpty());
-        QCOMPARE(f.w.commands().labels().LabelDateiVergleich->text(), caption);
+        QCOMPARE(f.c.labels().LabelDateiVergleich->text(), caption);
 
-        f.w.commands().mnuVergleichen_Click();
+        f.c.mnuVergleichen_Click();
         QCOMPARE(f.bild(), gezeichnet);
-        f.w.commands().mnuVergleichen_Click();
+        f.c.mnuVergleichen_Click();
         QCOMPARE(f.bild(), gezeichnet);
     }
 
@@ -217,8 +219,8 @@ private slots:
         f.hauptdatei(yagi);
         f.vergleichsdatei(yagi);
         f.hauptdatei(dipol);  // Punkte becomes 181
-        f.w.commands().mnuVergleichen_Click();
-        const PatternStore& s = f.w.commands().store();
+        f.c.mnuVergleichen_Click();
+        const PatternStore& s = f.c.store();
         for (int i = 0; i <= 180; ++i)
             QCOMPARE(s.VglGewinnH[180 + i], s.VglGewinnH[180 - i]);
     }
@@ -229,14 +231,14 @@ private slots:
         f.hauptdatei(yagi);
         f.vergleichsdatei(dipol);
         const QImage bild = f.bild();
-        const PatternStore vorher = f.w.commands().store();
-        f.w.commands().mnuvergleichloeschen_Click();
-        QCOMPARE(f.w.commands().labels().LabelDateiVergleich->text(), QString());
-        QCOMPARE(f.w.commands().labels().LabelGewinnvergleich->text(), QString());
+        const PatternStore vorher = f.c.store();
+        f.c.mnuvergleichloeschen_Click();
+        QCOMPARE(f.c.labels().LabelDateiVergleich->text(), QString());
+        QCOMPARE(f.c.labels().LabelGewinnvergleich->text(), QString());
         QCOMPARE(f.bild(), bild);
-        QCOMPARE(f.w.commands().store().VglGewinnH, vorher.VglGewinnH);
-        QCOMPARE(f.w.commands().store().VglMaxGewinn, vorher.VglMaxGewinn);
-        QCOMPARE(f.w.commands().store().VglPfad, vorher.VglPfad);
+        QCOMPARE(f.c.store().VglGewinnH, vorher.VglGewinnH);
+        QCOMPARE(f.c.store().VglMaxGewinn, vorher.VglMaxGewinn);
+        QCOMPARE(f.c.store().VglPfad, vorher.VglPfad);
     }
 
     void cancelEmptiesVglPfadOnly()
@@ -245,20 +247,20 @@ private slots:
         f.hauptdatei(yagi);
         f.vergleichsdatei(dipol);
         const QImage bild = f.bild();
-        const PatternStore vorher = f.w.commands().store();
-        const QString caption = f.w.commands().labels().LabelDateiVergleich->text();
+        const PatternStore vorher = f.c.store();
+        const QString caption = f.c.labels().LabelDateiVergleich->text();
 
         f.vergleichsdatei(QString());
-        QCOMPARE(f.w.commands().store().VglPfad, QString());
+        QCOMPARE(f.c.store().VglPfad, QString());
         QCOMPARE(f.bild(), bild);
         QCOMPARE(menus(f.w), (Menus{true, true, true}));
-        QCOMPARE(f.w.commands().store().VglGewinnH, vorher.VglGewinnH);
-        QCOMPARE(f.w.commands().store().Punkte, vorher.Punkte);
-        QCOMPARE(f.w.commands().labels().LabelDateiVergleich->text(), caption);
+        QCOMPARE(f.c.store().VglGewinnH, vorher.VglGewinnH);
+        QCOMPARE(f.c.store().Punkte, vorher.Punkte);
+        QCOMPARE(f.c.labels().LabelDateiVergleich->text(), caption);
         QVERIFY(f.meldungen.isEmpty());
 
-        f.w.commands().mnuVergleichen_Click();
-        QCOMPARE(f.w.commands().labels().LabelDateiVergleich->text(), QString(" Datei = "));
+        f.c.mnuVergleichen_Click();
+        QCOMPARE(f.c.labels().LabelDateiVergleich->text(), QString(" Datei = "));
         QCOMPARE(f.bild(), bild);
     }
 
@@ -284,15 +286,15 @@ private slots:
         f.hauptdatei(yagi);
         f.vergleichsdatei(dipol);
         const QImage bild = f.bild();
-        const PatternStore vorher = f.w.commands().store();
-        const QString caption = f.w.commands().labels().LabelDateiVergleich->text();
+        const PatternStore vorher = f.c.store();
+        const QString caption = f.c.labels().LabelDateiVergleich->text();
 
         f.vergleichsdatei(pfad);
         QCOMPARE(f.meldungen.size(), 1);
         QVERIFY(f.meldungen.first().contains(pfad));
         QCOMPARE(f.bild(), bild);
         QCOMPARE(menus(f.w), (Menus{true, true, true}));
-        const PatternStore& s = f.w.commands().store();
+        const PatternStore& s = f.c.store();
         QCOMPARE(s.VglWinkelH, vorher.VglWinkelH);
         QCOMPARE(s.VglGewinnH, vorher.VglGewinnH);
         QCOMPARE(s.VglWinkelV, vorher.VglWinkelV);
@@ -300,7 +302,7 @@ private slots:
         QCOMPARE(s.VglMaxGewinn, vorher.VglMaxGewinn);
         QCOMPARE(s.VglPfad, vorher.VglPfad);
         QCOMPARE(s.Punkte, vorher.Punkte);
-        QCOMPARE(f.w.commands().labels().LabelDateiVergleich->text(), caption);
+        QCOMPARE(f.c.labels().LabelDateiVergleich->text(), caption);
 
         // The main open command tells the same.
         f.hauptdatei(pfad);

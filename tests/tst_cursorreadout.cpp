@@ -136,35 +136,38 @@ private slots:
         QFETCH(int, x);
         QFETCH(int, y);
         frmHaupt w;
-        scriptDialogs(w.commands().dialog()).answers << yagi;
-        w.commands().mnuDateiOeffnen_Click();
+        MainCommands& c = w.commands();
+        scriptDialogs(c.dialog()).answers << yagi;
+        c.mnuDateiOeffnen_Click();
         ansicht(w, view);
         bewegen(w, x, y);
-        QTEST(w.commands().statusBar().panelText(4), "angle");
-        QTEST(w.commands().statusBar().panelText(5), "level");
+        QTEST(c.statusBar().panelText(4), "angle");
+        QTEST(c.statusBar().panelText(5), "level");
     }
 
     void noFileNoReadout()
     {
         frmHaupt w;
+        MainCommands& c = w.commands();
         for (const char* view : {"centred", "offset", "cartesian", "cartesian H + V"}) {
             ansicht(w, view);
             bewegen(w, 300, 52);
-            QCOMPARE(w.commands().statusBar().panelText(4), QString("° "));
-            QCOMPARE(w.commands().statusBar().panelText(5), QString("dB"));
+            QCOMPARE(c.statusBar().panelText(4), QString("° "));
+            QCOMPARE(c.statusBar().panelText(5), QString("dB"));
         }
     }
 
     void cancelledOpenFreezesReadout()
     {
         frmHaupt w;
-        scriptDialogs(w.commands().dialog()).answers << yagi << QString();
-        w.commands().mnuDateiOeffnen_Click();
+        MainCommands& c = w.commands();
+        scriptDialogs(c.dialog()).answers << yagi << QString();
+        c.mnuDateiOeffnen_Click();
         bewegen(w, 366, 206);
-        w.commands().mnuDateiOeffnen_Click();
+        c.mnuDateiOeffnen_Click();
         bewegen(w, 267, 207);
-        QCOMPARE(w.commands().statusBar().panelText(4), QString(" 0° "));
-        QCOMPARE(w.commands().statusBar().panelText(5), QString("-6.1dB"));
+        QCOMPARE(c.statusBar().panelText(4), QString(" 0° "));
+        QCOMPARE(c.statusBar().panelText(5), QString("-6.1dB"));
     }
 };
 

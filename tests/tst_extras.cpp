@@ -73,13 +73,14 @@ private slots:
     void labelEditedWhileHiddenShowsOnSichtbar()
     {
         frmHaupt window;
-        CanvasLabel* label = window.commands().labels().Label_Beschriftung;
+        MainCommands& c = window.commands();
+        CanvasLabel* label = c.labels().Label_Beschriftung;
         QVERIFY(label->isHidden());
-        QVERIFY(window.commands().view().Unsichtbar);
-        QVERIFY(!window.commands().view().Sichtbar);
+        QVERIFY(c.view().Unsichtbar);
+        QVERIFY(!c.view().Sichtbar);
         QVERIFY(!labelTextShows(window));
 
-        window.commands().mnuBeschiftung_Click();
+        c.mnuBeschiftung_Click();
         frmBeschriftung* form = labelWindow();
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), QString("Beschriftung:"));
@@ -92,70 +93,74 @@ private slots:
         QCOMPARE(label->caption(), QString("Yagi 3 Elemente"));
         QVERIFY(label->isHidden());
 
-        window.commands().mnuSichtbar_Click();
+        c.mnuSichtbar_Click();
         QVERIFY(!label->isHidden());
-        QVERIFY(window.commands().view().Sichtbar);
-        QVERIFY(!window.commands().view().Unsichtbar);
+        QVERIFY(c.view().Sichtbar);
+        QVERIFY(!c.view().Unsichtbar);
         QVERIFY(labelTextShows(window));
 
         // Again: nothing changes.
-        window.commands().mnuSichtbar_Click();
+        c.mnuSichtbar_Click();
         QVERIFY(!label->isHidden());
-        QVERIFY(window.commands().view().Sichtbar);
-        QVERIFY(!window.commands().view().Unsichtbar);
+        QVERIFY(c.view().Sichtbar);
+        QVERIFY(!c.view().Unsichtbar);
 
         // The next opening starts from the stored text.
-        window.commands().mnuBeschiftung_Click();
+        c.mnuBeschiftung_Click();
         QCOMPARE(labelWindow()->Text1->text(), QString("Yagi 3 Elemente"));
 
-        window.commands().mnuUnsichtbar_Click();
+        c.mnuUnsichtbar_Click();
         QVERIFY(label->isHidden());
-        QVERIFY(window.commands().view().Unsichtbar);
-        QVERIFY(!window.commands().view().Sichtbar);
+        QVERIFY(c.view().Unsichtbar);
+        QVERIFY(!c.view().Sichtbar);
         QVERIFY(!labelTextShows(window));
     }
 
     void textBoxTakesFiftyCharacters()
     {
         frmHaupt window;
-        window.commands().mnuBeschiftung_Click();
+        MainCommands& c = window.commands();
+        c.mnuBeschiftung_Click();
         frmBeschriftung* form = labelWindow();
         QVERIFY(form);
         form->Text1->clear();
         QTest::keyClicks(form->Text1, QString(50, QChar('a')) + "b");
         QCOMPARE(form->Text1->text(), QString(50, QChar('a')));
         QTest::mouseClick(form->okButton, Qt::LeftButton);
-        QCOMPARE(window.commands().labels().Label_Beschriftung->caption(), QString(50, QChar('a')));
+        QCOMPARE(c.labels().Label_Beschriftung->caption(), QString(50, QChar('a')));
     }
 
     void emptyTextGivesAnEmptyLabel()
     {
         frmHaupt window;
-        window.commands().mnuBeschiftung_Click();
+        MainCommands& c = window.commands();
+        c.mnuBeschiftung_Click();
         labelWindow()->Text1->clear();
         labelWindow()->okButton->click();
-        QCOMPARE(window.commands().labels().Label_Beschriftung->caption(), QString());
+        QCOMPARE(c.labels().Label_Beschriftung->caption(), QString());
     }
 
     void closeBoxKeepsTheCaption()
     {
         frmHaupt window;
-        window.commands().mnuBeschiftung_Click();
+        MainCommands& c = window.commands();
+        c.mnuBeschiftung_Click();
         frmBeschriftung* form = labelWindow();
         QVERIFY(form);
         form->Text1->setText("verworfen");
         form->close();
         deleteClosedWindows();
         QVERIFY(openLabelWindows().isEmpty());
-        QCOMPARE(window.commands().labels().Label_Beschriftung->caption(), QString(">> kelvor <<"));
+        QCOMPARE(c.labels().Label_Beschriftung->caption(), QString(">> kelvor <<"));
     }
 
     void labelWindowIsOpenedOnce()
     {
         frmHaupt window;
-        window.commands().mnuBeschiftung_Click();
+        MainCommands& c = window.commands();
+        c.mnuBeschiftung_Click();
         labelWindow()->Text1->setText("halb fertig");
-        window.commands().mnuBeschiftung_Click();
+        c.mnuBeschiftung_Click();
         QCOMPARE(openLabelWindows().size(), 1);
         QCOMPARE(labelWindow()->Text1->text(), QString("halb fertig"));
         QVERIFY(!labelWindow()->parentWidget());
@@ -164,27 +169,29 @@ private slots:
     void closingTheMainWindowClosesTheLabelWindow()
     {
         frmHaupt window;
+        MainCommands& c = window.commands();
         window.show();
-        window.commands().mnuBeschiftung_Click();
+        c.mnuBeschiftung_Click();
         labelWindow()->Text1->setText("verloren");
         window.close();
         deleteClosedWindows();
         QVERIFY(openLabelWindows().isEmpty());
         QVERIFY(!window.isVisible());
-        QCOMPARE(window.commands().labels().Label_Beschriftung->caption(), QString(">> kelvor <<"));
+        QCOMPARE(c.labels().Label_Beschriftung->caption(), QString(">> kelvor <<"));
     }
 
     void endeClosesEveryWindow()
     {
         frmHaupt window;
+        MainCommands& c = window.commands();
         window.show();
-        window.commands().mnuBeschiftung_Click();
+        c.mnuBeschiftung_Click();
         labelWindow()->Text1->setText("verloren");
-        window.commands().mnuEnde_Click();
+        c.mnuEnde_Click();
         deleteClosedWindows();
         QVERIFY(openLabelWindows().isEmpty());
         QVERIFY(!window.isVisible());
-        QCOMPARE(window.commands().labels().Label_Beschriftung->caption(), QString(">> kelvor <<"));
+        QCOMPARE(c.labels().Label_Beschriftung->caption(), QString(">> kelvor <<"));
     }
 
     void hilfeNamesTheCardLines()
@@ -235,11 +242,12 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(file);
         frmHaupt window;
-        window.commands().mnuSichtbar_Click();
-        ScriptedDialogs& dialogs = scriptDialogs(window.commands().dialog());
+        MainCommands& c = window.commands();
+        c.mnuSichtbar_Click();
+        ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
         dialogs.printerOutput = pdf;
         dialogs.printerAnswer = confirm;
-        window.commands().nmuDrucken_Click();
+        c.nmuDrucken_Click();
         QCOMPARE(messages, expectedMessages);
         QCOMPARE(QFile::exists(pdf), printed);
         if (!printed)

@@ -113,14 +113,15 @@ private slots:
         QFETCH(QString, pfad);
         QFETCH(QString, meldung);
         frmHaupt w;
-        ScriptedDialogs& dialogs = scriptDialogs(w.commands().dialog());
+        MainCommands& c = w.commands();
+        ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
         dialogs.answers << QStringLiteral(LOBARA_TEST_DATA "/nec81/yagi3_14_fs361.out");
-        w.commands().mnuDateiOeffnen_Click();
+        c.mnuDateiOeffnen_Click();
         QCOMPARE(meldungen_, QStringList());
         const Zustand vorher = zustand(w);
 
         dialogs.answers << pfad;
-        w.commands().mnuDateiOeffnen_Click();
+        c.mnuDateiOeffnen_Click();
         QCOMPARE(meldungen_, QStringList{meldung});
         meldungen_.clear();
         unveraendert(w, vorher);
@@ -133,16 +134,17 @@ private slots:
         QFETCH(QString, pfad);
         QFETCH(QString, meldung);
         frmHaupt w;
-        ScriptedDialogs& dialogs = scriptDialogs(w.commands().dialog());
+        MainCommands& c = w.commands();
+        ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
         dialogs.answers << QStringLiteral(LOBARA_TEST_DATA "/nec81/yagi3_14_gnd.out")
                         << QStringLiteral(LOBARA_TEST_DATA "/nec81/dipole14_fs181.plt");
-        w.commands().mnuDateiOeffnen_Click();
-        w.commands().mnuDateiVergleichen_Click();
+        c.mnuDateiOeffnen_Click();
+        c.mnuDateiVergleichen_Click();
         QCOMPARE(meldungen_, QStringList());
         const Zustand vorher = zustand(w);
 
         dialogs.answers << pfad;
-        w.commands().mnuDateiVergleichen_Click();
+        c.mnuDateiVergleichen_Click();
         QCOMPARE(meldungen_, QStringList{meldung});
         meldungen_.clear();
         unveraendert(w, vorher);

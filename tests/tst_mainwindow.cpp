@@ -57,26 +57,27 @@ private slots:
     void startsEmpty()
     {
         frmHaupt w;
+        MainCommands& c = w.commands();
         QCOMPARE(w.windowTitle(), QString(" LOBARA32  Beta-Version 01.08 (kelvor)"));
-        QCOMPARE(w.commands().canvas().image().size(), QSize(533, 413));
-        QVERIFY(!hasPixel(w.commands().canvas().image(), qRgb(0, 0, 0)));
-        QCOMPARE(w.commands().store().Radius, 200.0f);
+        QCOMPARE(c.canvas().image().size(), QSize(533, 413));
+        QVERIFY(!hasPixel(c.canvas().image(), qRgb(0, 0, 0)));
+        QCOMPARE(c.store().Radius, 200.0f);
         const QStringList panels = {"Status:", "0", "", "° ", "dB", ""};
         for (int i = 0; i < panels.size(); ++i)
-            QCOMPARE(w.commands().statusBar().panelText(i + 1), panels[i]);
-        QVERIFY(!w.commands().statusBar().panelText(7).isEmpty());
-        QVERIFY(!w.commands().statusBar().panelText(8).isEmpty());
+            QCOMPARE(c.statusBar().panelText(i + 1), panels[i]);
+        QVERIFY(!c.statusBar().panelText(7).isEmpty());
+        QVERIFY(!c.statusBar().panelText(8).isEmpty());
         for (QAction* a : {item(w, "mnuPolar_z"), item(w, "mnuHorizontal"), item(w, "mnudBD"), item(w, "mnuUnsichtbar")})
             QVERIFY2(a->isChecked(), qPrintable(a->objectName()));
         for (QAction* a : {item(w, "mnuPolar_v"), item(w, "mnuKartesisch"), item(w, "mnuvertikal"), item(w, "mnuHV"), item(w, "mnudBi"), item(w, "mnuSichtbar")})
             QVERIFY2(!a->isChecked(), qPrintable(a->objectName()));
         for (QAction* a : {item(w, "mnuDateiVergleichen"), item(w, "mnuVergleichen"), item(w, "mnuvergleichlöschen")})
             QVERIFY(!a->isEnabled());
-        QCOMPARE(w.commands().labels().Label_Beschriftung->text(), QString(">> kelvor <<"));
-        QVERIFY(!w.commands().labels().Label_Beschriftung->isVisibleTo(&w.commands().canvas()));
-        for (CanvasLabel* l : w.commands().labels().LabelWI)
-            QVERIFY(!l->isVisibleTo(&w.commands().canvas()));
-        QVERIFY(w.commands().labels().LabelDatei->text().isEmpty());
+        QCOMPARE(c.labels().Label_Beschriftung->text(), QString(">> kelvor <<"));
+        QVERIFY(!c.labels().Label_Beschriftung->isVisibleTo(&c.canvas()));
+        for (CanvasLabel* l : c.labels().LabelWI)
+            QVERIFY(!l->isVisibleTo(&c.canvas()));
+        QVERIFY(c.labels().LabelDatei->text().isEmpty());
     }
 
     void menus_data()
@@ -119,7 +120,8 @@ private slots:
     void openDrawsCentredPolar()
     {
         frmHaupt w;
-        ScriptedDialogs& dialogs = scriptDialogs(w.commands().dialog());
+        MainCommands& c = w.commands();
+        ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
         open(w, dialogs, testData("nec81/yagi3_14_fs361.out"));
 
         const DialogProperties& shown = dialogs.opened.constFirst();
@@ -129,28 +131,29 @@ private slots:
         QCOMPARE(shown.Flags, 4);
         QCOMPARE(shown.InitDir, QDir::currentPath());
 
-        QCOMPARE(w.commands().labels().LabelDatei->text(), QString(" Datei = yagi3_14_fs361.out"));
-        QCOMPARE(w.commands().labels().LabelGewinn->text(), QString("Gewinn =  5.8 dBd "));
-        QCOMPARE(w.commands().labels().Label_3DB_H->text(), QString(" H-Diagramm -3dB =  63°"));
-        QCOMPARE(w.commands().labels().Label_3dB_V->text(), QString("V-Diagramm -3dB =  103° "));
-        QCOMPARE(w.commands().statusBar().panelText(2), QString(" 360"));
+        QCOMPARE(c.labels().LabelDatei->text(), QString(" Datei = yagi3_14_fs361.out"));
+        QCOMPARE(c.labels().LabelGewinn->text(), QString("Gewinn =  5.8 dBd "));
+        QCOMPARE(c.labels().Label_3DB_H->text(), QString(" H-Diagramm -3dB =  63°"));
+        QCOMPARE(c.labels().Label_3dB_V->text(), QString("V-Diagramm -3dB =  103° "));
+        QCOMPARE(c.statusBar().panelText(2), QString(" 360"));
         QVERIFY(item(w, "mnuDateiVergleichen")->isEnabled());
-        const QImage& img = w.commands().canvas().image();
+        const QImage& img = c.canvas().image();
         QCOMPARE(img.pixel(466, 207), qRgb(0, 0, 128));  // the maximum on the 0 dB circle at 0 degrees
         QVERIFY(!hasPixel(img, qRgb(128, 0, 0)));        // horizontal only
-        QVERIFY(w.commands().labels().LabelWI[0]->isVisibleTo(&w.commands().canvas()));
+        QVERIFY(c.labels().LabelWI[0]->isVisibleTo(&c.canvas()));
     }
 
     void openWithVerticalCheckedKeepsBothMarks()
     {
         frmHaupt w;
-        ScriptedDialogs& dialogs = scriptDialogs(w.commands().dialog());
+        MainCommands& c = w.commands();
+        ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
         item(w, "mnuvertikal")->trigger();
         open(w, dialogs, testData("nec81/yagi3_14_fs361.plt"));
         QVERIFY(item(w, "mnuHorizontal")->isChecked());
         QVERIFY(item(w, "mnuvertikal")->isChecked());
-        QVERIFY(hasPixel(w.commands().canvas().image(), qRgb(0, 0, 128)));
-        QVERIFY(hasPixel(w.commands().canvas().image(), qRgb(128, 0, 0)));
+        QVERIFY(hasPixel(c.canvas().image(), qRgb(0, 0, 128)));
+        QVERIFY(hasPixel(c.canvas().image(), qRgb(128, 0, 0)));
     }
 
     void pointCount_data()
@@ -166,19 +169,21 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, panel);
         frmHaupt w;
-        ScriptedDialogs& dialogs = scriptDialogs(w.commands().dialog());
+        MainCommands& c = w.commands();
+        ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
         open(w, dialogs, testData(file));
-        QCOMPARE(w.commands().statusBar().panelText(2), panel);
+        QCOMPARE(c.statusBar().panelText(2), panel);
     }
 
     void cancelKeepsDiagramButForgetsPath()
     {
         frmHaupt w;
-        ScriptedDialogs& dialogs = scriptDialogs(w.commands().dialog());
+        MainCommands& c = w.commands();
+        ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
         open(w, dialogs, testData("nec81/yagi3_14_fs361.out"));
         Seen before = Seen::of(w);
         open(w, dialogs, QString());
-        QVERIFY(w.commands().store().DateiPfad.isEmpty());
+        QVERIFY(c.store().DateiPfad.isEmpty());
         before.pfad.clear();
         QVERIFY(Seen::of(w) == before);
     }
@@ -194,10 +199,11 @@ private slots:
         QFETCH(QString, prefix);
         MessageRecorder messages;
         frmHaupt w(prefix + testData("nec81/dipole14_fs181.out"));
+        MainCommands& c = w.commands();
         QVERIFY(messages.texts.isEmpty());
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label_MaxWi"))->text(), QString(" 180"));
-        QCOMPARE(w.commands().statusBar().panelText(2), QString(" 180"));
-        QCOMPARE(w.commands().labels().LabelDatei->text(), QString(" Datei = dipole14_fs181.out"));
+        QCOMPARE(c.statusBar().panelText(2), QString(" 180"));
+        QCOMPARE(c.labels().LabelDatei->text(), QString(" Datei = dipole14_fs181.out"));
         QVERIFY(item(w, "mnuDateiVergleichen")->isEnabled());
     }
 
@@ -205,10 +211,11 @@ private slots:
     {
         MessageRecorder messages;
         frmHaupt w("-f");
+        MainCommands& c = w.commands();
         QVERIFY(messages.texts.isEmpty());
-        QVERIFY(w.commands().store().DateiPfad.isEmpty());
+        QVERIFY(c.store().DateiPfad.isEmpty());
         QVERIFY(!item(w, "mnuDateiVergleichen")->isEnabled());
-        QVERIFY(!hasPixel(w.commands().canvas().image(), qRgb(128, 128, 128)));
+        QVERIFY(!hasPixel(c.canvas().image(), qRgb(128, 128, 128)));
     }
 
     void unusableFileChangesNothing_data()
@@ -244,16 +251,17 @@ private slots:
         }
 
         frmHaupt w;
-        ScriptedDialogs& dialogs = scriptDialogs(w.commands().dialog());
+        MainCommands& c = w.commands();
+        ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
         open(w, dialogs, testData("nec81/yagi3_14_fs361.out"));
         const Seen before = Seen::of(w);
-        const PatternStore stored = w.commands().store();
+        const PatternStore stored = c.store();
         MessageRecorder messages;
         open(w, dialogs, pfad);
         QCOMPARE(messages.texts, QStringList(message.arg(pfad)));
         QVERIFY(Seen::of(w) == before);
-        QCOMPARE(w.commands().store().WinkelH, stored.WinkelH);
-        QCOMPARE(w.commands().store().GewinnV, stored.GewinnV);
+        QCOMPARE(c.store().WinkelH, stored.WinkelH);
+        QCOMPARE(c.store().GewinnV, stored.GewinnV);
     }
 
     void unusableStartFileShowsMessage()
@@ -268,13 +276,14 @@ private slots:
     void unitMenuRewritesGain()
     {
         frmHaupt w("-f" + testData("nec81/yagi3_14_fs361.plt"));
+        MainCommands& c = w.commands();
         item(w, "mnudBi")->trigger();
         QVERIFY(item(w, "mnudBi")->isChecked());
         QVERIFY(!item(w, "mnudBD")->isChecked());
-        QCOMPARE(w.commands().labels().LabelGewinn->text(), QString("Gewinn =  7.9 dBi "));
+        QCOMPARE(c.labels().LabelGewinn->text(), QString("Gewinn =  7.9 dBi "));
         item(w, "mnudBD")->trigger();
         QVERIFY(!item(w, "mnudBi")->isChecked());
-        QCOMPARE(w.commands().labels().LabelGewinn->text(), QString("Gewinn =  5.7 dBd "));  // 7.9468 - 2.1484 is cut down
+        QCOMPARE(c.labels().LabelGewinn->text(), QString("Gewinn =  5.7 dBd "));  // 7.9468 - 2.1484 is cut down
     }
 };
 

@@ -181,13 +181,14 @@ private slots:
     {
         QTemporaryDir dir;
         frmHaupt w;
-        ScriptedDialogs* dialog = &scriptDialogs(w.commands().dialog());
+        MainCommands& c = w.commands();
+        ScriptedDialogs* dialog = &scriptDialogs(c.dialog());
         dialog->answers << fixture("dipole14_fs181.plt");
-        w.commands().mnuDateiOeffnen_Click();
-        w.commands().dialog().InitDir = QStringLiteral("/wo/zuletzt");
+        c.mnuDateiOeffnen_Click();
+        c.dialog().InitDir = QStringLiteral("/wo/zuletzt");
         const QString ziel = dir.filePath("ohne_endung");
         dialog->answers << ziel;
-        w.commands().mnuDateiSpeichern_Click();
+        c.mnuDateiSpeichern_Click();
 
         const DialogProperties p = dialog->saved.last();
         QCOMPARE(p.DialogTitle, QString("NEC81 Datei speichern als..."));
@@ -198,7 +199,7 @@ private slots:
         QCOMPARE(inhalt(ziel), inhalt(fixture("dipole14_fs181.plt")));
 
         dialog->answers << QString();
-        w.commands().mnuDateiSpeichern_Click();
+        c.mnuDateiSpeichern_Click();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"ohne_endung"});
     }
 
@@ -224,18 +225,19 @@ private slots:
         const QStringList vorher = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
         frmHaupt w;
-        ScriptedDialogs* dialog = &scriptDialogs(w.commands().dialog());
+        MainCommands& c = w.commands();
+        ScriptedDialogs* dialog = &scriptDialogs(c.dialog());
         QStringList meldungen;
         const MessageHandler altHandler = setMessageHandler([&](const QString& t) { meldungen << t; });
         dialog->answers << fixture("yagi3_14_fs361.plt");
-        w.commands().mnuDateiOeffnen_Click();
+        c.mnuDateiOeffnen_Click();
         const QString ziel = QDir(dir.path()).filePath(name);
         dialog->answers << ziel;
         {
             std::optional<Dateigrenze> grenze;
             if (voll)
                 grenze.emplace(alt.size() * 4);
-            w.commands().mnuDateiSpeichern_Click();
+            c.mnuDateiSpeichern_Click();
         }
         setMessageHandler(altHandler);
 

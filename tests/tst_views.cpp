@@ -54,32 +54,33 @@ class tst_Views : public QObject {
     Q_OBJECT
 
     std::unique_ptr<frmHaupt> window;
+    MainCommands& commands() { return window->commands(); }
     ScriptedDialogs* dialogs = nullptr;
     QStringList messages;
 
     void open(const QString& path)
     {
         dialogs->answers << path;
-        window->commands().mnuDateiOeffnen_Click();
+        commands().mnuDateiOeffnen_Click();
     }
 
     // "open" opens the yagi, any other word runs the command of the menu item of that name.
-    void run(const QString& commands)
+    void run(const QString& words)
     {
-        for (const QString& c : commands.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        for (const QString& c : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (c == QLatin1String("open")) {
                 open(yagi);
                 continue;
             }
             const Command command = commandNamed(c);
             QVERIFY2(command, qPrintable(c));
-            (window->commands().*command)();
+            (commands().*command)();
         }
     }
 
     QString marks()
     {
-        const ViewState& v = window->commands().view();
+        const ViewState& v = commands().view();
         const std::pair<const char*, bool> items[] = {{"mnuPolar_z", v.Polar_z},     {"mnuPolar_v", v.Polar_v},
                                                       {"mnuKartesisch", v.Kartesisch}, {"mnuHorizontal", v.Horizontal},
                                                       {"mnuvertikal", v.vertikal},   {"mnuHV", v.HV}};
@@ -92,7 +93,7 @@ class tst_Views : public QObject {
 
     QString visibleScale()
     {
-        const DiagramLabels& l = window->commands().labels();
+        const DiagramLabels& l = commands().labels();
         QList<CanvasLabel*> all{l.LabelM3, l.LabelM10, l.LabelM16, l.LabelM25};
         all << QList<CanvasLabel*>(l.LabelWI.begin(), l.LabelWI.end())
             << QList<CanvasLabel*>(l.LabelWI2.begin(), l.LabelWI2.end())
@@ -107,9 +108,9 @@ class tst_Views : public QObject {
     // The view drawn afresh by the drawing routines alone, with the marks as they are.
     QImage reference(const QString& view)
     {
-        PatternStore& s = window->commands().store();
-        Diagram& d = window->commands().diagram();
-        window->commands().canvas().clear();
+        PatternStore& s = commands().store();
+        Diagram& d = commands().diagram();
+        commands().canvas().clear();
         if (view.startsWith(QLatin1String("polar"))) {
             s.Radius = view == QLatin1String("polar_z") ? 200 : 440;
             s.Speichenwinkel = 0;
@@ -124,7 +125,7 @@ class tst_Views : public QObject {
             d.KartGitter(ebene);
             d.KartKurve(ebene);
         }
-        return window->commands().canvas().image().copy();
+        return commands().canvas().image().copy();
     }
 
 private slots:
@@ -133,7 +134,7 @@ private slots:
         messages.clear();
         setMessageHandler([this](const QString& text) { messages << text; });
         window = std::make_unique<frmHaupt>();
-        dialogs = &scriptDialogs(window->commands().dialog());
+        dialogs = &scriptDialogs(commands().dialog());
     }
     void cleanup()
     {
@@ -233,27 +234,27 @@ private slots:
         run(command);
         QCOMPARE(this->marks(), marks);
         QCOMPARE(visibleScale(), skala(scale));
-        const QImage shown = window->commands().canvas().image().copy();
+        const QImage shown = commands().canvas().image().copy();
         QCOMPARE(hasPixel(shown, blau), planes.contains(QLatin1Char('H')));
         QCOMPARE(hasPixel(shown, rot), planes.contains(QLatin1Char('V')));
-        QCOMPARE(window->commands().canvas().penWidth(), 1);
+        QCOMPARE(commands().canvas().penWidth(), 1);
         QVERIFY(shown == reference(view));
     }
 
     void captionsFollowEveryRedraw()
     {
         run(QStringLiteral("open"));
-        const QString gewinn = window->commands().labels().LabelGewinn->caption();
-        const QString breiteH = window->commands().labels().Label_3DB_H->caption();
-        QCOMPARE(window->commands().labels().LabelDatei->caption(), QStringLiteral(" Datei = yagi3_14_fs361.plt"));
+        const QString gewinn = commands().labels().LabelGewinn->caption();
+        const QString breiteH = commands().labels().Label_3DB_H->caption();
+        QCOMPARE(commands().labels().LabelDatei->caption(), QStringLiteral(" Datei = yagi3_14_fs361.plt"));
         QVERIFY(!gewinn.isEmpty() && !breiteH.isEmpty());
         for (const char* c : {"mnuKartesisch", "mnuHV", "mnuPolar_v"}) {
-            window->commands().labels().LabelDatei->setCaption({});
-            window->commands().labels().Label_3DB_H->setCaption({});
+            commands().labels().LabelDatei->setCaption({});
+            commands().labels().Label_3DB_H->setCaption({});
             run(QLatin1String(c));
-            QCOMPARE(window->commands().labels().LabelDatei->caption(), QStringLiteral(" Datei = yagi3_14_fs361.plt"));
-            QCOMPARE(window->commands().labels().LabelGewinn->caption(), gewinn);
-            QCOMPARE(window->commands().labels().Label_3DB_H->caption(), breiteH);
+            QCOMPARE(commands().labels().LabelDatei->caption(), QStringLiteral(" Datei = yagi3_14_fs361.plt"));
+            QCOMPARE(commands().labels().LabelGewinn->caption(), gewinn);
+            QCOMPARE(commands().labels().Label_3DB_H->caption(), breiteH);
         }
     }
 
@@ -273,12 +274,12 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QList<QPoint>, points);
         open(file);
-        const QImage polar = window->commands().canvas().image().copy();
+        const QImage polar = commands().canvas().image().copy();
         QCOMPARE(polar.pixel(466, 207), blau);
         QCOMPARE(polar.pixel(266, 207), blau);
 
-        window->commands().mnuKartesisch_Click();
-        const QImage kart = window->commands().canvas().image().copy();
+        commands().mnuKartesisch_Click();
+        const QImage kart = commands().canvas().image().copy();
         for (const QPoint p : points)
             QVERIFY2(kart.pixel(p) == blau, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
         int hoechste = 413;
@@ -292,9 +293,9 @@ private slots:
     void dipoleVerticalPlaneIsFlatOnTheTopRow()
     {
         open(dipol);
-        window->commands().mnuKartesisch_Click();
-        window->commands().mnuvertikal_Click();
-        const QImage im = window->commands().canvas().image();
+        commands().mnuKartesisch_Click();
+        commands().mnuvertikal_Click();
+        const QImage im = commands().canvas().image();
         for (int x = 26; x <= 506; ++x)
             QCOMPARE(im.pixel(x, 60), rot);
         QCOMPARE(hasPixel(im, blau), false);
@@ -316,33 +317,33 @@ private slots:
         QFETCH(QString, setup);
         QFETCH(QString, command);
         run(setup);
-        PatternStore& s = window->commands().store();
+        PatternStore& s = commands().store();
         for (int i = 0; i <= 360; ++i) {
             s.VglWinkelH[i] = s.VglWinkelV[i] = float(i);
             s.VglGewinnH[i] = s.VglGewinnV[i] = -float(i % 40);
         }
         s.VglMaxGewinn = 0;
         s.VglPfad = QStringLiteral("/daten/vergleich.out");
-        const bool kartesisch = window->commands().view().Kartesisch;
+        const bool kartesisch = commands().view().Kartesisch;
         if (kartesisch)
-            window->commands().diagram().KartVergleich(QStringLiteral("H"));
+            commands().diagram().KartVergleich(QStringLiteral("H"));
         else
-            window->commands().diagram().PolarVergleich();
+            commands().diagram().PolarVergleich();
         const QList<QRgb> gruen{qbColor(2), qbColor(10), rgbNumber(65280)};
         auto anyGreen = [&] {
-            const QImage im = window->commands().canvas().image();
+            const QImage im = commands().canvas().image();
             return std::any_of(gruen.begin(), gruen.end(), [&](QRgb c) { return hasPixel(im, c); });
         };
         QVERIFY(anyGreen());
-        const QString datei = window->commands().labels().LabelDateiVergleich->caption();
-        const QString gewinn = window->commands().labels().LabelGewinnvergleich->caption();
+        const QString datei = commands().labels().LabelDateiVergleich->caption();
+        const QString gewinn = commands().labels().LabelGewinnvergleich->caption();
         QCOMPARE(datei, QStringLiteral(" Datei = vergleich.out"));
         QVERIFY(!gewinn.isEmpty());
 
         run(command);
         QVERIFY(!anyGreen());
-        QCOMPARE(window->commands().labels().LabelDateiVergleich->caption(), datei);
-        QCOMPARE(window->commands().labels().LabelGewinnvergleich->caption(), gewinn);
+        QCOMPARE(commands().labels().LabelDateiVergleich->caption(), datei);
+        QCOMPARE(commands().labels().LabelGewinnvergleich->caption(), gewinn);
     }
 };
 
