@@ -22,7 +22,7 @@ QString pointCount(const PatternStore& s)
 
 void MainCommands::StartdateiLaden(const QString& kommandozeile)
 {
-    const QString pfad = startPfad(kommandozeile);
+    const QString pfad = startPath(kommandozeile);
     if (pfad.isEmpty())
         return;
     if (!openMain(pfad))
@@ -52,7 +52,7 @@ void MainCommands::mnuDateiOeffnen_Click()
 // What "Datei öffnen" does with the chosen path.
 bool MainCommands::openMain(const QString& pfad)
 {
-    if (!ladenUndZeichnen(pfad))
+    if (!loadAndDraw(pfad))
         return false;
     statusBar().setPanelText(2, pointCount(store_));
     view_.DateiVergleichenEnabled = true;
@@ -61,7 +61,7 @@ bool MainCommands::openMain(const QString& pfad)
 
 // Reads the main pattern and redraws it in the current mode. A file that
 // cannot be used is reported and changes nothing.
-bool MainCommands::ladenUndZeichnen(const QString& pfad)
+bool MainCommands::loadAndDraw(const QString& pfad)
 {
     if (const LoadError fehler = hauptmusterLaden(store_, pfad); fehler != LoadError::None) {
         MsgBox(ladefehlerText(fehler, pfad));

@@ -95,7 +95,7 @@ private:
     enum class ScaleLabels { Always, OnPolarGrid, OnCartesianGrid };
 
     void StartdateiLaden(const QString& kommandozeile);
-    bool ladenUndZeichnen(const QString& pfad);
+    bool loadAndDraw(const QString& pfad);
     void redrawView(ScaleLabels scales);
     void drawComparison();
     void selectMode(ViewMode mode);

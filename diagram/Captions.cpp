@@ -8,9 +8,9 @@
 
 namespace {
 
-QString datei(const QString& pfad) { return QStringLiteral(" Datei = ") + DateinameAusPfad(pfad); }
+QString fileCaption(const QString& pfad) { return QStringLiteral(" Datei = ") + DateinameAusPfad(pfad); }
 
-QString ganzzahl(float breite)
+QString roundedText(float breite)
 {
     return QString::fromStdString(numberText(static_cast<std::int16_t>(std::lrint(breite))));
 }
@@ -24,23 +24,23 @@ void Diagram::GewinnSchreiben(Einheit einheit)
 
 void Diagram::DiagrammTexte()
 {
-    labels_.LabelDatei->setCaption(datei(store_.DateiPfad));
+    labels_.LabelDatei->setCaption(fileCaption(store_.DateiPfad));
     if (view_.dBi)
         GewinnSchreiben(Einheit::dBi);
     if (view_.dBD)
         GewinnSchreiben(Einheit::dBd);
     Halbwertsbreite(store_);
     if (store_.BreiteH != 0 && store_.BreiteV != 0) {
-        labels_.Label_3DB_H->setCaption(QStringLiteral(" H-Diagramm -3dB = ") + ganzzahl(store_.BreiteH)
+        labels_.Label_3DB_H->setCaption(QStringLiteral(" H-Diagramm -3dB = ") + roundedText(store_.BreiteH)
                                         + QStringLiteral("°"));
-        labels_.Label_3dB_V->setCaption(QStringLiteral("V-Diagramm -3dB = ") + ganzzahl(store_.BreiteV)
+        labels_.Label_3dB_V->setCaption(QStringLiteral("V-Diagramm -3dB = ") + roundedText(store_.BreiteV)
                                         + QStringLiteral("° "));
     }
 }
 
 void Diagram::VergleichTexte()
 {
-    labels_.LabelDateiVergleich->setCaption(datei(store_.VglPfad));
+    labels_.LabelDateiVergleich->setCaption(fileCaption(store_.VglPfad));
     if (view_.dBi)
         labels_.LabelGewinnvergleich->setCaption(GewinnText(store_.vglMaxGewinn(), Einheit::dBi));
     if (view_.dBD)

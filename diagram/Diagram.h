@@ -50,7 +50,7 @@ public:
 
 private:
     void hideScales();
-    void zeigeLabel(CanvasLabel* label, int left, int top);
+    void showLabel(CanvasLabel* label, int left, int top);
     void polarTrace(const Sweep& winkelH, const Sweep& gewinnH, const Sweep& winkelV, const Sweep& gewinnV,
                     float maximum, int farbeH, int farbeV);
 
