@@ -1,7 +1,6 @@
 #include "Canvas.h"
 #include "CanvasLabel.h"
 #include "CommandByName.h"
-#include "Diagram.h"
 #include "MessageBox.h"
 #include "Palette.h"
 #include "TestSupport.h"
@@ -105,26 +104,17 @@ class tst_Views : public QObject {
         return shown.join(QLatin1Char(' '));
     }
 
-    // The view drawn afresh by the drawing routines alone, with the marks as they are.
-    QImage reference(const QString& view)
+    // The view drawn afresh in the same window, chosen directly rather than by
+    // the commands under test.
+    QImage reference(const QString& view, const QString& planes)
     {
-        PatternStore& s = commands().store();
-        Diagram& d = commands().diagram();
-        commands().canvas().clear();
-        if (view.startsWith(QLatin1String("polar"))) {
-            s.Radius = view == QLatin1String("polar_z") ? 200 : 440;
-            s.Speichenwinkel = 0;
-            d.PolarGitter();
-            d.PolarKurven();
-        } else if (view == QLatin1String("kart_HV")) {
-            d.KartGitterHalb(0);
-            d.KartGitterHalb(257);
-            d.KartKurvenHV();
-        } else {
-            const QString ebene = view.right(1);
-            d.KartGitter(ebene);
-            d.KartKurve(ebene);
-        }
+        const ViewMode mode = view == QLatin1String("polar_z")   ? ViewMode::PolarCentred
+                              : view == QLatin1String("polar_v") ? ViewMode::PolarOffset
+                                                                 : ViewMode::Cartesian;
+        const ViewPlane plane = planes == QLatin1String("HV") ? ViewPlane::HV
+                                : planes == QLatin1String("V") ? ViewPlane::V
+                                                               : ViewPlane::H;
+        commands().selectView(mode, plane);
         return commands().canvas().image().copy();
     }
 
@@ -238,7 +228,7 @@ private slots:
         QCOMPARE(hasPixel(shown, blau), planes.contains(QLatin1Char('H')));
         QCOMPARE(hasPixel(shown, rot), planes.contains(QLatin1Char('V')));
         QCOMPARE(commands().canvas().penWidth(), 1);
-        QVERIFY(shown == reference(view));
+        QVERIFY(shown == reference(view, planes));
     }
 
     void captionsFollowEveryRedraw()
