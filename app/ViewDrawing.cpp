@@ -9,8 +9,10 @@
 // No other command draws.
 #include "MainCommands.h"
 
-#include "CartesianGeometry.h"
 #include "Canvas.h"
+#include "CartesianGeometry.h"
+
+#include <utility>
 
 namespace {
 
