@@ -22,13 +22,14 @@ void bewegen(frmHaupt& w, int x, int y)
 // Sets the marks and radius a view command leaves behind.
 void ansicht(frmHaupt& w, const QString& view)
 {
-    w.commands().view().Polar_z = view == "centred";
-    w.commands().view().Polar_v = view == "offset";
-    w.commands().view().Kartesisch = view.startsWith("cartesian");
+    ViewState& v = w.commands().view();
+    v.Polar_z = view == "centred";
+    v.Polar_v = view == "offset";
+    v.Kartesisch = view.startsWith("cartesian");
     const bool hv = view == "cartesian H + V";
-    w.commands().view().HV = hv;
-    w.commands().view().Horizontal = !hv;
-    w.commands().view().vertikal = false;
+    v.HV = hv;
+    v.Horizontal = !hv;
+    v.vertikal = false;
     w.commands().store().Radius = view == "offset" ? 440 : 200;
 }
 

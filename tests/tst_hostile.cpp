@@ -23,19 +23,20 @@ const QString hostile = QStringLiteral(LOBARA_TEST_DATA "/hostile/");
 // What the user sees of the main window, label by label.
 QStringList sichtbareTexte(frmHaupt& w)
 {
+    MainCommands& c = w.commands();
     QStringList out;
-    for (const CanvasLabel* l : w.commands().canvas().surface()->findChildren<CanvasLabel*>()) {
+    for (const CanvasLabel* l : c.canvas().surface()->findChildren<CanvasLabel*>()) {
         const QRect g = l->geometry();
         out << QStringLiteral("%1 %2 %3,%4 %5x%6")
-                   .arg(l->objectName(), l->isVisibleTo(w.commands().canvas().surface()) ? l->caption() : QStringLiteral("-"))
+                   .arg(l->objectName(), l->isVisibleTo(c.canvas().surface()) ? l->caption() : QStringLiteral("-"))
                    .arg(g.x())
                    .arg(g.y())
                    .arg(g.width())
                    .arg(g.height());
     }
     for (int p = 1; p <= 6; ++p)
-        out << w.commands().statusBar().panelText(p);
-    const ViewState& v = w.commands().view();
+        out << c.statusBar().panelText(p);
+    const ViewState& v = c.view();
     const std::pair<const char*, bool> vergleich[] = {{"mnuDateiVergleichen", v.DateiVergleichenEnabled},
                                                       {"mnuVergleichen", v.VergleichenEnabled},
                                                       {"mnuvergleichlöschen", v.vergleichloeschenEnabled}};
@@ -56,7 +57,8 @@ struct Zustand {
 
 Zustand zustand(frmHaupt& w)
 {
-    return {w.commands().canvas().image(), w.commands().canvas().snapshot(), sichtbareTexte(w), w.commands().store()};
+    MainCommands& c = w.commands();
+    return {c.canvas().image(), c.canvas().snapshot(), sichtbareTexte(w), c.store()};
 }
 
 QString keinDiagramm(const QString& pfad)
