@@ -117,6 +117,35 @@ private slots:
         QCOMPARE(titles, QStringList({"&Datei", "&Mode", "&Ebene", "&Vergleichen", "&Einheit", "&Extras", "&?"}));
     }
 
+    // Each checkable item runs its command, and the menus then show the marks it left.
+    void itemsShowTheMarksTheirCommandLeaves_data()
+    {
+        QTest::addColumn<QString>("items");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("offset") << "mnuPolar_v" << "mnuPolar_v mnuHorizontal mnudBD mnuUnsichtbar";
+        QTest::newRow("cartesian") << "mnuKartesisch" << "mnuKartesisch mnuHorizontal mnudBD mnuUnsichtbar";
+        QTest::newRow("both planes") << "mnuHV" << "mnuPolar_z mnuHV mnudBD mnuUnsichtbar";
+        QTest::newRow("vertical, then centred")
+            << "mnuvertikal mnuPolar_z" << "mnuPolar_z mnuvertikal mnudBD mnuUnsichtbar";
+        QTest::newRow("dBi") << "mnudBi" << "mnuPolar_z mnuHorizontal mnudBi mnuUnsichtbar";
+        QTest::newRow("label shown") << "mnuSichtbar" << "mnuPolar_z mnuHorizontal mnudBD mnuSichtbar";
+        QTest::newRow("clicked twice") << "mnuSichtbar mnuSichtbar" << "mnuPolar_z mnuHorizontal mnudBD mnuSichtbar";
+    }
+    void itemsShowTheMarksTheirCommandLeaves()
+    {
+        QFETCH(QString, items);
+        QFETCH(QString, checked);
+        frmHaupt w("-f" + testData("nec81/yagi3_14_fs361.plt"));
+        for (const QString& name : items.split(' '))
+            item(w, qPrintable(name))->trigger();
+        QStringList on;
+        for (const char* name : {"mnuPolar_z", "mnuPolar_v", "mnuKartesisch", "mnuHorizontal", "mnuvertikal", "mnuHV",
+                                 "mnudBi", "mnudBD", "mnuSichtbar", "mnuUnsichtbar"})
+            if (item(w, name)->isChecked())
+                on << name;
+        QCOMPARE(on.join(' '), checked);
+    }
+
     void openDrawsCentredPolar()
     {
         frmHaupt w;
