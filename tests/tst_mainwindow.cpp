@@ -67,12 +67,12 @@ private slots:
             QCOMPARE(c.statusBar().panelText(i + 1), panels[i]);
         QVERIFY(!c.statusBar().panelText(7).isEmpty());
         QVERIFY(!c.statusBar().panelText(8).isEmpty());
-        for (QAction* a : {item(w, "mnuPolar_z"), item(w, "mnuHorizontal"), item(w, "mnudBD"), item(w, "mnuUnsichtbar")})
-            QVERIFY2(a->isChecked(), qPrintable(a->objectName()));
-        for (QAction* a : {item(w, "mnuPolar_v"), item(w, "mnuKartesisch"), item(w, "mnuvertikal"), item(w, "mnuHV"), item(w, "mnudBi"), item(w, "mnuSichtbar")})
-            QVERIFY2(!a->isChecked(), qPrintable(a->objectName()));
-        for (QAction* a : {item(w, "mnuDateiVergleichen"), item(w, "mnuVergleichen"), item(w, "mnuvergleichlöschen")})
-            QVERIFY(!a->isEnabled());
+        for (const char* name : {"mnuPolar_z", "mnuHorizontal", "mnudBD", "mnuUnsichtbar"})
+            QVERIFY2(item(w, name)->isChecked(), name);
+        for (const char* name : {"mnuPolar_v", "mnuKartesisch", "mnuvertikal", "mnuHV", "mnudBi", "mnuSichtbar"})
+            QVERIFY2(!item(w, name)->isChecked(), name);
+        for (const char* name : {"mnuDateiVergleichen", "mnuVergleichen", "mnuvergleichlöschen"})
+            QVERIFY2(!item(w, name)->isEnabled(), name);
         QCOMPARE(c.labels().Label_Beschriftung->text(), QString(">> kelvor <<"));
         QVERIFY(!c.labels().Label_Beschriftung->isVisibleTo(&c.canvas()));
         for (CanvasLabel* l : c.labels().LabelWI)
@@ -112,7 +112,8 @@ private slots:
     {
         frmHaupt w;
         QStringList titles;
-        for (const char* m : {"mnuDatei", "mnuMode", "mnuEbene", "mnuDvergleich", "mnuEinheit", "mnuExtras", "mnuFrageZ"})
+        for (const char* m :
+             {"mnuDatei", "mnuMode", "mnuEbene", "mnuDvergleich", "mnuEinheit", "mnuExtras", "mnuFrageZ"})
             titles << w.findChild<QMenu*>(QLatin1String(m))->title();
         QCOMPARE(titles, QStringList({"&Datei", "&Mode", "&Ebene", "&Vergleichen", "&Einheit", "&Extras", "&?"}));
     }
@@ -123,7 +124,8 @@ private slots:
         QTest::addColumn<QString>("items");
         QTest::addColumn<QString>("checked");
         QTest::newRow("offset") << "mnuPolar_v" << "mnuPolar_v mnuHorizontal mnudBD mnuUnsichtbar";
-        QTest::newRow("cartesian") << "mnuKartesisch" << "mnuKartesisch mnuHorizontal mnudBD mnuUnsichtbar";
+        QTest::newRow("cartesian")
+            << "mnuKartesisch" << "mnuKartesisch mnuHorizontal mnudBD mnuUnsichtbar";
         QTest::newRow("both planes") << "mnuHV" << "mnuPolar_z mnuHV mnudBD mnuUnsichtbar";
         QTest::newRow("vertical, then centred")
             << "mnuvertikal mnuPolar_z" << "mnuPolar_z mnuvertikal mnudBD mnuUnsichtbar";
