@@ -25,13 +25,6 @@ void CanvasLabel::setAutoSize(bool on)
     fit();
 }
 
-void CanvasLabel::setMinimumFit(QSize size)
-{
-    minimum_ = size;
-    autoSize_ = true;
-    fit();
-}
-
 void CanvasLabel::setAnchor(Anchor anchor, int rightEdge)
 {
     anchor_ = anchor;
@@ -68,8 +61,8 @@ void CanvasLabel::fit()
     if (!autoSize_)
         return;
     const QSize hint = sizeHint();
-    const int w = std::max(text().isEmpty() ? 0 : hint.width(), minimum_.width());
-    const int h = minimum_.isValid() ? minimum_.height() : hint.height();
+    const int w = text().isEmpty() ? 0 : hint.width();
+    const int h = hint.height();
     if (anchor_ == Anchor::Right)
         setGeometry(rightEdge_ - w, y(), w, h);
     else

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The name the save dialog proposes: the main pattern's name with ".plt", in
+// its folder; empty when that is the main or the comparison file itself, so
+// that Enter never replaces a file the user opened.
+QString saveProposal(const QString& mainPath, const QString& comparisonPath);
+
+// Whether two paths name the same file (through links, and for files not yet
+// there by their absolute paths).
+bool sameFile(const QString& a, const QString& b);
