@@ -110,12 +110,8 @@ bool affordable(const QByteArray& data, qsizetype first)
 // The toolkit gives the whole logical screen with the frame at its offset,
 // and what lies outside the frame is not the frame's; only the frame's own
 // rectangle becomes the picture.
-QImage decodeFrame(const QString& scratch, const FrameRect& r)
+QImage decodeFrame(QImageReader& reader, const FrameRect& r)
 {
-    QImageReader reader(scratch, "gif");
-    // An image in front of the first frame would be decoded in its place: its size is checked as well.
-    if (!withinSide(reader.size()))
-        return {};
     const QImage screen = reader.read();
     const QRect frame = QRect(r.left, r.top, r.width, r.height).intersected(screen.rect());
     if (screen.isNull() || frame.isEmpty())
@@ -137,7 +133,11 @@ GifLoadError loadFrame(const QString& scratch, const QByteArray& header, const Q
         images.setLeft(index, images.left(0) + double(r.left) * twipsPerPixel);
         images.setTop(index, images.top(0) + double(r.top) * twipsPerPixel);
     }
-    if (!images.setPicture(index, decodeFrame(scratch, r)))
+    QImageReader reader(scratch, "gif");
+    // An image in front of the first frame would be decoded in its place: its size counts as well.
+    if (!withinSide(reader.size()))
+        return GifLoadError::TooCostly;
+    if (!images.setPicture(index, decodeFrame(reader, r)))
         return GifLoadError::DecodeFrame;
     if (!QFile::remove(scratch))
         return GifLoadError::DeleteFrame;
