@@ -59,6 +59,27 @@ mode_t artVon(const QString& pfad)
     return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
 }
 
+void kinds()
+{
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("FIFO as listing") << "fifo" << "rohr.out";
+    QTest::newRow("FIFO as plot file") << "fifo" << "rohr.plt";
+    QTest::newRow("socket") << "socket" << "dose.plt";
+    QTest::newRow("device that never ends") << "/dev/zero" << "null.plt";
+    QTest::newRow("empty device") << "/dev/null" << "leer.out";
+    QTest::newRow("folder") << "folder" << "ordner.plt";
+}
+
+// The special file of the row at hand, in the folder; empty when this system cannot make it.
+QString specialFile(const QTemporaryDir& dir)
+{
+    QFETCH(QString, art);
+    QFETCH(QString, name);
+    const QString pfad = dir.filePath(name);
+    return mache(art, pfad) ? pfad : QString();
+}
+
 }  // namespace
 
 class tst_SpecialFiles : public QObject {
@@ -66,27 +87,13 @@ class tst_SpecialFiles : public QObject {
 private slots:
     void initTestCase() { std::signal(SIGPIPE, SIG_IGN); }
 
-    void kinds_data()
-    {
-        QTest::addColumn<QString>("art");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("FIFO as listing") << "fifo" << "rohr.out";
-        QTest::newRow("FIFO as plot file") << "fifo" << "rohr.plt";
-        QTest::newRow("socket") << "socket" << "dose.plt";
-        QTest::newRow("device that never ends") << "/dev/zero" << "null.plt";
-        QTest::newRow("empty device") << "/dev/null" << "leer.out";
-        QTest::newRow("folder") << "folder" << "ordner.plt";
-    }
-
     // As main and as comparison file: "kann nicht gelesen werden", the store unchanged.
-    void notReadAsPattern_data() { kinds_data(); }
+    void notReadAsPattern_data() { kinds(); }
     void notReadAsPattern()
     {
-        QFETCH(QString, art);
-        QFETCH(QString, name);
         QTemporaryDir dir;
-        const QString pfad = dir.filePath(name);
-        if (!mache(art, pfad))
+        const QString pfad = specialFile(dir);
+        if (pfad.isEmpty())
             QSKIP("this kind of file cannot be made here");
         const PatternStore vorher = geladen();
         PatternStore s = vorher;
@@ -100,14 +107,13 @@ private slots:
     }
 
     // As save target: refused untouched, nothing written beside it.
-    void notWrittenAsTarget_data() { kinds_data(); }
+    void notWrittenAsTarget_data() { kinds(); }
     void notWrittenAsTarget()
     {
         QFETCH(QString, art);
-        QFETCH(QString, name);
         QTemporaryDir dir;
-        const QString pfad = dir.filePath(name);
-        if (!mache(art, pfad))
+        const QString pfad = specialFile(dir);
+        if (pfad.isEmpty())
             QSKIP("this kind of file cannot be made here");
         const mode_t vorher = artVon(pfad);
         const QStringList daneben = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
