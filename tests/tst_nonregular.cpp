@@ -31,7 +31,7 @@ PatternStore geladen()
     return s;
 }
 
-// Makes a special file of the kind under the name; false when this system cannot.
+// Makes a file of the kind under the name; false when this system cannot.
 bool mache(const QString& art, const QString& pfad)
 {
     const QByteArray name = QFile::encodeName(pfad);
@@ -71,8 +71,8 @@ void kinds()
     QTest::newRow("folder") << "folder" << "ordner.plt";
 }
 
-// The special file of the row at hand, in the folder; empty when this system cannot make it.
-QString specialFile(const QTemporaryDir& dir)
+// The file of the row at hand, in the folder; empty when this system cannot make it.
+QString nonRegularFile(const QTemporaryDir& dir)
 {
     QFETCH(QString, art);
     QFETCH(QString, name);
@@ -82,7 +82,7 @@ QString specialFile(const QTemporaryDir& dir)
 
 }  // namespace
 
-class tst_SpecialFiles : public QObject {
+class tst_NonRegular : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { std::signal(SIGPIPE, SIG_IGN); }
@@ -92,7 +92,7 @@ private slots:
     void notReadAsPattern()
     {
         QTemporaryDir dir;
-        const QString pfad = specialFile(dir);
+        const QString pfad = nonRegularFile(dir);
         if (pfad.isEmpty())
             QSKIP("this kind of file cannot be made here");
         const PatternStore vorher = geladen();
@@ -112,7 +112,7 @@ private slots:
     {
         QFETCH(QString, art);
         QTemporaryDir dir;
-        const QString pfad = specialFile(dir);
+        const QString pfad = nonRegularFile(dir);
         if (pfad.isEmpty())
             QSKIP("this kind of file cannot be made here");
         const mode_t vorher = artVon(pfad);
@@ -148,5 +148,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SpecialFiles)
-#include "tst_specialfiles.moc"
+QTEST_MAIN(tst_NonRegular)
+#include "tst_nonregular.moc"
