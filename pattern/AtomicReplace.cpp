@@ -28,8 +28,11 @@ QByteArray folderOf(const QByteArray& path)
 
 QByteArray leftoverOf(const QByteArray& path)
 {
+    static const QByteArray suffix(".lobara-save");
     const qsizetype slash = path.lastIndexOf('/');
-    return path.left(slash + 1) + '.' + path.mid(slash + 1) + ".lobara-save";
+    // A name at the length limit still gets a leftover name that fits.
+    const QByteArray base = path.mid(slash + 1).left(NAME_MAX - 1 - suffix.size());
+    return path.left(slash + 1) + '.' + base + suffix;
 }
 
 bool writeAll(int fd, const QByteArray& bytes)

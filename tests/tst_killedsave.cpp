@@ -106,6 +106,18 @@ private slots:
         QCOMPARE(alles(dir.path()), QStringList({".anderes.plt.lobara-save", "ziel.plt"}));
     }
 
+    // A file whose name is as long as names may be is replaced as well.
+    void longestName()
+    {
+        QTemporaryDir dir;
+        const QString ziel = dir.filePath(QString(251, 'n') + ".plt");
+        PatternStore s;
+        QCOMPARE(hauptmusterLaden(s, daten + "/nec81/dipole14_fs181.plt"), LoadError::None);
+        QVERIFY(musterSpeichern(s, ziel));
+        QVERIFY(musterSpeichern(s, ziel));
+        QCOMPARE(alles(dir.path()), QStringList{QFileInfo(ziel).fileName()});
+    }
+
     // A replaced file keeps its permissions; a new one gets the usual ones.
     void permissionsStay()
     {
