@@ -1,11 +1,12 @@
 #include "PatternFile.h"
 
 #include "LineReader.h"
+#include "FileNameBytes.h"
 #include "PatternReader.h"
+#include "RegularFile.h"
 #include "SweepCompletion.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -21,12 +22,12 @@ LoadError fromRead(ReadStatus st)
 
 LoadError lade(PatternStore& store, const QString& pfad, Muster muster)
 {
-    const QFileInfo info(pfad);
-    if (pfad.isEmpty() || !info.exists())
-        return LoadError::NotFound;
-    QFile file(pfad);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        return LoadError::Unreadable;
+    QFile file;
+    switch (openRegularFile(pfad, file)) {
+    case OpenResult::Opened: break;
+    case OpenResult::Missing: return LoadError::NotFound;
+    case OpenResult::NotReadable: return LoadError::Unreadable;
+    }
 
     PatternStore neu = store;
     LineReader lines(file);
@@ -59,8 +60,9 @@ LoadError vergleichsmusterLaden(PatternStore& store, const QString& pfad)
     return lade(store, pfad, Muster::Vergleich);
 }
 
-QString ladefehlerText(LoadError error, const QString& pfad)
+QString ladefehlerText(LoadError error, const QString& dateiname)
 {
+    const QString pfad = nameForDisplay(dateiname);
     switch (error) {
     case LoadError::None: return {};
     case LoadError::NotFound: return QStringLiteral("Datei %1 nicht gefunden.").arg(pfad);
