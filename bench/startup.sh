@@ -17,7 +17,8 @@
 #
 #   bench/startup.sh [BUILD_DIR [PATTERN_FILE]]     RUNS=10 by default
 #   OTHER=/other/build/app/lobara bench/startup.sh  also measures another build
-#   XNECVIEW=/path/to/xnecview                      when it is not on PATH
+#   XNECVIEW=/path/to/xnecview     when it is neither on PATH nor fetched into
+#                                  BUILD_DIR/xnecview by bench/fetch-xnecview.sh
 #   RENDER_FILE=...   the file for lobara-render and xnecview (a NEC-2 listing,
 #                     which xnecview reads; tests/data/nec2c/yagi3_14_fs361.out)
 set -euo pipefail
@@ -37,6 +38,7 @@ for t in Xvfb xev xwininfo stdbuf /usr/bin/time; do
     command -v "$t" >/dev/null || { echo "$t fehlt (apt-get install xvfb x11-utils time)" >&2; exit 1; }
 done
 xnecview=${XNECVIEW:-$(command -v xnecview || true)}
+[ -z "$xnecview" ] && [ -x "$build/xnecview/usr/bin/xnecview" ] && xnecview=$build/xnecview/usr/bin/xnecview
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -181,7 +183,7 @@ done
 
 # lobara-render against xnecview --exppng on the same file, taking turns.
 if [ -z "$xnecview" ]; then
-    echo "xnecview not found (XNECVIEW=... or PATH): lobara-render is not compared"
+    echo "xnecview not found (bench/fetch-xnecview.sh, XNECVIEW=... or PATH): lobara-render is not compared"
     exit 0
 fi
 # whole_ms PROGRAM ARG...: milliseconds from fork to exit.
