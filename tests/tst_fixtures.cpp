@@ -107,17 +107,16 @@ private slots:
         QCOMPARE(s.GewinnV[180], -999.99f);
     }
 
-    // The engine's own listing of the over-ground run holds two tables whose
-    // first column is theta: 75 for the whole azimuth table, which the
-    // count-versus-angle rule cuts after 76 points. Only the plot file gives
-    // the over-ground pattern.
+    // The engine's own listing of the over-ground run: an azimuth table (theta
+    // 75 throughout) and an elevation table, read as the two cuts they are.
     void engineOverGroundListing()
     {
         const PatternStore s = geladen("nec2c/yagi3_14_gnd.out");
-        QCOMPARE(s.Punkte, 76);
-        QCOMPARE(s.Bodenflag, 0);
-        QCOMPARE(s.WinkelH[0], 75.0f);
-        QCOMPARE(s.MaxGewinn, 12.46f);
+        QCOMPARE(s.Punkte, 361);
+        QCOMPARE(s.Bodenflag, -1);
+        QCOMPARE(s.WinkelH[0], 0.0f);
+        QCOMPARE(s.GewinnV[19], 12.86f);
+        QCOMPARE(s.MaxGewinn, 12.86f);
     }
 
     void twinsGiveTheSameSweeps_data()
@@ -136,6 +135,8 @@ private slots:
         QTest::newRow("yagi3_14_gnd.plt") << "nec81/yagi3_14_gnd.plt" << "nec2c/yagi3_14_gnd.plt" << 0.0f;
         QTest::newRow("NEC81 gnd listing against the engine's plot file")
             << "nec81/yagi3_14_gnd.out" << "nec2c/yagi3_14_gnd.plt" << 0.0101f;
+        QTest::newRow("engine gnd listing against its plot file")
+            << "nec2c/yagi3_14_gnd.out" << "nec2c/yagi3_14_gnd.plt" << 0.0101f;
     }
     void twinsGiveTheSameSweeps()
     {
