@@ -21,14 +21,21 @@ std::string_view naechstesFeld(std::string_view line, std::size_t& pos)
     return line.substr(start, pos - start);
 }
 
-// A field that is a number and nothing else, as a 32-bit value.
-bool zahl(std::string_view feld, float& wert)
+// A field that is a number and nothing else.
+bool istZahl(std::string_view feld)
 {
     if (feld.empty() || !hasLeadingNumber(feld))
         return false;
     for (char c : feld)
         if (!istZahlzeichen(c))
             return false;
+    return true;
+}
+
+bool zahl(std::string_view feld, float& wert)
+{
+    if (!istZahl(feld))
+        return false;
     wert = toSingle(leadingNumberValue(feld));
     return std::isfinite(wert);
 }
@@ -43,12 +50,14 @@ bool istEngineKopf(std::string_view line) { return enthaelt(line, "DEGREES   DEG
 
 bool ListingTables::zeileDerTabelle(std::string_view line)
 {
-    float feld[5];
+    // Theta, phi, two gains that are not used, TOTAL.
+    TableRow row;
     std::size_t pos = 0;
-    for (float& f : feld)
-        if (!zahl(naechstesFeld(line, pos), f))
-            return false;
-    tabellen_.back().rows.push_back({feld[0], feld[1], feld[4]});
+    if (!zahl(naechstesFeld(line, pos), row.theta) || !zahl(naechstesFeld(line, pos), row.phi)
+        || !istZahl(naechstesFeld(line, pos)) || !istZahl(naechstesFeld(line, pos))
+        || !zahl(naechstesFeld(line, pos), row.gain))
+        return false;
+    tabellen_.back().rows.push_back(row);
     ++zeilen_;
     return true;
 }

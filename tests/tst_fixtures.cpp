@@ -3,7 +3,11 @@
 
 #include <QTest>
 
+#include <QFile>
+
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <clocale>
 
 namespace {
@@ -17,6 +21,16 @@ PatternStore geladen(const QString& datei)
     if (fehler != LoadError::None)
         qWarning("%s", qPrintable(ladefehlerText(fehler, datei)));
     return s;
+}
+
+std::uint64_t fnv1a(std::uint64_t h, const Sweep& sweep)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(sweep.data());
+    for (std::size_t i = 0; i < sizeof(float) * sweep.size(); ++i) {
+        h ^= b[i];
+        h *= 1099511628211ull;
+    }
+    return h;
 }
 
 float maximumBis(const Sweep& g, int n) { return *std::max_element(g.begin(), g.begin() + n); }
@@ -117,6 +131,36 @@ private slots:
         QCOMPARE(s.WinkelH[0], 0.0f);
         QCOMPARE(s.GewinnV[19], 12.86f);
         QCOMPARE(s.MaxGewinn, 12.86f);
+    }
+
+    // Every NEC81 fixture gives the very store it gave before the reader knew
+    // engine runs, main and comparison alike (tests/data/nec81/stores-before.txt).
+    void nec81ReadsAsBefore()
+    {
+        QFile f(daten + "/nec81/stores-before.txt");
+        QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+        int zeilen = 0;
+        while (!f.atEnd()) {
+            const QString zeile = QString::fromLatin1(f.readLine()).trimmed();
+            if (zeile.startsWith('#'))
+                continue;
+            const QStringList e = zeile.split(' ');
+            const bool haupt = e[1] == "Haupt";
+            PatternStore s;
+            const QString pfad = daten + "/nec81/" + e[0];
+            const LoadError fehler = haupt ? hauptmusterLaden(s, pfad) : vergleichsmusterLaden(s, pfad);
+            const float maximum = haupt ? s.MaxGewinn : s.VglMaxGewinn.value_or(-12345.f);
+            const SweepPair p = sweepsOf(s, haupt ? Muster::Haupt : Muster::Vergleich);
+            std::uint64_t h = 1469598103934665603ull;
+            for (const Sweep* sweep : {&p.WinkelH, &p.GewinnH, &p.WinkelV, &p.GewinnV})
+                h = fnv1a(h, *sweep);
+            const QString jetzt = QString::asprintf("%s %s %d %d %d %08x %016llx", qPrintable(e[0]), qPrintable(e[1]),
+                                                    int(fehler), s.Punkte, s.Bodenflag,
+                                                    std::bit_cast<std::uint32_t>(maximum), (unsigned long long)h);
+            QCOMPARE(jetzt, zeile);
+            ++zeilen;
+        }
+        QCOMPARE(zeilen, 12);
     }
 
     void twinsGiveTheSameSweeps_data()
