@@ -79,6 +79,7 @@ void ListingTables::zeile(std::string_view line)
     }
     if (istEngineKopf(line)) {
         if (!normiert_) {
+            ++zeilen_;  // counted with the rows: a file of empty tables costs as much
             tabellen_.push_back({mhz_, {}});
             inTabelle_ = true;
         }

@@ -18,6 +18,7 @@ public:
     void zeile(std::string_view line);
     // False when the file ended inside a table: it was cut off.
     bool abgeschlossen() const { return !inTabelle_; }
+    // Rows and tables found so far.
     std::size_t zeilen() const { return zeilen_; }
     std::vector<EngineTable>& tabellen() { return tabellen_; }
 

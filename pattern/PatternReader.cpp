@@ -241,7 +241,8 @@ constexpr std::size_t maxTabellenzeilen = 250000;
 
 ReadStatus ausSchnitten(const std::vector<Cut>& schnitte, PatternRun& run)
 {
-    run = laufAusSchnitten(schnitte);
+    if (!laufAusSchnitten(schnitte, run))
+        return ReadStatus::NoPattern;
     if (!run.frequenzen.empty())
         return ReadStatus::Ok;
     return run.tabellen.empty() ? ReadStatus::NoPattern : ReadStatus::NoCut;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -74,8 +75,6 @@ struct Gruppe {
     std::vector<const Cut*> frei;
 };
 
-bool gehoertZu(const Gruppe& g, const Cut& c) { return c.mhz ? g.mhz == c.mhz : !g.mhz && g.nummer == c.nummer; }
-
 QString name(const Cut& c)
 {
     if (c.mhz)
@@ -142,25 +141,33 @@ FrequencyPattern muster(const Gruppe& gr)
 
 QString frequenzName(double mhz) { return QString::number(mhz, 'f', 3) + QStringLiteral(" MHz"); }
 
-PatternRun laufAusSchnitten(const std::vector<Cut>& schnitte)
+bool laufAusSchnitten(const std::vector<Cut>& schnitte, PatternRun& run)
 {
-    PatternRun run;
+    run = {};
     std::vector<Gruppe> gruppen;
+    std::map<double, std::size_t> nachMhz;
+    std::map<int, std::size_t> nachNummer;
     for (const Cut& c : schnitte) {
         run.tabellen.push_back(info(c));
         if (c.art == CutKind::Raum || c.winkel.size() < 2)
             continue;
-        auto it = std::find_if(gruppen.begin(), gruppen.end(), [&](const Gruppe& g) { return gehoertZu(g, c); });
-        if (it == gruppen.end())
-            it = gruppen.insert(gruppen.end(), Gruppe{c.mhz, c.nummer, nullptr, nullptr, {}});
-        if (c.art == CutKind::Azimut && !it->h)
-            it->h = &c;
-        else if (c.art == CutKind::VertikalGrund && !it->v)
-            it->v = &c;
+        const std::size_t neu = gruppen.size();
+        const std::size_t k = c.mhz ? nachMhz.try_emplace(*c.mhz, neu).first->second
+                                    : nachNummer.try_emplace(c.nummer, neu).first->second;
+        if (k == neu) {
+            if (gruppen.size() == maxFrequenzen)
+                return false;
+            gruppen.push_back(Gruppe{c.mhz, c.nummer, nullptr, nullptr, {}});
+        }
+        Gruppe& g = gruppen[k];
+        if (c.art == CutKind::Azimut && !g.h)
+            g.h = &c;
+        else if (c.art == CutKind::VertikalGrund && !g.v)
+            g.v = &c;
         else if (c.art == CutKind::VertikalFrei)
-            it->frei.push_back(&c);
+            g.frei.push_back(&c);
     }
     for (const Gruppe& g : gruppen)
         run.frequenzen.push_back(muster(g));
-    return run;
+    return true;
 }

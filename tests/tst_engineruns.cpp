@@ -287,6 +287,11 @@ private slots:
             << gnd.left(gnd.indexOf("DATA CARD No:   6") + 6) << "ab.out" << LoadError::NoPattern;
         QTest::newRow("cut off after the empty line that ends the last table: whole")
             << gnd.left(gnd.lastIndexOf("DATA CARD No:   8") + 6) << "ab.out" << LoadError::None;
+        QByteArray viele;
+        for (int k = 1; k <= 1001; ++k)
+            viele += " FREQUENCY : " + QByteArray::number(k) + " MHz\n DEGREES   DEGREES\n"
+                     "   90.00      0.00      1.00      1.00      1.00\n   89.00      0.00      1.00      1.00      1.00\n\n";
+        QTest::newRow("more frequencies than a run can hold") << viele << "viele.out" << LoadError::NoPattern;
         QTest::newRow("a 3-D table and nothing else") << raum.left(raum.indexOf("DATA CARD No:   1")) + raum.mid(a, b - a)
                                                       << "raum.out" << LoadError::NoCut;
     }
