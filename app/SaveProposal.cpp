@@ -12,12 +12,14 @@ QString resolved(const QString& path)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
-}  // namespace
-
+// Whether two paths name the same file: through links, and for files not yet
+// there by their absolute paths.
 bool sameFile(const QString& a, const QString& b)
 {
     return !a.isEmpty() && !b.isEmpty() && resolved(a) == resolved(b);
 }
+
+}  // namespace
 
 QString saveProposal(const QString& mainPath, const QString& comparisonPath)
 {

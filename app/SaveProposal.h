@@ -6,7 +6,3 @@
 // its folder; empty when that is the main or the comparison file itself, so
 // that Enter never replaces a file the user opened.
 QString saveProposal(const QString& mainPath, const QString& comparisonPath);
-
-// Whether two paths name the same file (through links, and for files not yet
-// there by their absolute paths).
-bool sameFile(const QString& a, const QString& b);

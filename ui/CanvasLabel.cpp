@@ -1,6 +1,5 @@
 #include "CanvasLabel.h"
 
-#include <algorithm>
 #include <cmath>
 
 int pointsToPixels(double points) { return int(std::lround(points * 96.0 / 72.0)); }
