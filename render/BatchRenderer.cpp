@@ -4,6 +4,7 @@
 #include "CanvasLabel.h"
 #include "MainCommands.h"
 #include "ScriptedDialogs.h"
+#include "SweepsCsv.h"
 #include "frmHaupt.h"
 
 BatchRenderer::BatchRenderer(const RenderOptions& options)
@@ -23,6 +24,21 @@ BatchRenderer::BatchRenderer(const RenderOptions& options)
         c.mnuSichtbar_Click();
     }
 }
+
+namespace {
+
+// The main pattern and, when one is laid over it, the comparison.
+std::string storeCsv(const PatternStore& s, bool comparison)
+{
+    std::vector<CsvColumn> columns{{QStringLiteral("H dBi"), &s.GewinnH}, {QStringLiteral("V dBi"), &s.GewinnV}};
+    if (comparison) {
+        columns.push_back({QStringLiteral("Vergleich H dBi"), &s.VglGewinnH});
+        columns.push_back({QStringLiteral("Vergleich V dBi"), &s.VglGewinnV});
+    }
+    return sweepsCsv(columns);
+}
+
+}  // namespace
 
 BatchRenderer::~BatchRenderer() { setMessageHandler(previous_); }
 
@@ -50,5 +66,6 @@ std::optional<BatchRenderer::Picture> BatchRenderer::render(const QString& pfad)
         p.captions << label->text();
     if (!options_.compare.isEmpty())
         p.captions << l.LabelDateiVergleich->text() << l.LabelGewinnvergleich->text();
+    p.csv = storeCsv(c.store(), !options_.compare.isEmpty());
     return p;
 }

@@ -26,13 +26,15 @@ constexpr Choice<RenderOptions::Mode> modes[] = {{"polar-centred", RenderOptions
 constexpr Choice<RenderOptions::Plane> planes[] = {
     {"h", RenderOptions::Plane::H}, {"v", RenderOptions::Plane::V}, {"hv", RenderOptions::Plane::HV}};
 constexpr Choice<RenderOptions::Unit> units[] = {{"dbi", RenderOptions::Unit::dBi}, {"dbd", RenderOptions::Unit::dBd}};
-constexpr Choice<int> formats[] = {{"png", 0}, {"pdf", 1}, {"svg", 2}};
+constexpr Choice<int> formats[] = {{"png", 0}, {"pdf", 1}, {"svg", 2}, {"csv", 3}};
+constexpr Choice<int> figuresFormats[] = {{"text", 0}, {"csv", 1}, {"json", 2}};
 
 }  // namespace
 
 std::optional<RenderOptions> parseRenderOptions(const QStringList& arguments, QString& error)
 {
     RenderOptions o;
+    std::optional<QString> format;  // its meaning waits for --figures
     bool optionsEnd = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
@@ -46,6 +48,10 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList& arguments, QS
         }
         if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
             o.help = true;
+            continue;
+        }
+        if (a == QLatin1String("--figures")) {
+            o.figures = true;
             continue;
         }
         // "--name value", "--name=value" and "-o value"
@@ -70,17 +76,15 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList& arguments, QS
             value = arguments[++i];
         }
         bool ok = true;
-        int format = 0;
         if (name == QLatin1String("--mode"))
             ok = choose(modes, value, o.mode);
         else if (name == QLatin1String("--plane"))
             ok = choose(planes, value, o.plane);
         else if (name == QLatin1String("--unit"))
             ok = choose(units, value, o.unit);
-        else if (name == QLatin1String("--format")) {
-            ok = choose(formats, value, format);
-            o.format = value;
-        } else if (name == QLatin1String("--compare"))
+        else if (name == QLatin1String("--format"))
+            format = value;
+        else if (name == QLatin1String("--compare"))
             o.compare = value;
         else if (name == QLatin1String("--label"))
             o.label = value;
@@ -90,6 +94,14 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList& arguments, QS
             error = QStringLiteral("Ungültiger Wert %1 für %2.").arg(value, name);
             return std::nullopt;
         }
+    }
+    if (format) {
+        int unused = 0;
+        if (o.figures ? !choose(figuresFormats, *format, unused) : !choose(formats, *format, unused)) {
+            error = QStringLiteral("Ungültiger Wert %1 für --format.").arg(*format);
+            return std::nullopt;
+        }
+        (o.figures ? o.figuresFormat : o.format) = *format;
     }
     if (!o.help && o.files.isEmpty()) {
         error = QStringLiteral("Keine Musterdatei angegeben.");
