@@ -30,10 +30,12 @@ namespace {
 // The main pattern and, when one is laid over it, the comparison.
 std::string storeCsv(const PatternStore& s, bool comparison)
 {
-    std::vector<CsvColumn> columns{{QStringLiteral("H dBi"), &s.GewinnH}, {QStringLiteral("V dBi"), &s.GewinnV}};
+    const auto held = [](bool has, const Sweep& g) { return has ? &g : nullptr; };
+    std::vector<CsvColumn> columns{{QStringLiteral("H dBi"), held(s.HatH, s.GewinnH)},
+                                   {QStringLiteral("V dBi"), held(s.HatV, s.GewinnV)}};
     if (comparison) {
-        columns.push_back({QStringLiteral("Vergleich H dBi"), &s.VglGewinnH});
-        columns.push_back({QStringLiteral("Vergleich V dBi"), &s.VglGewinnV});
+        columns.push_back({QStringLiteral("Vergleich H dBi"), held(s.VglHatH, s.VglGewinnH)});
+        columns.push_back({QStringLiteral("Vergleich V dBi"), held(s.VglHatV, s.VglGewinnV)});
     }
     return sweepsCsv(columns);
 }

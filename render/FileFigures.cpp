@@ -20,13 +20,21 @@ FiguresFormat formatOf(const QString& name)
 // One record per frequency of the file; empty with error set when it cannot be read.
 std::vector<FigureRecord> recordsOf(const QString& pfad, LoadError& error)
 {
-    PatternStore store;
-    error = hauptmusterLaden(store, pfad);
+    PatternRun run;
+    error = laufLaden(pfad, run);
     if (error != LoadError::None)
         return {};
-    FigureRecord r{pfad, std::nullopt, true, true, {}};
-    r.figures = figuresOf(FigureCuts{store.GewinnH, store.GewinnV, store.Bodenflag != 0});
-    return {r};
+    std::vector<FigureRecord> records;
+    for (const FrequencyPattern& f : run.frequenzen) {
+        FigureCuts cuts;
+        if (f.hatH)
+            cuts.h = f.GewinnH;
+        if (f.hatV)
+            cuts.v = f.GewinnV;
+        cuts.overGround = f.ueberGrund;
+        records.push_back({pfad, f.mhz, f.hatH, f.hatV, figuresOf(cuts)});
+    }
+    return records;
 }
 
 }  // namespace
