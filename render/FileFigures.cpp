@@ -39,7 +39,7 @@ std::vector<FigureRecord> recordsOf(const QString& pfad, LoadError& error)
 
 }  // namespace
 
-int printFigures(const RenderOptions& options, QTextStream& out, QTextStream& err)
+int printFigures(const RenderOptions& options, QTextStream& out, QTextStream& err, QStringList& unread)
 {
     FiguresWriter writer(formatOf(options.figuresFormat), out);
     int result = renderedAll;
@@ -48,6 +48,7 @@ int printFigures(const RenderOptions& options, QTextStream& out, QTextStream& er
         const std::vector<FigureRecord> records = recordsOf(pfad, error);
         if (error != LoadError::None) {
             err << ladefehlerText(error, pfad) << Qt::endl;
+            unread << pfad;
             result = renderFailed;
         }
         for (const FigureRecord& r : records)

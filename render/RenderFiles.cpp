@@ -38,11 +38,15 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
         }
     }
     int result = renderedAll;
+    QStringList files = options.files;
     if (options.figures) {
         // Figures alone draw nothing; stdout then holds the figures only.
-        result = printFigures(options, out, err);
+        QStringList unread;
+        result = printFigures(options, out, err, unread);
         if (options.output.isEmpty())
             return result;
+        for (const QString& pfad : unread)
+            files.removeOne(pfad);  // its message is out already
     }
     if (!options.output.isEmpty() && target.file.isEmpty()) {
         target.folder = options.output;
@@ -63,7 +67,7 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
 
     BatchRenderer renderer(options);
     QSet<QString> written;
-    for (const QString& pfad : options.files) {
+    for (const QString& pfad : files) {
         const std::optional<BatchRenderer::Picture> picture = renderer.render(pfad);
         for (const QString& message : renderer.takeMessages())
             err << message << Qt::endl;

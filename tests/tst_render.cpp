@@ -191,6 +191,14 @@ private slots:
         QTest::newRow("bad value") << QStringList{"--plane", "x", gut}
                                    << "lobara-render: Ungültiger Wert x für --plane.\nHilfe: lobara-render --help" << 2
                                    << 0;
+        QTest::newRow("figures of a missing file, the others printed and drawn")
+            << QStringList{"--figures", "/nicht/da.out", gut} << "Datei /nicht/da.out nicht gefunden." << 1 << 1;
+        QTest::newRow("figures format without --figures")
+            << QStringList{"--format", "json", gut}
+            << "lobara-render: Ungültiger Wert json für --format.\nHilfe: lobara-render --help" << 2 << 0;
+        QTest::newRow("picture format with --figures")
+            << QStringList{"--figures", "--format", "pdf", gut}
+            << "lobara-render: Ungültiger Wert pdf für --format.\nHilfe: lobara-render --help" << 2 << 0;
         QTest::newRow("no file") << QStringList{"--mode", "cartesian"}
                                  << "lobara-render: Keine Musterdatei angegeben.\nHilfe: lobara-render --help" << 2
                                  << 0;
@@ -224,7 +232,8 @@ private slots:
     {
         const Run r = render({"--help"});
         QCOMPARE(r.exitCode, 0);
-        for (const char* option : {"--mode", "--plane", "--unit", "--compare", "--label", "--output", "--format"})
+        for (const char* option :
+             {"--mode", "--plane", "--unit", "--compare", "--label", "--output", "--format", "--figures"})
             QVERIFY2(r.out.contains(option), option);
     }
 };
