@@ -111,6 +111,27 @@ def check_figures(render, data, work):
         fail("--figures alone wrote %s" % os.listdir(work))
 
 
+def check_odd_names_and_nec81(render, data, work):
+    """A file name that CSV must quote and JSON escape comes back whole; a
+    NEC81 listing has no frequency and gives the figures of the same antenna's
+    engine run at its frequency."""
+    odd = os.path.join(work, 'Yagi, "neu" ü.out')
+    with open(os.path.join(data, "runs", "dipole_azimuth_only.out"), "rb") as src, open(odd, "wb") as dst:
+        dst.write(src.read())
+    nec81 = os.path.join(data, "nec81", "yagi3_14_gnd.out")
+    args = ["--figures", "--format"]
+    rows = list(csv.DictReader(io.StringIO(run(render, args + ["csv", odd, nec81], work))))
+    objects = json.loads(run(render, args + ["json", odd, nec81], work))
+    if [r["file"] for r in rows] != [odd, nec81] or [o["file"] for o in objects] != [odd, nec81]:
+        fail("file names do not come back whole: %s %s" % ([r["file"] for r in rows], [o["file"] for o in objects]))
+        return
+    if rows[1]["frequency_mhz"] != "" or objects[1]["frequency_mhz"] is not None or rows[1]["cuts"] != "H+V":
+        fail("a NEC81 listing gives frequency %r, cuts %r" % (rows[1]["frequency_mhz"], rows[1]["cuts"]))
+    with open(os.path.join(data, "runs", "figures_expected.csv"), encoding="utf-8") as f:
+        engine = from_csv(f.read())[("yagi3_sweep_gnd_2fr.out", "14.150")]
+    compare("nec81", {"yagi3": rows[1]}, {"yagi3": engine}, engine_tolerance)
+
+
 def read_pattern_csv(path):
     with open(path, newline="", encoding="utf-8") as f:
         rows = list(csv.reader(f))
@@ -150,7 +171,7 @@ def check_pattern_csv(render, data, work):
 
 
 def main(render, data):
-    for check in (check_figures, check_pattern_csv):
+    for check in (check_figures, check_odd_names_and_nec81, check_pattern_csv):
         with tempfile.TemporaryDirectory() as work:
             check(render, data, work)
     if failures:
