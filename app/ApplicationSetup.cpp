@@ -1,5 +1,6 @@
 #include "ApplicationSetup.h"
 
+#include "LeanFontConfig.h"
 #include "WindowText.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 void configureApplication()
 {
+    useLeanFontConfig();
     // Whole-number scale factors only, so that every canvas pixel stays a
     // square of screen pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
