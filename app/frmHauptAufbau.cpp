@@ -8,6 +8,7 @@
 #include "Twips.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 

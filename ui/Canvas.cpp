@@ -1,5 +1,6 @@
 #include "Canvas.h"
 
+#include "CanvasLabel.h"
 #include "Raster.h"
 
 #include <QMouseEvent>
@@ -22,6 +23,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(event->rect(), canvas_->image_, event->rect());
+        canvas_->paintLabels(painter);
     }
     void mouseMoveEvent(QMouseEvent* event) override
     {
@@ -89,13 +91,20 @@ void Canvas::point(double x, double y, QRgb colour)
     changed();
 }
 
+// In the order they were made, later ones over earlier ones, as sibling widgets lie.
+void Canvas::paintLabels(QPainter& painter) const
+{
+    for (const QObject* child : surface_->children()) {
+        if (const auto* label = qobject_cast<const CanvasLabel*>(child))
+            label->paint(painter);
+    }
+}
+
 QImage Canvas::snapshot() const
 {
     QImage shot = image_.copy();
     QPainter painter(&shot);
-    for (QWidget* child : surface_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isVisibleTo(surface_))
-            child->render(&painter, child->pos(), QRegion(), QWidget::DrawChildren);
-    }
+    painter.setFont(surface_->font());
+    paintLabels(painter);
     return shot;
 }

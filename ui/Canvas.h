@@ -6,6 +6,7 @@
 #include "Raster.h"
 
 class CanvasSurface;
+class QPainter;
 
 // The picture canvas: a sunken frame around a drawing area of fixed size whose
 // picture persists until it is cleared. Coordinates are pixels of the drawing
@@ -41,6 +42,7 @@ private:
     friend class CanvasSurface;
     void changed();
     raster::Target& pixels();
+    void paintLabels(QPainter& painter) const;
 
     QImage image_;
     raster::Target target_;

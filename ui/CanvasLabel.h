@@ -1,11 +1,26 @@
 #pragma once
 
-#include <QLabel>
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+class QWidget;
 
 // A label on the canvas, placed by its left and top edge in drawing-area pixels.
 // An auto-size label fits its width to the caption; one anchored at the right
 // keeps its right edge when the caption changes. The mouse passes through it.
-class CanvasLabel : public QLabel {
+//
+// Not a widget of its own: an object on the canvas's surface, which draws it
+// as a plain-text QLabel with a white background draws itself. Forty of them
+// as child widgets cost their creation at start-up, and as opaque children
+// they cut the surface's paint region into pieces that Qt then blends span by
+// span on a pool of threads. It offers the calls of a widget that the diagram
+// and the window make: place, size, show and hide, font, alignment.
+class CanvasLabel : public QObject {
     Q_OBJECT
 public:
     enum class Anchor { Left, Right };
@@ -18,11 +33,57 @@ public:
     void setTop(int top);
     void setFontSize(double points);
     void setCaption(const QString& caption);
-    QString caption() const { return text(); }
+    QString caption() const { return text_; }
+    QString text() const { return text_; }
+    Qt::TextFormat textFormat() const { return Qt::PlainText; }
+
+    void move(int left, int top);
+    void resize(int width, int height);
+    void setGeometry(int left, int top, int width, int height);
+    QRect geometry() const { return geometry_; }
+    QPoint pos() const { return geometry_.topLeft(); }
+    QSize size() const { return geometry_.size(); }
+    int x() const { return geometry_.x(); }
+    int y() const { return geometry_.y(); }
+    int width() const { return geometry_.width(); }
+    int height() const { return geometry_.height(); }
+
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    void setVisible(bool visible);
+    bool isHidden() const { return hidden_; }
+    // As QWidget::isVisibleTo: shown, and so is every widget up to ancestor.
+    bool isVisibleTo(const QWidget* ancestor) const;
+
+    QFont font() const { return font_; }
+    void setFont(const QFont& font);
+    QFontMetrics fontMetrics() const { return QFontMetrics(font_); }
+    void setAlignment(Qt::Alignment alignment);
+    Qt::Alignment alignment() const { return alignment_; }
+    // What QLabel's sizeHint() gives for this text and font.
+    QSize sizeHint() const;
+
+    // Draws the label where it lies, as a QLabel draws itself: its box in
+    // white, then the text in its colour.
+    void paint(QPainter& painter) const;
 
 private:
+    void setText(const QString& text);
     void fit();
+    void setBox(const QRect& box);
+    void repaint(const QRect& area) const;
 
+    QWidget* surface_;
+    QString text_;
+    // A QLabel that was never given a non-empty text is no text label, and
+    // its size hint is one average character.
+    bool textLabel_ = false;
+    QRgb colour_;
+    QFont font_;
+    bool fontSet_ = false;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+    QRect geometry_;
+    bool hidden_ = false;
     bool autoSize_ = true;
     Anchor anchor_ = Anchor::Left;
     int rightEdge_ = 0;
