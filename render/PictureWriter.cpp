@@ -1,8 +1,9 @@
 #include "PictureWriter.h"
 
+#include "PngBytes.h"
+
 #include <QBuffer>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -12,9 +13,8 @@ namespace {
 
 bool writePng(const QImage& image, QIODevice& out)
 {
-    QImageWriter writer(&out, "png");
-    writer.setQuality(60);
-    return writer.write(image);
+    const QByteArray png = pngBytes(image);
+    return out.write(png) == png.size();
 }
 
 // One page the size of the picture at the screen's 96 dots per inch.

@@ -10,6 +10,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -38,5 +39,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Lobara"));
     QApplication::setStyle(new LeanStyle);
     useShippedFont();
-    return renderFiles(*options, out, err);
+    const int result = renderFiles(*options, out, err);
+    // Every picture is written and committed: tearing down the hidden window,
+    // the application and the libraries would only cost time.
+    out.flush();
+    err.flush();
+    std::fflush(nullptr);
+    std::_Exit(result);
 }
