@@ -15,7 +15,6 @@ frmHaupt::frmHaupt(const QString& kommandozeile, QWidget* parent)
       cdlAllgemein(this)
 {
     setObjectName(QStringLiteral("frmHaupt"));
-    setWindowIcon(lobaraWindowIcon());
     setFont(windowFont());
 
     createControls();
@@ -53,6 +52,12 @@ void frmHaupt::showState()
 
 void frmHaupt::showEvent(QShowEvent* event)
 {
+    // Here rather than at construction: lobara-render's window is never shown
+    // and needs no icon. The native window exists, but is not mapped yet.
+    if (!iconSet_) {
+        setWindowIcon(lobaraWindowIcon());
+        iconSet_ = true;
+    }
     StatusBar1->startClock();
     QMainWindow::showEvent(event);
 }

@@ -73,4 +73,5 @@ private:
     QAction* mnuAutor = nullptr;
 
     std::unique_ptr<MainCommands> commands_;
+    bool iconSet_ = false;
 };

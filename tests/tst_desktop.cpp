@@ -9,6 +9,7 @@ private slots:
     void windowHasTheIcon()
     {
         frmHaupt w;
+        w.show();  // the icon is set as the window is shown
         const QIcon icon = w.windowIcon();
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
