@@ -12,4 +12,4 @@ QString commandLineText(int argc, char** argv)
     return args.join(QLatin1Char(' '));
 }
 
-QString startPfad(const QString& commandLine) { return commandLine.mid(2); }
+QString startPath(const QString& commandLine) { return commandLine.mid(2); }

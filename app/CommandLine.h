@@ -9,4 +9,4 @@ QString commandLineText(int argc, char** argv);
 
 // The path to open at start-up: the text from its third character on. The first
 // two characters (an option letter such as "-f") are dropped, whatever they are.
-QString startPfad(const QString& commandLine);
+QString startPath(const QString& commandLine);

@@ -19,6 +19,7 @@ root=$dest/usr
 if [ -f "$build/app/atom.gif" ]; then
     cmp -s "$build/app/atom.gif" "$root/lib/lobara/atom.gif" || fail "atom.gif not beside the installed program"
 fi
+[ ! -e "$root/bin/atom.gif" ] || fail "a stray atom.gif in bin/"
 
 for font in LiberationSansNarrow-Regular.ttf LiberationSansNarrow-Bold.ttf LICENSE; do
     cmp -s "$source/fonts/$font" "$root/lib/lobara/fonts/$font" || fail "fonts/$font not beside the installed program"
