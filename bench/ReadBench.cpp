@@ -22,3 +22,6 @@ void BM_Read(benchmark::State& state, const char* file)
 BENCHMARK_CAPTURE(BM_Read, listing_361, "nec81/yagi3_14_fs361.out")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Read, plot_361, "nec81/yagi3_14_fs361.plt")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Read, listing_181_completed, "nec81/dipole14_fs181.out")->Unit(benchmark::kMicrosecond);
+// A whole engine run: three frequencies, both cuts each (2,429 lines); at most 1 ms.
+BENCHMARK_CAPTURE(BM_Read, engine_run_3_frequencies, "runs/yagi3_sweep_gnd_2fr.out")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Read, engine_plot_with_deck, "runs/yagi3_sweep_gnd_2fr.plt")->Unit(benchmark::kMicrosecond);

@@ -30,10 +30,12 @@ PatternStore fremdeTeile(const PatternStore& s, Muster muster)
         f.DateiPfad.clear();
         f.WinkelH = f.GewinnH = f.WinkelV = f.GewinnV = Sweep{};
         f.MaxGewinn = 0;
+        f.HatH = f.HatV = true;
     } else {
         f.VglPfad.clear();
         f.VglWinkelH = f.VglGewinnH = f.VglWinkelV = f.VglGewinnV = Sweep{};
         f.VglMaxGewinn.reset();
+        f.VglHatH = f.VglHatV = true;
     }
     f.Punkte = 0;
     f.Bodenflag = 0;

@@ -1,12 +1,16 @@
 #include "PatternFile.h"
 
-#include "LineReader.h"
 #include "FileNameBytes.h"
+#include "LineReader.h"
 #include "PatternReader.h"
 #include "RegularFile.h"
-#include "SweepCompletion.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -15,12 +19,28 @@ LoadError fromRead(ReadStatus st)
     switch (st) {
     case ReadStatus::Ok: return LoadError::None;
     case ReadStatus::Unreadable: return LoadError::Unreadable;
+    case ReadStatus::NoCut: return LoadError::NoCut;
     case ReadStatus::NoPattern: break;
     }
     return LoadError::NoPattern;
 }
 
-LoadError lade(PatternStore& store, const QString& pfad, Muster muster)
+// The plot tables of the deck beside a plot file (same name, .nec), if any.
+std::optional<std::vector<DeckTable>> deckDaneben(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    for (const char* endung : {".nec", ".NEC"}) {
+        const QFileInfo deck(info.dir(), info.completeBaseName() + QLatin1String(endung));
+        QFile file;
+        if (openRegularFile(deck.filePath(), file) == OpenResult::Opened) {
+            LineReader lines(file);
+            return plotTabellen(lines);
+        }
+    }
+    return std::nullopt;
+}
+
+LoadError lauf(const QString& pfad, Muster muster, PatternRun& run)
 {
     QFile file;
     switch (openRegularFile(pfad, file)) {
@@ -28,37 +48,41 @@ LoadError lade(PatternStore& store, const QString& pfad, Muster muster)
     case OpenResult::Missing: return LoadError::NotFound;
     case OpenResult::NotReadable: return LoadError::Unreadable;
     }
-
-    PatternStore neu = store;
+    const auto deck = istListing(pfad) ? std::nullopt : deckDaneben(pfad);
     LineReader lines(file);
-    ReadStatus st;
-    if (muster == Muster::Haupt) {
+    return fromRead(laufLesen(pfad, lines, muster, deck ? &*deck : nullptr, run));
+}
+
+LoadError lade(PatternStore& store, const QString& pfad, Muster muster, PatternRun* ziel)
+{
+    PatternRun run;
+    if (const LoadError fehler = lauf(pfad, muster, run); fehler != LoadError::None)
+        return fehler;
+    PatternStore neu = store;
+    if (muster == Muster::Haupt)
         neu.DateiPfad = pfad;
-        st = DateiLesen(neu, lines);
-    } else {
+    else
         neu.VglPfad = pfad;
-        st = VergleichLesen(neu, lines);
-    }
-    if (st != ReadStatus::Ok)
-        return fromRead(st);
-    if (neu.Punkte < 360) {
-        if (muster == Muster::Haupt)
-            DiagrammErgaenzen(neu);
-        else
-            VergleichErgaenzen(neu);
-    }
+    frequenzUebernehmen(neu, run.frequenzen.front(), muster);
     store = std::move(neu);
+    if (ziel)
+        *ziel = std::move(run);
     return LoadError::None;
 }
 
 }  // namespace
 
-LoadError hauptmusterLaden(PatternStore& store, const QString& pfad) { return lade(store, pfad, Muster::Haupt); }
-
-LoadError vergleichsmusterLaden(PatternStore& store, const QString& pfad)
+LoadError hauptmusterLaden(PatternStore& store, const QString& pfad, PatternRun* run)
 {
-    return lade(store, pfad, Muster::Vergleich);
+    return lade(store, pfad, Muster::Haupt, run);
 }
+
+LoadError vergleichsmusterLaden(PatternStore& store, const QString& pfad, PatternRun* run)
+{
+    return lade(store, pfad, Muster::Vergleich, run);
+}
+
+LoadError laufLaden(const QString& pfad, PatternRun& run) { return lauf(pfad, Muster::Haupt, run); }
 
 QString ladefehlerText(LoadError error, const QString& dateiname)
 {
@@ -67,6 +91,11 @@ QString ladefehlerText(LoadError error, const QString& dateiname)
     case LoadError::None: return {};
     case LoadError::NotFound: return QStringLiteral("Datei %1 nicht gefunden.").arg(pfad);
     case LoadError::Unreadable: return QStringLiteral("Datei %1 kann nicht gelesen werden.").arg(pfad);
+    case LoadError::NoCut:
+        return QStringLiteral("Datei %1 enthält keinen Schnitt durch das Strahlungsdiagramm, nur räumliche "
+                              "Tabellen. Lobara zeigt Schnitte (Azimut und vertikal); die Karten dafür nennt "
+                              "das Hilfefenster.")
+            .arg(pfad);
     case LoadError::NoPattern: break;
     }
     return QStringLiteral("Datei %1 enthält kein verwendbares Strahlungsdiagramm.").arg(pfad);

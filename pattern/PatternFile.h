@@ -1,15 +1,21 @@
 #pragma once
 
+#include "PatternRun.h"
 #include "PatternStore.h"
 
 #include <QString>
 
-enum class LoadError { None, NotFound, Unreadable, NoPattern };
+enum class LoadError { None, NotFound, Unreadable, NoPattern, NoCut };
 
-// Open, read and complete the main or comparison pattern of a file. On any
-// error the store is left exactly as it was.
-LoadError hauptmusterLaden(PatternStore& store, const QString& pfad);
-LoadError vergleichsmusterLaden(PatternStore& store, const QString& pfad);
+// Open and read the main or comparison pattern of a file, at its first
+// frequency, completed; the whole run goes to run when one is given. On any
+// error the store and the run are left exactly as they were. A plot file's
+// deck (the .nec file of the same name beside it) says which table is which.
+LoadError hauptmusterLaden(PatternStore& store, const QString& pfad, PatternRun* run = nullptr);
+LoadError vergleichsmusterLaden(PatternStore& store, const QString& pfad, PatternRun* run = nullptr);
+
+// Everything a file holds, with no store involved.
+LoadError laufLaden(const QString& pfad, PatternRun& run);
 
 // The German message for a load error, naming the file.
 QString ladefehlerText(LoadError error, const QString& pfad);

@@ -1,21 +1,19 @@
 #include "PatternReader.h"
 
+#include "Cuts.h"
 #include "EngineLayout.h"
 #include "LeadingNumber.h"
+#include "ListingTables.h"
+#include "RunBuild.h"
+#include "SweepCompletion.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
-
-// NEC81 puts two blanks between the words, the free NEC-2 engine three.
-bool istKopfzeile(std::string_view line)
-{
-    return line.find("DEGREES  DEGREES") != std::string_view::npos
-           || line.find("DEGREES   DEGREES") != std::string_view::npos;
-}
 
 bool hatZeichen(std::string_view line)
 {
@@ -64,7 +62,7 @@ struct Lesen {
     PatternStore& s;
     Muster muster;
     SweepPair sweeps;
-    float& maximum;      // MaxGewinn, or the comparison maximum being built
+    float maximum = 0;
     bool maximumGesetzt = false;
     std::int16_t index = 0;
     bool ersterSweep = true;
@@ -143,35 +141,64 @@ ReadStatus statusOf(LineReader::Status st)
     return st == LineReader::Status::Error ? ReadStatus::Unreadable : ReadStatus::NoPattern;
 }
 
-ReadStatus sucheKopf(LineReader& lines)
-{
-    std::string line;
-    for (;;) {
-        const auto st = lines.readLine(line);
-        if (st != LineReader::Status::Line)
-            return statusOf(st);
-        if (istKopfzeile(line))
-            return ReadStatus::Ok;
-    }
-}
+// The lines of a file, with those read ahead to tell its layout given again.
+class Zeilen {
+public:
+    explicit Zeilen(LineReader& lines) : lines_(lines) {}
 
-ReadStatus lies(PatternStore& s, Muster muster, LineReader& lines)
-{
-    const bool listing = istListing(muster == Muster::Haupt ? s.DateiPfad : s.VglPfad);
-    float vglMaximum = s.vglMaxGewinn();
-    Lesen l{s, muster, sweepsOf(s, muster), muster == Muster::Haupt ? s.MaxGewinn : vglMaximum};
-    s.Bodenflag = 0;  // one over-ground file must not change how later files are read
-
-    if (listing) {
-        if (const ReadStatus st = sucheKopf(lines); st != ReadStatus::Ok)
-            return st;
+    LineReader::Status lies(std::string& line)
+    {
+        if (naechste_ < vorrat_.size()) {
+            line = std::move(vorrat_[naechste_++]);
+            return LineReader::Status::Line;
+        }
+        return lines_.readLine(line);
     }
+
+    // Reads ahead to the first line that holds anything and tells whether it is
+    // in the engine's plot form; every line read is given again.
+    LineReader::Status vorschau(bool& engine)
+    {
+        engine = false;
+        std::string line;
+        while (vorrat_.size() <= std::size_t(Lesen::maxZeilen)) {
+            const auto st = lines_.readLine(line);
+            if (st == LineReader::Status::End)
+                break;
+            if (st != LineReader::Status::Line)
+                return st;
+            vorrat_.push_back(line);
+            if (hatZeichen(line)) {
+                engine = isEngineLine(line);
+                break;
+            }
+        }
+        return LineReader::Status::Line;
+    }
+
+    bool abgeschnitten() const { return lines_.cut(); }
+
+private:
+    LineReader& lines_;
+    std::vector<std::string> vorrat_;
+    std::size_t naechste_ = 0;
+};
+
+// A NEC81 file read as it has always been read, into a pattern of its own.
+ReadStatus nec81Lesen(Muster muster, Zeilen& zeilen, bool listing, PatternRun& run)
+{
+    PatternStore s;
+    Lesen l{s, muster, sweepsOf(s, muster)};
     Aufteilung aufteilung = Aufteilung::offen;
     std::string line;
     for (;;) {
-        const auto st = lines.readLine(line);
-        if (st == LineReader::Status::End)
+        const auto st = zeilen.lies(line);
+        if (st == LineReader::Status::End) {
+            // A listing's table ends at an empty line: one without it was cut off.
+            if (listing)
+                return ReadStatus::NoPattern;
             break;
+        }
         if (st != LineReader::Status::Line)
             return statusOf(st);
         Felder felder;
@@ -189,18 +216,149 @@ ReadStatus lies(PatternStore& s, Muster muster, LineReader& lines)
     }
     if (!l.punktGelesen)
         return ReadStatus::NoPattern;
-    // A listing's table ends at an empty line; one that ends inside a line was cut off.
-    if (listing && lines.cut())
-        return ReadStatus::NoPattern;
-    if (muster == Muster::Vergleich && l.maximumGesetzt)
-        s.VglMaxGewinn = vglMaximum;
+    if (l.ersterSweep)
+        s.Punkte = l.index;  // one sweep only: its own points, nothing of an earlier file
+    if (s.Punkte < 360)
+        muster == Muster::Haupt ? DiagrammErgaenzen(s) : VergleichErgaenzen(s);
+    FrequencyPattern f;
+    f.hatH = true;
+    f.hatV = !l.ersterSweep;
+    f.ueberGrund = s.Bodenflag != 0;
+    f.punkte = s.Punkte;
+    if (l.maximumGesetzt)
+        f.maxGewinn = l.maximum;
+    const SweepPair p = sweepsOf(s, muster);
+    f.WinkelH = p.WinkelH;
+    f.GewinnH = p.GewinnH;
+    f.WinkelV = p.WinkelV;
+    f.GewinnV = p.GewinnV;
+    run.frequenzen.push_back(std::move(f));
     return ReadStatus::Ok;
+}
+
+// Rows of all tables of one file; more is no pattern run.
+constexpr std::size_t maxTabellenzeilen = 250000;
+
+ReadStatus ausSchnitten(const std::vector<Cut>& schnitte, PatternRun& run)
+{
+    if (!laufAusSchnitten(schnitte, run))
+        return ReadStatus::NoPattern;
+    if (!run.frequenzen.empty())
+        return ReadStatus::Ok;
+    return run.tabellen.empty() ? ReadStatus::NoPattern : ReadStatus::NoCut;
+}
+
+// A listing: NEC81's one table, or every table of an engine run.
+ReadStatus listingLesen(Muster muster, Zeilen& zeilen, PatternRun& run)
+{
+    ListingTables finder;
+    bool engine = false;
+    bool letzteInTabelle = false;  // the last line read was a row or ended a table
+    std::string line;
+    for (;;) {
+        const auto st = zeilen.lies(line);
+        if (st == LineReader::Status::End)
+            break;
+        if (st != LineReader::Status::Line)
+            return statusOf(st);
+        if (!engine && istNec81Kopf(line))
+            return nec81Lesen(muster, zeilen, true, run);
+        engine = engine || istEngineKopf(line);
+        letzteInTabelle = !finder.abgeschlossen();
+        finder.zeile(line);
+        if (finder.zeilen() > maxTabellenzeilen)
+            return ReadStatus::NoPattern;
+    }
+    // A table must end at a whole line: a last line without its end was cut off.
+    if (!engine || !finder.abgeschlossen() || (letzteInTabelle && zeilen.abgeschnitten()))
+        return ReadStatus::NoPattern;
+    std::vector<Cut> schnitte;
+    for (const EngineTable& t : finder.tabellen())
+        schnitteAusTabelle(t, schnitte);
+    return ausSchnitten(schnitte, run);
+}
+
+// The engine's plot file: the deck beside it says which rows make which table.
+std::vector<Cut> schnitteMitDeck(const std::vector<std::pair<float, float>>& z, const std::vector<DeckTable>& deck)
+{
+    std::vector<Cut> schnitte;
+    std::size_t zeile = 0;
+    for (const DeckTable& d : deck) {
+        EngineTable t{d.mhz, {}};
+        for (int j = 0; j < d.nph; ++j)
+            for (int i = 0; i < d.nth; ++i)
+                t.rows.push_back({float(double(d.theta0) + i * double(d.dtheta)),
+                                  float(double(d.phi0) + j * double(d.dphi)), z[zeile++].second});
+        schnitteAusTabelle(t, schnitte);
+    }
+    return schnitte;
+}
+
+std::size_t deckZeilen(const std::vector<DeckTable>& deck)
+{
+    std::size_t n = 0;
+    for (const DeckTable& d : deck)
+        n += std::size_t(d.nth) * std::size_t(d.nph);
+    return n;
+}
+
+ReadStatus enginePlotLesen(Zeilen& zeilen, const std::vector<DeckTable>* deck, PatternRun& run)
+{
+    std::vector<std::pair<float, float>> z;
+    std::string line;
+    for (;;) {
+        const auto st = zeilen.lies(line);
+        if (st == LineReader::Status::End)
+            break;
+        if (st != LineReader::Status::Line)
+            return statusOf(st);
+        if (!hatZeichen(line))
+            continue;
+        const auto [winkel, gewinn] = firstTwoFields(line);
+        if (!hasLeadingNumber(winkel) || !hasLeadingNumber(gewinn) || z.size() >= maxTabellenzeilen)
+            return ReadStatus::NoPattern;
+        z.emplace_back(wert(winkel), wert(gewinn));
+        if (!std::isfinite(z.back().first) || !std::isfinite(z.back().second))
+            return ReadStatus::NoPattern;
+    }
+    if (deck && !deck->empty() && deckZeilen(*deck) == z.size())
+        return ausSchnitten(schnitteMitDeck(z, *deck), run);
+    return ausSchnitten(schnitteOhneDeck(z), run);
 }
 
 }  // namespace
 
 bool istListing(const QString& pfad) { return pfad.right(3) == QLatin1String("out"); }
 
-ReadStatus DateiLesen(PatternStore& store, LineReader& lines) { return lies(store, Muster::Haupt, lines); }
+ReadStatus laufLesen(const QString& pfad, LineReader& lines, Muster muster, const std::vector<DeckTable>* deck,
+                     PatternRun& run)
+{
+    run = {};
+    Zeilen zeilen(lines);
+    if (istListing(pfad))
+        return listingLesen(muster, zeilen, run);
+    bool engine = false;
+    if (const auto st = zeilen.vorschau(engine); st != LineReader::Status::Line)
+        return statusOf(st);
+    return engine ? enginePlotLesen(zeilen, deck, run) : nec81Lesen(muster, zeilen, false, run);
+}
 
-ReadStatus VergleichLesen(PatternStore& store, LineReader& lines) { return lies(store, Muster::Vergleich, lines); }
+namespace {
+
+ReadStatus ersteFrequenz(PatternStore& store, Muster muster, LineReader& lines)
+{
+    PatternRun run;
+    const ReadStatus st = laufLesen(muster == Muster::Haupt ? store.DateiPfad : store.VglPfad, lines, muster, nullptr, run);
+    if (st == ReadStatus::Ok)
+        frequenzUebernehmen(store, run.frequenzen.front(), muster);
+    return st;
+}
+
+}  // namespace
+
+ReadStatus DateiLesen(PatternStore& store, LineReader& lines) { return ersteFrequenz(store, Muster::Haupt, lines); }
+
+ReadStatus VergleichLesen(PatternStore& store, LineReader& lines)
+{
+    return ersteFrequenz(store, Muster::Vergleich, lines);
+}

@@ -1,19 +1,31 @@
 #pragma once
 
 #include "LineReader.h"
+#include "NecDeck.h"
+#include "PatternRun.h"
 #include "PatternStore.h"
+
+#include <vector>
 
 // Why a read did not give a usable pattern.
 enum class ReadStatus {
     Ok,
     Unreadable,      // the device failed while reading
-    NoPattern,       // no header, no point, a point beyond index 360, a value out of range
+    NoPattern,       // no header, no point, a point beyond index 360, a value out of range, cut off
+    NoCut,           // tables, but none of them a cut (3-D tables only)
 };
 
+// Everything a file holds: NEC81's two sweeps as one frequency, or every table
+// of an engine run with the pattern of each frequency. The path chooses the
+// layout; the deck (the plot tables of the .nec file beside a plot file) is
+// optional. The muster only matters for how NEC81's reader counts Punkte.
+ReadStatus laufLesen(const QString& pfad, LineReader& lines, Muster muster, const std::vector<DeckTable>* deck,
+                     PatternRun& run);
+
 // Read the main (DateiLesen) or comparison (VergleichLesen) pattern from the
-// lines of one file; the path in the store (DateiPfad or VglPfad) chooses the
-// layout. A failed read may have written into the store: callers read into a
-// copy and keep it only on Ok.
+// lines of one file: its first frequency, completed; the path in the store
+// (DateiPfad or VglPfad) chooses the layout. On anything but Ok the store is
+// untouched.
 ReadStatus DateiLesen(PatternStore& store, LineReader& lines);
 ReadStatus VergleichLesen(PatternStore& store, LineReader& lines);
 

@@ -32,6 +32,11 @@ struct PatternStore {
     double MitteX = 0;
     double MitteY = 0;
     double Speichenwinkel = 0;
+    // Which sweeps the file of each pattern holds; one it lacks is not drawn.
+    bool HatH = true;
+    bool HatV = true;
+    bool VglHatH = true;
+    bool VglHatV = true;
 
     float vglMaxGewinn() const { return VglMaxGewinn.value_or(0.0f); }
 

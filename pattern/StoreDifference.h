@@ -38,6 +38,10 @@ inline std::string storeDifference(const PatternStore& a, const PatternStore& b)
         {"MitteX", bits(a.MitteX, b.MitteX)},
         {"MitteY", bits(a.MitteY, b.MitteY)},
         {"Speichenwinkel", bits(a.Speichenwinkel, b.Speichenwinkel)},
+        {"HatH", a.HatH == b.HatH},
+        {"HatV", a.HatV == b.HatV},
+        {"VglHatH", a.VglHatH == b.VglHatH},
+        {"VglHatV", a.VglHatV == b.VglHatV},
     };
     for (const auto& m : members)
         if (!m.equal)

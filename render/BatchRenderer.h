@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class MainCommands;
 class frmHaupt;
@@ -23,6 +24,7 @@ public:
     struct Picture {
         QImage image;        // the canvas with its labels, as the window shows it
         QStringList captions; // file, gain, beamwidth H and V [, comparison file and gain]
+        std::string csv;      // the sweeps drawn, as a spreadsheet reads them
     };
 
     // Draws one pattern file; nothing when the window reported an error.

@@ -19,7 +19,9 @@ struct RenderOptions {
     QString compare;
     std::optional<QString> label;
     QString output;
-    QString format = QStringLiteral("png");  // for pictures named after their input
+    QString format = QStringLiteral("png");  // for pictures named after their input: png, pdf, svg, csv
+    bool figures = false;                     // print the figures of every file and frequency
+    QString figuresFormat = QStringLiteral("text");  // text, csv or json
     bool help = false;
     QStringList files;
 };

@@ -109,6 +109,15 @@ private slots:
         QCOMPARE(meldungen.texts, QStringList());
         QCOMPARE(w.commands().store().Punkte, 181);
         QCOMPARE(w.commands().labels().LabelDatei->caption(), QString(" Datei = latin1_ä.plt"));
+
+        // Saved under such a name: the file gets exactly those bytes, a message shows the letter.
+        const QByteArray kopie = QFile::encodeName(dir.path()) + "/kopie_\xe4.plt";
+        ScriptedDialogs& dialogs = scriptDialogs(w.commands().dialog());
+        dialogs.answers << nameFromBytes(kopie) << nameFromBytes(QFile::encodeName(dir.path()) + "/fehlt/\xe4.plt");
+        w.commands().mnuDateiSpeichern_Click();
+        QCOMPARE(::access(kopie.constData(), R_OK), 0);
+        w.commands().mnuDateiSpeichern_Click();
+        QCOMPARE(meldungen.texts, QStringList{"Datei " + dir.path() + "/fehlt/ä.plt kann nicht geschrieben werden."});
     }
 
     // The real program opens and reads the file a Latin-1 name on its command line names.

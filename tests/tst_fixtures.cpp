@@ -3,7 +3,11 @@
 
 #include <QTest>
 
+#include <QFile>
+
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <clocale>
 
 namespace {
@@ -17,6 +21,16 @@ PatternStore geladen(const QString& datei)
     if (fehler != LoadError::None)
         qWarning("%s", qPrintable(ladefehlerText(fehler, datei)));
     return s;
+}
+
+std::uint64_t fnv1a(std::uint64_t h, const Sweep& sweep)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(sweep.data());
+    for (std::size_t i = 0; i < sizeof(float) * sweep.size(); ++i) {
+        h ^= b[i];
+        h *= 1099511628211ull;
+    }
+    return h;
 }
 
 float maximumBis(const Sweep& g, int n) { return *std::max_element(g.begin(), g.begin() + n); }
@@ -107,17 +121,46 @@ private slots:
         QCOMPARE(s.GewinnV[180], -999.99f);
     }
 
-    // The engine's own listing of the over-ground run holds two tables whose
-    // first column is theta: 75 for the whole azimuth table, which the
-    // count-versus-angle rule cuts after 76 points. Only the plot file gives
-    // the over-ground pattern.
+    // The engine's own listing of the over-ground run: an azimuth table (theta
+    // 75 throughout) and an elevation table, read as the two cuts they are.
     void engineOverGroundListing()
     {
         const PatternStore s = geladen("nec2c/yagi3_14_gnd.out");
-        QCOMPARE(s.Punkte, 76);
-        QCOMPARE(s.Bodenflag, 0);
-        QCOMPARE(s.WinkelH[0], 75.0f);
-        QCOMPARE(s.MaxGewinn, 12.46f);
+        QCOMPARE(s.Punkte, 361);
+        QCOMPARE(s.Bodenflag, -1);
+        QCOMPARE(s.WinkelH[0], 0.0f);
+        QCOMPARE(s.GewinnV[19], 12.86f);
+        QCOMPARE(s.MaxGewinn, 12.86f);
+    }
+
+    // Every NEC81 fixture gives the very store it gave before the reader knew
+    // engine runs, main and comparison alike (tests/data/nec81/stores-before.txt).
+    void nec81ReadsAsBefore()
+    {
+        QFile f(daten + "/nec81/stores-before.txt");
+        QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+        int zeilen = 0;
+        while (!f.atEnd()) {
+            const QString zeile = QString::fromLatin1(f.readLine()).trimmed();
+            if (zeile.startsWith('#'))
+                continue;
+            const QStringList e = zeile.split(' ');
+            const bool haupt = e[1] == "Haupt";
+            PatternStore s;
+            const QString pfad = daten + "/nec81/" + e[0];
+            const LoadError fehler = haupt ? hauptmusterLaden(s, pfad) : vergleichsmusterLaden(s, pfad);
+            const float maximum = haupt ? s.MaxGewinn : s.VglMaxGewinn.value_or(-12345.f);
+            const SweepPair p = sweepsOf(s, haupt ? Muster::Haupt : Muster::Vergleich);
+            std::uint64_t h = 1469598103934665603ull;
+            for (const Sweep* sweep : {&p.WinkelH, &p.GewinnH, &p.WinkelV, &p.GewinnV})
+                h = fnv1a(h, *sweep);
+            const QString jetzt = QString::asprintf("%s %s %d %d %d %08x %016llx", qPrintable(e[0]), qPrintable(e[1]),
+                                                    int(fehler), s.Punkte, s.Bodenflag,
+                                                    std::bit_cast<std::uint32_t>(maximum), (unsigned long long)h);
+            QCOMPARE(jetzt, zeile);
+            ++zeilen;
+        }
+        QCOMPARE(zeilen, 12);
     }
 
     void twinsGiveTheSameSweeps_data()
@@ -136,6 +179,8 @@ private slots:
         QTest::newRow("yagi3_14_gnd.plt") << "nec81/yagi3_14_gnd.plt" << "nec2c/yagi3_14_gnd.plt" << 0.0f;
         QTest::newRow("NEC81 gnd listing against the engine's plot file")
             << "nec81/yagi3_14_gnd.out" << "nec2c/yagi3_14_gnd.plt" << 0.0101f;
+        QTest::newRow("engine gnd listing against its plot file")
+            << "nec2c/yagi3_14_gnd.out" << "nec2c/yagi3_14_gnd.plt" << 0.0101f;
     }
     void twinsGiveTheSameSweeps()
     {

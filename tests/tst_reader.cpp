@@ -96,36 +96,27 @@ private slots:
             << listing({zeile(10, 1), zeile(11, 2), "   20.00    90.00", zeile(21, 4)}) << "a.out" << 2
             << Punkte{10, 11} << Punkte{1, 2} << Punkte{20, 21} << Punkte{0, 4};
         QTest::newRow("listing: the marker text followed by more columns is a data line")
-            << listing({zeile(10, 1), zeile(11, 2), "   20.00    90.00      1.00", zeile(21, 4)}) << "a.out" << 7
-            << Punkte{10, 11, 20, 21} << Punkte{1, 2, 0, 4} << Punkte{-7} << Punkte{-7};
+            << listing({zeile(10, 1), zeile(11, 2), "   20.00    90.00      1.00", zeile(21, 4)}) << "a.out" << 4
+            << Punkte{10, 11, 20, 21} << Punkte{1, 2, 0, 4} << Punkte{0} << Punkte{0};
         QTest::newRow("plot file: an empty line is angle 0, gain 0 and starts the second sweep")
             << zeilen({spalten(0, 1), spalten(1, 2), "", spalten(1, 3)}) << "a.plt" << 2 << Punkte{0, 1}
             << Punkte{1, 2} << Punkte{0, 1} << Punkte{0, 3};
-        QTest::newRow("no sweep change: Punkte stays, every line in the first sweep")
-            << zeilen({spalten(0, 1), spalten(1, 2)}) << "a.plt" << 7 << Punkte{0, 1} << Punkte{1, 2} << Punkte{-7}
-            << Punkte{-7};
+        QTest::newRow("no sweep change: Punkte counts the file's own points, nothing of the earlier V sweep")
+            << zeilen({spalten(0, 1), spalten(1, 2)}) << "a.plt" << 2 << Punkte{0, 1} << Punkte{1, 2} << Punkte{0}
+            << Punkte{0};
         QTest::newRow("a second sweep that runs downwards starts again at index 0")
             << zeilen({spalten(0, 1), spalten(1, 2), spalten(0, 3), spalten(5, 4), spalten(6, 5), spalten(1, 6)})
-            << "a.plt" << 3 << Punkte{0, 1} << Punkte{1, 2} << Punkte{1, 5, 6, -7} << Punkte{6, 4, 5, -7};
+            << "a.plt" << 3 << Punkte{0, 1} << Punkte{1, 2} << Punkte{1, 5, 6, 0} << Punkte{6, 4, 5, 0};
 
-        QTest::newRow("engine listing: header with three blanks")
-            << listing(zweiSweeps, " DEGREES   DEGREES        DB") << "a.out" << 3 << Punkte{0, 1, 2}
-            << Punkte{1.5, 2.5, .5} << Punkte{0, 1} << Punkte{-1, -2};
-        QTest::newRow("engine plot file: numbers split on blanks, nulls stay negative")
-            << QByteArray("  0.0000E+00   2.1365E+00\n  1.0000E+00  -9.9999E+02\n  0.0000E+00   1.5000E+00\n")
-            << "a.plt" << 2 << Punkte{0, 1} << Punkte{2.1365f, -999.99f} << Punkte{0} << Punkte{1.5};
-        QTest::newRow("engine plot file: decided by the first line that is not empty")
-            << QByteArray("\n   \n  1.0000E+00   3.0000E+00\n") << "a.plt" << 1 << Punkte{0, -7} << Punkte{0, -7}
-            << Punkte{0, 1, -7} << Punkte{0, 3, -7};
         QTest::newRow("engine form only on a later line: still read by columns")
-            << QByteArray(" 0               2.5\n  1.0000E+00   2.0000E+00\n") << "a.plt" << 7 << Punkte{0, 100}
-            << Punkte{2.5, 0} << Punkte{-7} << Punkte{-7};
+            << QByteArray(" 0               2.5\n  1.0000E+00   2.0000E+00\n") << "a.plt" << 2 << Punkte{0, 100}
+            << Punkte{2.5, 0} << Punkte{0} << Punkte{0};
         QTest::newRow("three numbers in exponent form: read by columns")
-            << QByteArray("  1.0000E+00   2.0000E+00  3.0E+00\n") << "a.plt" << 7 << Punkte{100} << Punkte{0}
-            << Punkte{-7} << Punkte{-7};
+            << QByteArray("  1.0000E+00   2.0000E+00  3.0E+00\n") << "a.plt" << 1 << Punkte{100} << Punkte{0}
+            << Punkte{0} << Punkte{0};
     }
-    // Every row starts from a store an over-ground file left behind, so the
-    // count-versus-angle rows also show that a read clears Bodenflag.
+    // Every row starts from a store an earlier over-ground file left behind:
+    // the read clears Bodenflag, and nothing of that file's sweeps shows.
     void sweeps()
     {
         QFETCH(QByteArray, text);
@@ -143,6 +134,8 @@ private slots:
         QCOMPARE(anfang(s.GewinnH, int(gewinnH.size())), gewinnH);
         QCOMPARE(anfang(s.WinkelV, int(winkelV.size())), winkelV);
         QCOMPARE(anfang(s.GewinnV, int(gewinnV.size())), gewinnV);
+        QCOMPARE(s.HatH, true);
+        QCOMPARE(s.HatV, gewinnV != Punkte{0});  // the rows of one sweep expect {0} there
     }
 
     void overGround_data()
@@ -233,10 +226,10 @@ private slots:
                                                  << 4.0f << std::optional(4.0f);
         QTest::newRow("a negative maximum counts once above -100")
             << QList<QByteArray>{spalten(0, -150), spalten(1, -99.5)} << -99.5f << std::optional(-99.5f);
-        QTest::newRow("a gain of exactly -100 never raises: both maxima equal, maximum kept")
-            << QList<QByteArray>{spalten(0, -100), spalten(1, -100), spalten(0, -100)} << 55.0f << unset;
-        QTest::newRow("nulls only: earlier maximum kept")
-            << QList<QByteArray>{spalten(0, -999.99f), spalten(1, -200)} << 55.0f << unset;
+        QTest::newRow("a gain of exactly -100 never raises: 0 as for a first file, not the earlier maximum")
+            << QList<QByteArray>{spalten(0, -100), spalten(1, -100), spalten(0, -100)} << 0.0f << unset;
+        QTest::newRow("nulls only: 0, not the earlier maximum")
+            << QList<QByteArray>{spalten(0, -999.99f), spalten(1, -200)} << 0.0f << unset;
     }
     void maximum()
     {
@@ -305,7 +298,7 @@ private slots:
         QFETCH(bool, listing);
         QCOMPARE(istListing(pfad), listing);
         PatternStore s = vorher();
-        const QByteArray text = " DEGREES  DEGREES\r\n" + zeile(5, 2) + "\r\n";
+        const QByteArray text = " DEGREES  DEGREES\r\n" + zeile(5, 2) + "\r\n\r\n";
         QCOMPARE(lies(s, text, pfad), listing ? ReadStatus::Ok : ReadStatus::NoPattern);
         if (listing)
             QCOMPARE(s.WinkelH[0], 5.0f);
@@ -321,6 +314,8 @@ private slots:
         QTest::newRow("more than 361 points in a sweep") << zeilen(zuViele) << "a.plt";
         QTest::newRow("listing without its table header") << zeilen({zeile(0, 1), zeile(1, 2)}) << "a.out";
         QTest::newRow("listing ending at its header") << QByteArray(" DEGREES  DEGREES\r\n") << "a.out";
+        QTest::newRow("listing whose table runs to the end without its empty line")
+            << QByteArray(" DEGREES  DEGREES\r\n" + zeile(0, 1) + "\r\n" + zeile(1, 2) + "\r\n") << "a.out";
         QTest::newRow("listing with an empty line after its header") << QByteArray(" DEGREES  DEGREES\r\n\r\n" + zeile(0, 1))
                                                                      << "a.out";
         QTest::newRow("empty plot file") << QByteArray() << "a.plt";

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "EngineTable.h"
+#include "PatternRun.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+// One cut: the angle that varies and its gains, in the order of the table.
+struct Cut {
+    CutKind art = CutKind::Raum;
+    std::optional<float> festerWinkel;
+    std::vector<float> winkel;
+    std::vector<float> gewinn;
+    std::optional<double> mhz;
+    int nummer = 0;  // frequency number of a plot file without its deck, from 1; 0 for none
+};
+
+// The cuts of one table: an azimuth or vertical cut, two vertical cuts for a
+// table of two phi values (free space as the help window's cards make it), or
+// one Raum entry for a 3-D table.
+void schnitteAusTabelle(const EngineTable& tabelle, std::vector<Cut>& schnitte);
+
+// The cuts of a plot file read without its deck, from its (angle, gain) lines:
+// a table starts where the angle sequence starts again; 0 to 360 is an azimuth
+// cut, 90 downwards a vertical cut over ground, and a file of two sweeps from 0
+// to 180 or 360 (or of one to 180) is free space. The k-th cut of each kind gets number k.
+std::vector<Cut> schnitteOhneDeck(const std::vector<std::pair<float, float>>& zeilen);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+// One row of a pattern table: the two angles and the total gain (dBi).
+struct TableRow {
+    float theta = 0;
+    float phi = 0;
+    float gain = 0;
+};
+
+// A table as the engine computed it, at the frequency it was computed for
+// (none when nothing tells it).
+struct EngineTable {
+    std::optional<double> mhz;
+    std::vector<TableRow> rows;
+};

@@ -1,0 +1,88 @@
+#include "ListingTables.h"
+
+#include "LeadingNumber.h"
+
+#include <cmath>
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool istZahlzeichen(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'E' || c == 'e'; }
+
+// The next blank-separated field from pos on; empty at the end of the line.
+std::string_view naechstesFeld(std::string_view line, std::size_t& pos)
+{
+    while (pos < line.size() && isBlank(line[pos]))
+        ++pos;
+    const std::size_t start = pos;
+    while (pos < line.size() && !isBlank(line[pos]))
+        ++pos;
+    return line.substr(start, pos - start);
+}
+
+// A field that is a number and nothing else.
+bool istZahl(std::string_view feld)
+{
+    if (feld.empty() || !hasLeadingNumber(feld))
+        return false;
+    for (char c : feld)
+        if (!istZahlzeichen(c))
+            return false;
+    return true;
+}
+
+bool zahl(std::string_view feld, float& wert)
+{
+    if (!istZahl(feld))
+        return false;
+    wert = toSingle(leadingNumberValue(feld));
+    return std::isfinite(wert);
+}
+
+bool enthaelt(std::string_view line, std::string_view text) { return line.find(text) != std::string_view::npos; }
+
+}  // namespace
+
+bool istNec81Kopf(std::string_view line) { return enthaelt(line, "DEGREES  DEGREES"); }
+
+bool istEngineKopf(std::string_view line) { return enthaelt(line, "DEGREES   DEGREES"); }
+
+bool ListingTables::zeileDerTabelle(std::string_view line)
+{
+    // Theta, phi, two gains that are not used, TOTAL.
+    TableRow row;
+    std::size_t pos = 0;
+    if (!zahl(naechstesFeld(line, pos), row.theta) || !zahl(naechstesFeld(line, pos), row.phi)
+        || !istZahl(naechstesFeld(line, pos)) || !istZahl(naechstesFeld(line, pos))
+        || !zahl(naechstesFeld(line, pos), row.gain))
+        return false;
+    tabellen_.back().rows.push_back(row);
+    ++zeilen_;
+    return true;
+}
+
+void ListingTables::zeile(std::string_view line)
+{
+    if (inTabelle_) {
+        if (zeileDerTabelle(line))
+            return;
+        inTabelle_ = false;
+    }
+    if (const std::size_t f = line.find("FREQUENCY :"); f != std::string_view::npos) {
+        mhz_ = leadingNumberValue(line.substr(f + 11));
+        return;
+    }
+    if (enthaelt(line, "NORMALIZED GAIN")) {
+        normiert_ = true;
+        return;
+    }
+    if (istEngineKopf(line)) {
+        if (!normiert_) {
+            ++zeilen_;  // counted with the rows: a file of empty tables costs as much
+            tabellen_.push_back({mhz_, {}});
+            inTabelle_ = true;
+        }
+        normiert_ = false;
+    }
+}

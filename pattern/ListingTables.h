@@ -1,0 +1,38 @@
+#pragma once
+
+#include "EngineTable.h"
+#include "LineReader.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// Finds the pattern tables of an engine listing, fed one line at a time from
+// the start of the file. A table starts after a "DEGREES   DEGREES" header
+// (not the one of a NORMALIZED GAIN table), takes every following line whose
+// first five fields are numbers (theta, phi, two gains, TOTAL) and ends at the
+// first line that is not such a row; it is tagged with the frequency of the
+// last "FREQUENCY :" line before it.
+class ListingTables {
+public:
+    void zeile(std::string_view line);
+    // False when the file ended inside a table: it was cut off.
+    bool abgeschlossen() const { return !inTabelle_; }
+    // Rows and tables found so far.
+    std::size_t zeilen() const { return zeilen_; }
+    std::vector<EngineTable>& tabellen() { return tabellen_; }
+
+private:
+    bool zeileDerTabelle(std::string_view line);
+
+    std::vector<EngineTable> tabellen_;
+    std::optional<double> mhz_;
+    bool inTabelle_ = false;
+    bool normiert_ = false;
+    std::size_t zeilen_ = 0;
+};
+
+// True when the line is the header line of a listing's table: NEC81 puts two
+// blanks between the words, the free NEC-2 engine three.
+bool istNec81Kopf(std::string_view line);
+bool istEngineKopf(std::string_view line);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "PatternStore.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// What one table of a run is, seen as a cut through the pattern.
+enum class CutKind {
+    Azimut,         // theta fixed, phi varies: the H sweep
+    VertikalGrund,  // phi fixed, theta from 90 downwards: over ground
+    VertikalFrei,   // phi fixed, theta from 0 upwards: free space
+    Raum,           // both vary (a 3-D table) or no cut at all: passed over
+};
+
+// The engine's null gain, also where a cut does not reach.
+constexpr float nullGewinn = -999.99f;
+
+// One table of a run, for a listing of what the file holds.
+struct TableInfo {
+    QString frequenz;   // name of its frequency
+    CutKind art = CutKind::Raum;
+    std::optional<float> festerWinkel;  // theta of an azimuth cut, phi of a vertical cut
+    int punkte = 0;     // rows of the table
+    std::optional<float> maxGewinn;     // largest gain that is no null
+};
+
+// The two sweeps of one frequency, indexed by whole degree 0 to 360, nulls as
+// nullGewinn, completed and turned exactly as the store holds them after a load.
+struct FrequencyPattern {
+    QString name;                  // "14.150 MHz", or "1", "2" for a plot file without its deck
+    std::optional<double> mhz;
+    bool hatH = false;
+    bool hatV = false;
+    bool ueberGrund = false;       // the V sweep is a cut over ground (Bodenflag)
+    std::int16_t punkte = 0;       // 181 for a half pattern, else 361
+    std::optional<float> maxGewinn;  // over both sweeps; none when no gain lies above -100
+    Sweep WinkelH{};
+    Sweep GewinnH{};
+    Sweep WinkelV{};
+    Sweep GewinnV{};
+};
+
+// Everything a file holds: its frequencies in the order the file gives them,
+// and every table found.
+struct PatternRun {
+    std::vector<FrequencyPattern> frequenzen;
+    std::vector<TableInfo> tabellen;
+};
+
+// Put one frequency of a run into the main or comparison pattern of the store,
+// with Punkte, Bodenflag and the maximum as that pattern's reader sets them.
+void frequenzUebernehmen(PatternStore& store, const FrequencyPattern& f, Muster muster);
+
+// The frequency of a run nearest to mhz (the first one when none has a value).
+int naechsteFrequenz(const PatternRun& run, double mhz);
+
+// The index of the frequency with this name, or -1.
+int frequenzMitNamen(const PatternRun& run, const QString& name);
+
+// "Azimut", "Vertikal (Boden)", "Vertikal (frei)", "3D".
+QString artName(CutKind art);

@@ -1,0 +1,173 @@
+#include "RunBuild.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+bool istNull(float g) { return g <= -999.0f; }
+
+// The gains of a cut at the whole degrees its positions reach, linearly in dB
+// between two samples; a degree next to a null is a null, and a degree the cut
+// does not reach stays one.
+void aufGanzeGrade(const std::vector<float>& lage, const std::vector<float>& gewinn, Sweep& g)
+{
+    g.fill(nullGewinn);
+    for (std::size_t i = 0; i + 1 < lage.size(); ++i) {
+        const float a = lage[i];
+        const float b = lage[i + 1];
+        const double lo = std::max(0.0, double(std::ceil(std::min(a, b))));
+        const double hi = std::min(360.0, double(std::floor(std::max(a, b))));
+        for (double d = lo; d <= hi; ++d) {
+            if (d == a || d == b)
+                continue;
+            const float ga = gewinn[i];
+            const float gb = gewinn[i + 1];
+            g[std::size_t(d)] = istNull(ga) || istNull(gb)
+                                    ? nullGewinn
+                                    : static_cast<float>(ga + (double(gb) - ga) * (d - a) / (double(b) - a));
+        }
+    }
+    for (std::size_t i = 0; i < lage.size(); ++i)
+        if (lage[i] >= 0 && lage[i] <= 360 && lage[i] == std::floor(lage[i]))
+            g[std::size_t(lage[i])] = gewinn[i];
+}
+
+void halbeErgaenzen(Sweep& g)
+{
+    for (int i = 0; i <= 180; ++i)
+        g[180 + i] = g[180 - i];
+}
+
+void spiegeln(Sweep& g)
+{
+    for (int k = 0; k <= 180; ++k)
+        g[360 - k] = g[k];
+}
+
+bool halb(const Cut& c)
+{
+    return c.art == CutKind::VertikalFrei && *std::max_element(c.winkel.begin(), c.winkel.end()) <= 180;
+}
+
+// The sweep of one cut, indexed by whole degree.
+void sweepAus(const Cut& c, Sweep& g)
+{
+    if (c.art == CutKind::VertikalGrund) {
+        std::vector<float> lage;
+        for (float theta : c.winkel)
+            lage.push_back(90 - theta);
+        aufGanzeGrade(lage, c.gewinn, g);
+        spiegeln(g);
+        return;
+    }
+    aufGanzeGrade(c.winkel, c.gewinn, g);
+    if (halb(c))
+        halbeErgaenzen(g);
+}
+
+struct Gruppe {
+    std::optional<double> mhz;
+    int nummer = 0;
+    const Cut* h = nullptr;
+    const Cut* v = nullptr;
+    std::vector<const Cut*> frei;
+};
+
+QString name(const Cut& c)
+{
+    if (c.mhz)
+        return frequenzName(*c.mhz);
+    return c.nummer > 0 ? QString::number(c.nummer) : QString();
+}
+
+TableInfo info(const Cut& c)
+{
+    TableInfo t;
+    t.frequenz = name(c);
+    t.art = c.art;
+    t.festerWinkel = c.festerWinkel;
+    t.punkte = int(c.gewinn.size());
+    for (float g : c.gewinn)
+        if (!istNull(g) && (!t.maxGewinn || g > *t.maxGewinn))
+            t.maxGewinn = g;
+    return t;
+}
+
+std::optional<float> maximum(const FrequencyPattern& f)
+{
+    float m = -100;
+    for (int i = 0; i <= 360; ++i) {
+        if (f.hatH)
+            m = std::max(m, f.GewinnH[i]);
+        if (f.hatV)
+            m = std::max(m, f.GewinnV[i]);
+    }
+    return m > -100 ? std::optional(m) : std::nullopt;
+}
+
+FrequencyPattern muster(const Gruppe& gr)
+{
+    const Cut* h = gr.h;
+    const Cut* v = gr.v;
+    for (const Cut* c : gr.frei) {
+        if (!h)
+            h = c;
+        else if (!v)
+            v = c;
+    }
+    FrequencyPattern f;
+    f.mhz = gr.mhz;
+    f.name = gr.mhz ? frequenzName(*gr.mhz) : QString::number(gr.nummer);
+    for (int i = 0; i <= 360; ++i)
+        f.WinkelH[i] = f.WinkelV[i] = float(i);
+    f.GewinnH.fill(nullGewinn);
+    f.GewinnV.fill(nullGewinn);
+    f.hatH = h != nullptr;
+    f.hatV = v != nullptr;
+    if (h)
+        sweepAus(*h, f.GewinnH);
+    if (v)
+        sweepAus(*v, f.GewinnV);
+    f.ueberGrund = v && v->art == CutKind::VertikalGrund;
+    const Cut* erster = h ? h : v;
+    f.punkte = halb(*erster) ? 181 : 361;
+    f.maxGewinn = maximum(f);
+    return f;
+}
+
+}  // namespace
+
+QString frequenzName(double mhz) { return QString::number(mhz, 'f', 3) + QStringLiteral(" MHz"); }
+
+bool laufAusSchnitten(const std::vector<Cut>& schnitte, PatternRun& run)
+{
+    run = {};
+    std::vector<Gruppe> gruppen;
+    std::map<double, std::size_t> nachMhz;
+    std::map<int, std::size_t> nachNummer;
+    for (const Cut& c : schnitte) {
+        run.tabellen.push_back(info(c));
+        if (c.art == CutKind::Raum || c.winkel.size() < 2)
+            continue;
+        const std::size_t neu = gruppen.size();
+        const std::size_t k = c.mhz ? nachMhz.try_emplace(*c.mhz, neu).first->second
+                                    : nachNummer.try_emplace(c.nummer, neu).first->second;
+        if (k == neu) {
+            if (gruppen.size() == maxFrequenzen)
+                return false;
+            gruppen.push_back(Gruppe{c.mhz, c.nummer, nullptr, nullptr, {}});
+        }
+        Gruppe& g = gruppen[k];
+        if (c.art == CutKind::Azimut && !g.h)
+            g.h = &c;
+        else if (c.art == CutKind::VertikalGrund && !g.v)
+            g.v = &c;
+        else if (c.art == CutKind::VertikalFrei)
+            g.frei.push_back(&c);
+    }
+    for (const Gruppe& g : gruppen)
+        run.frequenzen.push_back(muster(g));
+    return true;
+}
