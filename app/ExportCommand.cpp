@@ -2,6 +2,7 @@
 #include "MainCommands.h"
 
 #include "CommonDialog.h"
+#include "FileNameBytes.h"
 #include "MessageBox.h"
 #include "PatternExport.h"
 #include "SaveProposal.h"
@@ -27,5 +28,5 @@ void MainCommands::mnuDateiSpeichern_Click()
     if (pfad.isEmpty())
         return;
     if (!musterSpeichern(store_, pfad))
-        MsgBox(QStringLiteral("Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden."));
+        MsgBox(QStringLiteral("Datei ") + nameForDisplay(pfad) + QStringLiteral(" kann nicht geschrieben werden."));
 }

@@ -58,6 +58,7 @@ void frmHaupt::createControls()
 
     Label_MaxWi = new QLabel(client);
     Label_MaxWi->setObjectName(QStringLiteral("Label_MaxWi"));
+    Label_MaxWi->setTextFormat(Qt::PlainText);
     Label_MaxWi->move(px(8040), px(6480));
 
     StatusBar1 = new StatusBar(this);

@@ -1,10 +1,14 @@
 // File names that are not valid UTF-8, as files copied from older systems
 // have: they open from the command line, and show as well as they can.
+#include "CanvasLabel.h"
 #include "CaptionTexts.h"
 #include "CommandLine.h"
 #include "FileNameBytes.h"
+#include "MainCommands.h"
 #include "PatternFile.h"
+#include "TestSupport.h"
 #include "Watchdog.h"
+#include "frmHaupt.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -90,6 +94,30 @@ private slots:
         QVERIFY(::unlink(pfad.constData()) == 0);
         QCOMPARE(hauptmusterLaden(s, start), LoadError::NotFound);
         QCOMPARE(ladefehlerText(LoadError::NotFound, start), "Datei " + dir.path() + "/latin1_ä.plt nicht gefunden.");
+    }
+
+    // The window started with such a name: the pattern and its caption, no message.
+    void latin1StartsTheWindow()
+    {
+        QTemporaryDir dir;
+        const QByteArray pfad = kopiere(daten + "/nec81/dipole14_fs181.plt", dir, latin1Name);
+        QVERIFY(!pfad.isEmpty());
+        QByteArray programm("lobara"), argument = "-f" + pfad;
+        char* argv[] = {programm.data(), argument.data(), nullptr};
+        MessageRecorder meldungen;
+        frmHaupt w(commandLineText(2, argv));
+        QCOMPARE(meldungen.texts, QStringList());
+        QCOMPARE(w.commands().store().Punkte, 181);
+        QCOMPARE(w.commands().labels().LabelDatei->caption(), QString(" Datei = latin1_ä.plt"));
+
+        // Saved under such a name: the file gets exactly those bytes, a message shows the letter.
+        const QByteArray kopie = QFile::encodeName(dir.path()) + "/kopie_\xe4.plt";
+        ScriptedDialogs& dialogs = scriptDialogs(w.commands().dialog());
+        dialogs.answers << nameFromBytes(kopie) << nameFromBytes(QFile::encodeName(dir.path()) + "/fehlt/\xe4.plt");
+        w.commands().mnuDateiSpeichern_Click();
+        QCOMPARE(::access(kopie.constData(), R_OK), 0);
+        w.commands().mnuDateiSpeichern_Click();
+        QCOMPARE(meldungen.texts, QStringList{"Datei " + dir.path() + "/fehlt/ä.plt kann nicht geschrieben werden."});
     }
 
     // The real program opens and reads the file a Latin-1 name on its command line names.

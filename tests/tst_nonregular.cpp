@@ -1,10 +1,13 @@
 // Files that are no regular files, as pattern files and as save targets: a
 // FIFO, a socket, a device, a folder. None of them is read or written, and no
 // call waits on one: each returns at once with its message.
+#include "MainCommands.h"
 #include "PatternExport.h"
 #include "PatternFile.h"
 #include "StoreDifference.h"
+#include "TestSupport.h"
 #include "Watchdog.h"
+#include "frmHaupt.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -124,6 +127,25 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), daneben);
         if (art == "fifo")
             QVERIFY(!fifoHasReader(pfad));
+    }
+
+    // "Datei speichern" onto each of them: its message at once, the file as it was.
+    void saveCommand_data() { kinds(); }
+    void saveCommand()
+    {
+        QTemporaryDir dir;
+        const QString pfad = nonRegularFile(dir);
+        if (pfad.isEmpty())
+            QSKIP("this kind of file cannot be made here");
+        const mode_t vorher = artVon(pfad);
+        MessageRecorder meldungen;
+        frmHaupt w;
+        MainCommands& c = w.commands();
+        scriptDialogs(c.dialog()).answers << daten + "/nec81/yagi3_14_fs361.plt" << pfad;
+        c.mnuDateiOeffnen_Click();
+        QVERIFY(returnsWithin([&] { c.mnuDateiSpeichern_Click(); }, pfad));
+        QCOMPARE(meldungen.texts, QStringList{"Datei " + pfad + " kann nicht geschrieben werden."});
+        QCOMPARE(artVon(pfad), vorher);
     }
 
     // The real program with a FIFO on its command line comes up (its message
