@@ -2,6 +2,7 @@
 
 #include "ImageArray.h"
 #include "MessageBox.h"
+#include "RegularFile.h"
 #include "Twips.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QSize>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 std::int32_t LetztesBild = 0;
 
@@ -31,7 +35,7 @@ struct FrameRect {
 // descriptor normally follows it directly, but writers may put other
 // extensions between (an application extension after the first one), so the
 // blocks are walked up to the descriptor. False when the piece ends first.
-bool frameRectOf(const QByteArray& piece, FrameRect& rect)
+bool frameRectOf(QByteArrayView piece, FrameRect& rect)
 {
     const qsizetype size = piece.size();
     auto byte = [&piece](qsizetype at) { return std::int32_t(std::uint8_t(piece[at])); };
@@ -66,12 +70,48 @@ bool writeFrameFile(const QString& scratch, const QByteArray& header, const QByt
     return written && file.error() == QFileDevice::NoError;
 }
 
+// The picture the decoder makes of one frame: the logical screen, or as far
+// as the frame reaches when it reaches beyond (or the screen is empty).
+QSize decodedSize(QSize screen, const FrameRect& r)
+{
+    return {std::max(screen.width(), r.left + r.width), std::max(screen.height(), r.top + r.height)};
+}
+
+bool withinSide(QSize size) { return size.width() <= GifLimits::side && size.height() <= GifLimits::side; }
+
+// Walks the frames as the loader will split them and adds up what decoding
+// them costs, without decoding anything.
+bool affordable(const QByteArray& data, qsizetype first)
+{
+    auto word = [&data](qsizetype at) {
+        return at + 1 < data.size() ? int(std::uint8_t(data[at])) + 256 * int(std::uint8_t(data[at + 1])) : 0;
+    };
+    const QSize screen(word(6), word(8));
+    if (!withinSide(screen))
+        return false;
+    qint64 pixels = 0;
+    qsizetype piece = first + 2;
+    for (int frames = 1; frames <= GifLimits::frames; ++frames) {
+        const qsizetype next = data.indexOf(frameMarker, piece + 1);
+        const qsizetype end = next < 0 ? data.size() : next + 2;
+        FrameRect r;  // a frame without its descriptor fails when it is loaded
+        frameRectOf(QByteArrayView(data).sliced(piece, end - piece), r);
+        const QSize decoded = decodedSize(screen, r);
+        pixels += qint64(decoded.width()) * decoded.height();
+        if (!withinSide(decoded) || pixels > GifLimits::pixels)
+            return false;
+        if (next < 0)
+            return true;
+        piece = next + 2;
+    }
+    return false;
+}
+
 // The toolkit gives the whole logical screen with the frame at its offset,
 // and what lies outside the frame is not the frame's; only the frame's own
 // rectangle becomes the picture.
-QImage decodeFrame(const QString& scratch, const FrameRect& r)
+QImage decodeFrame(QImageReader& reader, const FrameRect& r)
 {
-    QImageReader reader(scratch, "gif");
     const QImage screen = reader.read();
     const QRect frame = QRect(r.left, r.top, r.width, r.height).intersected(screen.rect());
     if (screen.isNull() || frame.isEmpty())
@@ -93,7 +133,11 @@ GifLoadError loadFrame(const QString& scratch, const QByteArray& header, const Q
         images.setLeft(index, images.left(0) + double(r.left) * twipsPerPixel);
         images.setTop(index, images.top(0) + double(r.top) * twipsPerPixel);
     }
-    if (!images.setPicture(index, decodeFrame(scratch, r)))
+    QImageReader reader(scratch, "gif");
+    // An image in front of the first frame would be decoded in its place: its size counts as well.
+    if (!withinSide(reader.size()))
+        return GifLoadError::TooCostly;
+    if (!images.setPicture(index, decodeFrame(reader, r)))
         return GifLoadError::DecodeFrame;
     if (!QFile::remove(scratch))
         return GifLoadError::DeleteFrame;
@@ -111,10 +155,12 @@ bool AnimGifLaden(const QString& path, ImageArray& images)
     for (int k = images.count() - 1; k >= 1; --k)
         images.unload(k);
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (openRegularFile(path, file) != OpenResult::Opened)
         return failed(GifLoadError::ReadFile);
-    const QByteArray data = file.readAll();
+    if (file.size() > GifLimits::fileBytes)
+        return failed(GifLoadError::TooCostly);
+    const QByteArray data = file.read(GifLimits::fileBytes);
     if (file.error() != QFileDevice::NoError)
         return failed(GifLoadError::ReadFile);
     file.close();
@@ -125,6 +171,8 @@ bool AnimGifLaden(const QString& path, ImageArray& images)
         MsgBox(QStringLiteral("Bei der gewaehlten Datei handelt es sich nicht um eine Gif-Datei."));
         return false;
     }
+    if (!affordable(data, first))
+        return failed(GifLoadError::TooCostly);
 
     // The frame files go to a folder of our own: a user's file of the same name stays untouched.
     const QTemporaryDir scratchDir;

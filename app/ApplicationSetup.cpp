@@ -1,6 +1,10 @@
 #include "ApplicationSetup.h"
 
-#include <QGuiApplication>
+#include "WindowText.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 void configureApplication()
 {
@@ -13,4 +17,17 @@ void configureApplication()
     // QT_QPA_PLATFORMTHEME is loaded all the same.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME"))
         QGuiApplication::setDesktopSettingsAware(false);
+}
+
+void useShippedFont() { QApplication::setFont(windowFont()); }
+
+bool useQtGermanTexts()
+{
+    // Lobara speaks German on every desktop, so the user's locale plays no part.
+    auto* qtbase = new QTranslator(QCoreApplication::instance());
+    if (!qtbase->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete qtbase;
+        return false;
+    }
+    return QCoreApplication::installTranslator(qtbase);
 }

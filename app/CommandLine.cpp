@@ -1,13 +1,15 @@
 #include "CommandLine.h"
 
+#include "FileNameBytes.h"
+
 #include <QStringList>
 
 QString commandLineText(int argc, char** argv)
 {
     QStringList args;
     for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+        args << nameFromBytes(argv[i]);  // a name that is no UTF-8 still opens
     return args.join(QLatin1Char(' '));
 }
 
-QString startPfad(const QString& commandLine) { return commandLine.mid(2); }
+QString startPath(const QString& commandLine) { return commandLine.mid(2); }

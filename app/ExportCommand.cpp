@@ -1,17 +1,19 @@
 // "Datei speichern": the main pattern as a plot file.
-#include "frmHaupt.h"
+#include "MainCommands.h"
 
+#include "CommonDialog.h"
 #include "MessageBox.h"
 #include "PatternExport.h"
 
-void frmHaupt::mnuDateiSpeichern_Click()
+void MainCommands::mnuDateiSpeichern_Click()
 {
-    cdlAllgemein.DialogTitle = QStringLiteral("NEC81 Datei speichern als...");
-    cdlAllgemein.CancelError = false;
-    cdlAllgemein.Filter = QStringLiteral("NEC-Datei (*.plt)|*.plt|NEC-Datei (*. )|*.");
-    cdlAllgemein.Flags = cdlOFNOverwritePrompt;
-    cdlAllgemein.ShowSave();
-    const QString pfad = cdlAllgemein.FileName;
+    CommonDialog& d = dialog();
+    d.DialogTitle = QStringLiteral("NEC81 Datei speichern als...");
+    d.CancelError = false;
+    d.Filter = QStringLiteral("NEC-Datei (*.plt)|*.plt|NEC-Datei (*. )|*.");
+    d.Flags = cdlOFNOverwritePrompt;
+    d.ShowSave();
+    const QString pfad = d.FileName;
     if (pfad.isEmpty())
         return;
     if (!musterSpeichern(store_, pfad))

@@ -1,8 +1,9 @@
 // The small commands: print, end, the user label, help and about.
-#include "frmHaupt.h"
+#include "MainCommands.h"
 
 #include "Canvas.h"
 #include "CanvasLabel.h"
+#include "CommonDialog.h"
 #include "DiagramPrint.h"
 #include "MessageBox.h"
 #include "frmAutor.h"
@@ -10,67 +11,61 @@
 #include "frmHilfe.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QPrinter>
 
-void frmHaupt::nmuDrucken_Click()
+void MainCommands::nmuDrucken_Click()
 {
     // Made here, not with the window: setting up a printer takes time.
     QPrinter printer;
-    if (!cdlAllgemein.ShowPrinter(printer))
+    if (!dialog().ShowPrinter(printer))
         return;
-    if (!printDiagram(printer, PicDiagramm->snapshot()))
+    if (!printDiagram(printer, canvas().snapshot()))
         MsgBox(QStringLiteral("Das Diagramm konnte nicht gedruckt werden."));
 }
 
-void frmHaupt::mnuEnde_Click()
+void MainCommands::mnuEnde_Click()
 {
     QApplication::closeAllWindows();
     QApplication::quit();
 }
 
-void frmHaupt::mnuBeschiftung_Click()
+void MainCommands::mnuBeschiftung_Click()
 {
-    if (!beschriftung_) {
-        beschriftung_ = new frmBeschriftung(*labels.Label_Beschriftung);
-        // It has no owner, but must not outlive the label it edits.
-        connect(this, &QObject::destroyed, beschriftung_, &QObject::deleteLater);
-    }
+    if (!beschriftung_)
+        beschriftung_ = new frmBeschriftung(*labels().Label_Beschriftung);
     beschriftung_->show();
     beschriftung_->raise();
     beschriftung_->activateWindow();
 }
 
-void frmHaupt::mnuSichtbar_Click()
-{
-    labels.Label_Beschriftung->show();
-    setMark(mnuSichtbar, true);
-    setMark(mnuUnsichtbar, false);
-}
-
-void frmHaupt::mnuUnsichtbar_Click()
-{
-    labels.Label_Beschriftung->hide();
-    setMark(mnuUnsichtbar, true);
-    setMark(mnuSichtbar, false);
-}
-
-void frmHaupt::mnuHilfe_Click()
-{
-    frmHilfe hilfe(this);
-    hilfe.exec();
-}
-
-void frmHaupt::mnuAutor_Click()
-{
-    frmAutor autor(this);
-    autor.exec();
-}
-
-void frmHaupt::closeEvent(QCloseEvent* event)
+void MainCommands::closeLabelWindow()
 {
     if (beschriftung_)
         beschriftung_->close();
-    QMainWindow::closeEvent(event);
-    QApplication::quit();
+}
+
+void MainCommands::mnuSichtbar_Click()
+{
+    labels().Label_Beschriftung->show();
+    view_.Sichtbar = true;
+    view_.Unsichtbar = false;
+}
+
+void MainCommands::mnuUnsichtbar_Click()
+{
+    labels().Label_Beschriftung->hide();
+    view_.Unsichtbar = true;
+    view_.Sichtbar = false;
+}
+
+void MainCommands::mnuHilfe_Click()
+{
+    frmHilfe hilfe(&controls_.owner);
+    hilfe.exec();
+}
+
+void MainCommands::mnuAutor_Click()
+{
+    frmAutor autor(&controls_.owner);
+    autor.exec();
 }

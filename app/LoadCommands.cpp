@@ -1,94 +1,74 @@
 // Opening the main pattern: from the command line and with "Datei öffnen".
-#include "frmHaupt.h"
+#include "MainCommands.h"
 
-#include "Canvas.h"
 #include "CommandLine.h"
-#include "Diagram.h"
+#include "CommonDialog.h"
 #include "MessageBox.h"
 #include "NumberText.h"
 #include "PatternFile.h"
 #include "StatusBar.h"
 
-#include <QAction>
 #include <QDir>
 #include <QLabel>
 
 namespace {
 
-QString punktzahl(const PatternStore& s)
+QString pointCount(const PatternStore& s)
 {
     return QString::fromStdString(numberText(static_cast<std::int16_t>(s.Punkte - 1)));
 }
 
 }  // namespace
 
-void frmHaupt::StartdateiLaden(const QString& kommandozeile)
+void MainCommands::StartdateiLaden(const QString& kommandozeile)
 {
-    const QString pfad = startPfad(kommandozeile);
+    const QString pfad = startPath(kommandozeile);
     if (pfad.isEmpty())
         return;
-    if (!ladenUndZeichnen(pfad))
+    if (!openMain(pfad))
         return;
-    Label_MaxWi->setText(punktzahl(store_));
-    Label_MaxWi->adjustSize();
-    StatusBar1->setPanelText(2, punktzahl(store_));  // Label_MaxWi lies under the status bar
-    mnuDateiVergleichen->setEnabled(true);
+    controls_.Label_MaxWi.setText(pointCount(store_));
+    controls_.Label_MaxWi.adjustSize();  // it lies under the status bar, which shows the count too
 }
 
-void frmHaupt::mnuDateiÖffnen_Click()
+void MainCommands::mnuDateiOeffnen_Click()
 {
-    cdlAllgemein.InitDir = QDir::currentPath();
-    cdlAllgemein.FilterIndex = 1;
-    cdlAllgemein.Flags = cdlOFNHideReadOnly;
-    cdlAllgemein.DialogTitle = QStringLiteral("Öffnen einer NEC81-Datei");
-    cdlAllgemein.Filter = QStringLiteral("Alle Dateien (*.*)|*.*") + QStringLiteral("|PLT-Dateien (*.plt)|*.plt")
-                          + QStringLiteral("|OUT-Dateien (*.out)|*.out");
-    cdlAllgemein.ShowOpen();
-    const QString pfad = cdlAllgemein.FileName;
+    CommonDialog& d = dialog();
+    d.InitDir = QDir::currentPath();
+    d.FilterIndex = 1;
+    d.Flags = cdlOFNHideReadOnly;
+    d.DialogTitle = QStringLiteral("Öffnen einer NEC81-Datei");
+    d.Filter = QStringLiteral("Alle Dateien (*.*)|*.*") + QStringLiteral("|PLT-Dateien (*.plt)|*.plt")
+               + QStringLiteral("|OUT-Dateien (*.out)|*.out");
+    d.ShowOpen();
+    const QString pfad = d.FileName;
     if (pfad.isEmpty()) {
         store_.DateiPfad.clear();
         return;
     }
-    if (!ladenUndZeichnen(pfad))
-        return;
-    StatusBar1->setPanelText(2, punktzahl(store_));
-    mnuDateiVergleichen->setEnabled(true);
+    openMain(pfad);
+}
+
+// What "Datei öffnen" does with the chosen path.
+bool MainCommands::openMain(const QString& pfad)
+{
+    if (!loadAndDraw(pfad))
+        return false;
+    statusBar().setPanelText(2, pointCount(store_));
+    view_.DateiVergleichenEnabled = true;
+    return true;
 }
 
 // Reads the main pattern and redraws it in the current mode. A file that
 // cannot be used is reported and changes nothing.
-bool frmHaupt::ladenUndZeichnen(const QString& pfad)
+bool MainCommands::loadAndDraw(const QString& pfad)
 {
     if (const LoadError fehler = hauptmusterLaden(store_, pfad); fehler != LoadError::None) {
         MsgBox(ladefehlerText(fehler, pfad));
         return false;
     }
-    PicDiagramm->clear();
-    Diagram& d = *diagram_;
-    if (mark(Mark::Polar_z) != 0 || mark(Mark::Polar_v) != 0) {
-        setMark(mnuHorizontal, true);
-        polarGitter();
-        if (mark(Mark::Polar_z) != 0)
-            d.SkalaPolarZentriert();
-        if (mark(Mark::Polar_v) != 0)
-            d.SkalaPolarVersetzt();
-        d.PolarKurven();
-    }
-    if (mark(Mark::Kartesisch) == markSet) {
-        PicDiagramm->clear();
-        if (mark(Mark::HV) == markSet) {
-            d.KartGitterHalb(0);
-            d.KartGitterHalb(257);
-            d.KartKurvenHV();
-        }
-        if (mark(Mark::Horizontal) == markSet) {
-            d.KartGitter(QStringLiteral("H"));
-            d.KartKurve(QStringLiteral("H"));
-        }
-        if (mark(Mark::vertikal) == markSet) {
-            d.KartGitter(QStringLiteral("V"));
-            d.KartKurve(QStringLiteral("V"));
-        }
-    }
+    if (view_.polar())
+        view_.Horizontal = true;
+    redrawView(ScaleLabels::OnPolarGrid);
     return true;
 }

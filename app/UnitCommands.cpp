@@ -1,20 +1,16 @@
 // The "Einheit" menu: the gain caption in dBi or dBd.
-#include "frmHaupt.h"
+#include "MainCommands.h"
 
-#include "Diagram.h"
-
-#include <QAction>
-
-void frmHaupt::mnudBi_Click()
+void MainCommands::mnudBi_Click()
 {
-    setMark(mnudBD, false);
-    setMark(mnudBi, true);
-    diagram_->GewinnSchreiben(Einheit::dBi);
+    view_.dBD = false;
+    view_.dBi = true;
+    diagram_.GewinnSchreiben(Einheit::dBi);
 }
 
-void frmHaupt::mnudBD_Click()
+void MainCommands::mnudBD_Click()
 {
-    setMark(mnudBD, true);
-    setMark(mnudBi, false);
-    diagram_->GewinnSchreiben(Einheit::dBd);
+    view_.dBD = true;
+    view_.dBi = false;
+    diagram_.GewinnSchreiben(Einheit::dBd);
 }

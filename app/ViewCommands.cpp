@@ -1,122 +1,64 @@
 // The "Mode" and "Ebene" menus: choose the view and redraw the main pattern.
-#include "frmHaupt.h"
+#include "MainCommands.h"
 
-#include "Canvas.h"
-#include "Diagram.h"
 #include "PolarGeometry.h"
 
-#include <QAction>
-
-namespace {
-
-const QString H = QStringLiteral("H");
-const QString V = QStringLiteral("V");
-
-}  // namespace
-
-bool frmHaupt::polarModus() const { return (mark(Mark::Polar_z) | mark(Mark::Polar_v)) != 0; }
-
-void frmHaupt::polarGitter()
+// "Polar zentriert" and "Polar versetzt" differ only in their mark, radius and scale.
+void MainCommands::selectPolarMode(bool versetzt)
 {
-    store_.Speichenwinkel = 0;
-    diagram_->PolarGitter();
-}
-
-void frmHaupt::kartEineEbene(const QString& ebene)
-{
-    diagram_->KartGitter(ebene);
-    diagram_->SkalaKart();
-    diagram_->KartKurve(ebene);
-}
-
-void frmHaupt::kartZweiEbenen()
-{
-    diagram_->KartGitterHalb(0);
-    diagram_->KartGitterHalb(257);
-    diagram_->SkalaKartHV();
-    diagram_->KartKurvenHV();
-}
-
-// "Polar zentriert" and "Polar versetzt" differ only in their item, radius and scale.
-void frmHaupt::polarModusWaehlen(QAction* gewaehlt, float radius, void (Diagram::*skala)())
-{
-    for (QAction* item : {mnuPolar_z, mnuPolar_v, mnuKartesisch})
-        setMark(item, item == gewaehlt);
-    PicDiagramm->clear();
-    store_.Radius = radius;
-    polarGitter();
-    (diagram_.get()->*skala)();
-    diagram_->PolarKurven();
-    if (mark(Mark::HV) == markSet) {
-        setMark(mnuHorizontal, false);
-        setMark(mnuvertikal, false);
+    view_.Polar_z = !versetzt;
+    view_.Polar_v = versetzt;
+    view_.Kartesisch = false;
+    store_.Radius = versetzt ? polar::radiusVersetzt : polar::radiusZentriert;
+    redrawView(ScaleLabels::Always);
+    if (view_.HV) {
+        view_.Horizontal = false;
+        view_.vertikal = false;
     }
 }
 
-void frmHaupt::mnuPolar_z_Click()
+void MainCommands::mnuPolar_z_Click() { selectPolarMode(false); }
+
+void MainCommands::mnuPolar_v_Click() { selectPolarMode(true); }
+
+void MainCommands::mnuKartesisch_Click()
 {
-    polarModusWaehlen(mnuPolar_z, polar::radiusZentriert, &Diagram::SkalaPolarZentriert);
+    view_.Polar_z = false;
+    view_.Polar_v = false;
+    view_.Kartesisch = true;
+    // One plane stays: H + V before horizontal before vertikal.
+    if (view_.HV)
+        view_.Horizontal = false;
+    if (view_.HV || view_.Horizontal)
+        view_.vertikal = false;
+    redrawView(ScaleLabels::Always);
 }
 
-void frmHaupt::mnuPolar_v_Click()
+void MainCommands::selectPlane(ViewPlane plane)
 {
-    polarModusWaehlen(mnuPolar_v, polar::radiusVersetzt, &Diagram::SkalaPolarVersetzt);
+    view_.Horizontal = plane == ViewPlane::H;
+    view_.vertikal = plane == ViewPlane::V;
+    view_.HV = plane == ViewPlane::HV;
+    redrawView(ScaleLabels::OnCartesianGrid);
 }
 
-void frmHaupt::mnuKartesisch_Click()
+void MainCommands::mnuHorizontal_Click() { selectPlane(ViewPlane::H); }
+
+void MainCommands::mnuvertikal_Click() { selectPlane(ViewPlane::V); }
+
+void MainCommands::mnuHV_Click() { selectPlane(ViewPlane::HV); }
+
+void MainCommands::selectMode(ViewMode mode)
 {
-    setMark(mnuPolar_z, false);
-    setMark(mnuPolar_v, false);
-    setMark(mnuKartesisch, true);
-    PicDiagramm->clear();
-    // Each test sees the marks the one before it left, so exactly one view is drawn.
-    if (mark(Mark::HV) == markSet) {
-        setMark(mnuHorizontal, false);
-        setMark(mnuvertikal, false);
-        kartZweiEbenen();
-    }
-    if (mark(Mark::Horizontal) == markSet) {
-        setMark(mnuHV, false);
-        setMark(mnuvertikal, false);
-        kartEineEbene(H);
-    }
-    if (mark(Mark::vertikal) == markSet) {
-        setMark(mnuHV, false);
-        setMark(mnuHorizontal, false);
-        kartEineEbene(V);
+    switch (mode) {
+    case ViewMode::PolarCentred: mnuPolar_z_Click(); break;
+    case ViewMode::PolarOffset: mnuPolar_v_Click(); break;
+    case ViewMode::Cartesian: mnuKartesisch_Click(); break;
     }
 }
 
-// "horizontal" and "vertikal" differ only in their item and plane letter.
-void frmHaupt::eineEbeneWaehlen(QAction* gewaehlt, const QString& ebene)
+void MainCommands::selectView(ViewMode mode, ViewPlane plane)
 {
-    for (QAction* item : {mnuHorizontal, mnuvertikal, mnuHV})
-        setMark(item, item == gewaehlt);
-    PicDiagramm->clear();
-    if (polarModus()) {
-        polarGitter();
-        diagram_->PolarKurven();
-    }
-    if (mark(Mark::Kartesisch) == markSet)
-        kartEineEbene(ebene);
-}
-
-void frmHaupt::mnuHorizontal_Click() { eineEbeneWaehlen(mnuHorizontal, H); }
-
-void frmHaupt::mnuvertikal_Click() { eineEbeneWaehlen(mnuvertikal, V); }
-
-void frmHaupt::mnuHV_Click()
-{
-    setMark(mnuHorizontal, false);
-    setMark(mnuvertikal, false);
-    setMark(mnuHV, true);
-    if (polarModus()) {
-        PicDiagramm->clear();
-        polarGitter();
-        diagram_->PolarKurven();
-    }
-    if (mark(Mark::Kartesisch) == markSet) {
-        PicDiagramm->clear();
-        kartZweiEbenen();
-    }
+    selectPlane(plane);
+    selectMode(mode);
 }

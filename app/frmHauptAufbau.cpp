@@ -2,6 +2,7 @@
 #include "frmHaupt.h"
 
 #include "Canvas.h"
+#include "MainCommands.h"
 #include "CanvasLabel.h"
 #include "StatusBar.h"
 #include "Twips.h"
@@ -140,8 +141,8 @@ void frmHaupt::createActions()
         a->setCheckable(checkable);
         return a;
     };
-    mnuDateiÖffnen = item(QStringLiteral("mnuDateiÖffnen"), QStringLiteral("Datei öffnen"));
-    mnuDateiÖffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    mnuDateiOeffnen = item(QStringLiteral("mnuDateiÖffnen"), QStringLiteral("Datei öffnen"));
+    mnuDateiOeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     mnuDateiSpeichern = item(QStringLiteral("mnuDateiSpeichern"), QStringLiteral("Datei speichern"));
     mnuDateiSpeichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     nmuDrucken = item(QStringLiteral("nmuDrucken"), QStringLiteral("Diagramm drucken"));
@@ -150,29 +151,23 @@ void frmHaupt::createActions()
     mnuEnde->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
     mnuPolar_z = item(QStringLiteral("mnuPolar_z"), QStringLiteral("Polar zentriert"), true);
-    mnuPolar_z->setChecked(true);
     mnuPolar_v = item(QStringLiteral("mnuPolar_v"), QStringLiteral("Polar versetzt"), true);
     mnuKartesisch = item(QStringLiteral("mnuKartesisch"), QStringLiteral("Kartesisch"), true);
 
     mnuHorizontal = item(QStringLiteral("mnuHorizontal"), QStringLiteral("horizontal"), true);
-    mnuHorizontal->setChecked(true);
     mnuvertikal = item(QStringLiteral("mnuvertikal"), QStringLiteral("vertikal"), true);
     mnuHV = item(QStringLiteral("mnuHV"), QStringLiteral("H + V"), true);
 
     mnuDateiVergleichen = item(QStringLiteral("mnuDateiVergleichen"), QStringLiteral("Datei öffnen"));
     mnuVergleichen = item(QStringLiteral("mnuVergleichen"), QStringLiteral("vergleichen"));
-    mnuvergleichlöschen = item(QStringLiteral("mnuvergleichlöschen"), QStringLiteral("löschen"));
-    for (QAction* a : {mnuDateiVergleichen, mnuVergleichen, mnuvergleichlöschen})
-        a->setEnabled(false);
+    mnuvergleichloeschen = item(QStringLiteral("mnuvergleichlöschen"), QStringLiteral("löschen"));
 
     mnudBi = item(QStringLiteral("mnudBi"), QStringLiteral("dBi"), true);
     mnudBD = item(QStringLiteral("mnudBD"), QStringLiteral("dBd"), true);
-    mnudBD->setChecked(true);
 
     mnuBeschiftung = item(QStringLiteral("mnuBeschiftung"), QStringLiteral("Beschriftung"));
     mnuSichtbar = item(QStringLiteral("mnuSichtbar"), QStringLiteral("Sichtbar"), true);
     mnuUnsichtbar = item(QStringLiteral("mnuUnsichtbar"), QStringLiteral("Unsichtbar"), true);
-    mnuUnsichtbar->setChecked(true);
 
     mnuHilfe = item(QStringLiteral("mnuHilfe"), QStringLiteral("Hilfe"));
     mnuAutor = item(QStringLiteral("mnuAutor"), QStringLiteral("Autor"));
@@ -188,11 +183,11 @@ void frmHaupt::createMenus()
         return m;
     };
     mnuDatei = menu(QStringLiteral("mnuDatei"), QStringLiteral("&Datei"),
-                    {mnuDateiÖffnen, mnuDateiSpeichern, nmuDrucken, mnuEnde});
+                    {mnuDateiOeffnen, mnuDateiSpeichern, nmuDrucken, mnuEnde});
     mnuMode = menu(QStringLiteral("mnuMode"), QStringLiteral("&Mode"), {mnuPolar_z, mnuPolar_v, mnuKartesisch});
     mnuEbene = menu(QStringLiteral("mnuEbene"), QStringLiteral("&Ebene"), {mnuHorizontal, mnuvertikal, mnuHV});
     mnuDvergleich = menu(QStringLiteral("mnuDvergleich"), QStringLiteral("&Vergleichen"),
-                         {mnuDateiVergleichen, mnuVergleichen, mnuvergleichlöschen});
+                         {mnuDateiVergleichen, mnuVergleichen, mnuvergleichloeschen});
     mnuEinheit = menu(QStringLiteral("mnuEinheit"), QStringLiteral("&Einheit"), {mnudBi, mnudBD});
     mnuExtras = menu(QStringLiteral("mnuExtras"), QStringLiteral("&Extras"),
                      {mnuBeschiftung, mnuSichtbar, mnuUnsichtbar});
@@ -203,39 +198,37 @@ void frmHaupt::connectActions()
 {
     const struct {
         QAction* item;
-        void (frmHaupt::*handler)();
+        void (MainCommands::*command)();
     } wiring[] = {
-        {mnuDateiÖffnen, &frmHaupt::mnuDateiÖffnen_Click},
-        {mnuDateiSpeichern, &frmHaupt::mnuDateiSpeichern_Click},
-        {nmuDrucken, &frmHaupt::nmuDrucken_Click},
-        {mnuEnde, &frmHaupt::mnuEnde_Click},
-        {mnuPolar_z, &frmHaupt::mnuPolar_z_Click},
-        {mnuPolar_v, &frmHaupt::mnuPolar_v_Click},
-        {mnuKartesisch, &frmHaupt::mnuKartesisch_Click},
-        {mnuHorizontal, &frmHaupt::mnuHorizontal_Click},
-        {mnuvertikal, &frmHaupt::mnuvertikal_Click},
-        {mnuHV, &frmHaupt::mnuHV_Click},
-        {mnuDateiVergleichen, &frmHaupt::mnuDateiVergleichen_Click},
-        {mnuVergleichen, &frmHaupt::mnuVergleichen_Click},
-        {mnuvergleichlöschen, &frmHaupt::mnuvergleichlöschen_Click},
-        {mnudBi, &frmHaupt::mnudBi_Click},
-        {mnudBD, &frmHaupt::mnudBD_Click},
-        {mnuBeschiftung, &frmHaupt::mnuBeschiftung_Click},
-        {mnuSichtbar, &frmHaupt::mnuSichtbar_Click},
-        {mnuUnsichtbar, &frmHaupt::mnuUnsichtbar_Click},
-        {mnuHilfe, &frmHaupt::mnuHilfe_Click},
-        {mnuAutor, &frmHaupt::mnuAutor_Click},
+        {mnuDateiOeffnen, &MainCommands::mnuDateiOeffnen_Click},
+        {mnuDateiSpeichern, &MainCommands::mnuDateiSpeichern_Click},
+        {nmuDrucken, &MainCommands::nmuDrucken_Click},
+        {mnuEnde, &MainCommands::mnuEnde_Click},
+        {mnuPolar_z, &MainCommands::mnuPolar_z_Click},
+        {mnuPolar_v, &MainCommands::mnuPolar_v_Click},
+        {mnuKartesisch, &MainCommands::mnuKartesisch_Click},
+        {mnuHorizontal, &MainCommands::mnuHorizontal_Click},
+        {mnuvertikal, &MainCommands::mnuvertikal_Click},
+        {mnuHV, &MainCommands::mnuHV_Click},
+        {mnuDateiVergleichen, &MainCommands::mnuDateiVergleichen_Click},
+        {mnuVergleichen, &MainCommands::mnuVergleichen_Click},
+        {mnuvergleichloeschen, &MainCommands::mnuvergleichloeschen_Click},
+        {mnudBi, &MainCommands::mnudBi_Click},
+        {mnudBD, &MainCommands::mnudBD_Click},
+        {mnuBeschiftung, &MainCommands::mnuBeschiftung_Click},
+        {mnuSichtbar, &MainCommands::mnuSichtbar_Click},
+        {mnuUnsichtbar, &MainCommands::mnuUnsichtbar_Click},
+        {mnuHilfe, &MainCommands::mnuHilfe_Click},
+        {mnuAutor, &MainCommands::mnuAutor_Click},
     };
+    // A checkable item toggles itself on a click; showState() puts back what the command decided.
     for (const auto& w : wiring) {
-        // A checkable item toggles itself on a click; the handler alone decides the marks.
-        QAction* item = w.item;
-        const bool mark = item->isCheckable();
-        auto handler = w.handler;
-        connect(item, &QAction::triggered, this, [this, item, mark, handler](bool checked) {
-            if (mark)
-                item->setChecked(!checked);
-            (this->*handler)();
+        auto command = w.command;
+        connect(w.item, &QAction::triggered, this, [this, command] {
+            ((*commands_).*command)();
+            showState();
         });
     }
-    connect(PicDiagramm, &Canvas::mouseMoved, this, &frmHaupt::PicDiagramm_MouseMove);
+    connect(PicDiagramm, &Canvas::mouseMoved, this,
+            [this](float x, float y) { commands_->PicDiagramm_MouseMove(x, y); });
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "CommonDialog.h"
 #include "frmHaupt.h"
 
 #include <QString>
 
 #include <memory>
+
+class MainCommands;
+class ScriptedDialogs;
 
 // A main window shown on the offscreen platform with a main and a comparison
 // pattern loaded through its own commands, as a user would have it.
@@ -14,14 +16,13 @@ public:
     BenchWindow();
     ~BenchWindow();
 
-    frmHaupt& window() { return *window_; }
+    MainCommands& commands() { return window_->commands(); }
     // Answers the next file dialog with this path.
     void answer(const QString& pfad);
 
 private:
-    class Dialogs;
-    Dialogs* dialogs_;
     std::unique_ptr<frmHaupt> window_;
+    ScriptedDialogs* dialogs_;
 };
 
 // A fixture file of the test data.

@@ -1,21 +1,20 @@
 // One cursor readout: the mouse-move handler writing angle and level into the
 // status bar. No event loop runs, so the panels' repaint is not measured.
 #include "BenchWindow.h"
+#include "MainCommands.h"
 #include "StatusBar.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QAction>
 
 #include <array>
 
 namespace {
 
-void BM_CursorReadout(benchmark::State& state, QAction* frmHaupt::*mode)
+void BM_CursorReadout(benchmark::State& state, void (MainCommands::*mode)())
 {
     BenchWindow bench;
-    frmHaupt& w = bench.window();
-    (w.*mode)->trigger();
+    MainCommands& c = bench.commands();
+    (c.*mode)();
     // A path across the canvas, so that most moves change both panels.
     std::array<std::pair<float, float>, 64> path;
     for (std::size_t i = 0; i < path.size(); ++i)
@@ -23,7 +22,7 @@ void BM_CursorReadout(benchmark::State& state, QAction* frmHaupt::*mode)
     std::size_t i = 0;
     for (auto _ : state) {
         const auto [x, y] = path[i++ % path.size()];
-        w.PicDiagramm_MouseMove(x, y);
+        c.PicDiagramm_MouseMove(x, y);
     }
 }
 
@@ -31,7 +30,7 @@ void BM_CursorReadout(benchmark::State& state, QAction* frmHaupt::*mode)
 void BM_StatusPanels(benchmark::State& state)
 {
     BenchWindow bench;
-    StatusBar& bar = *bench.window().StatusBar1;
+    StatusBar& bar = bench.commands().statusBar();
     const QString winkel[] = {QStringLiteral(" 26° "), QStringLiteral(" 27° ")};
     const QString pegel[] = {QStringLiteral("-6.1dB"), QStringLiteral("-6.2dB")};
     int i = 0;
@@ -44,6 +43,6 @@ void BM_StatusPanels(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_CursorReadout, polar, &frmHaupt::mnuPolar_z);
-BENCHMARK_CAPTURE(BM_CursorReadout, cartesian, &frmHaupt::mnuKartesisch);
+BENCHMARK_CAPTURE(BM_CursorReadout, polar, &MainCommands::mnuPolar_z_Click);
+BENCHMARK_CAPTURE(BM_CursorReadout, cartesian, &MainCommands::mnuKartesisch_Click);
 BENCHMARK(BM_StatusPanels);

@@ -4,29 +4,28 @@
 #include "BenchWindow.h"
 #include "Canvas.h"
 #include "Diagram.h"
+#include "MainCommands.h"
 #include "PatternFile.h"
 #include "PolarGeometry.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QAction>
-
 namespace {
 
 struct View {
-    QAction* frmHaupt::*mode;
-    QAction* frmHaupt::*plane;
+    void (MainCommands::*mode)();
+    void (MainCommands::*plane)();
 };
 
 void BM_Redraw(benchmark::State& state, View view)
 {
     BenchWindow bench;
-    frmHaupt& w = bench.window();
-    (w.*view.plane)->trigger();
-    (w.*view.mode)->trigger();
+    MainCommands& c = bench.commands();
+    (c.*view.plane)();
+    (c.*view.mode)();
     for (auto _ : state) {
-        (w.*view.mode)->trigger();
-        w.mnuVergleichen->trigger();
+        (c.*view.mode)();
+        c.mnuVergleichen_Click();
     }
 }
 
@@ -37,7 +36,7 @@ void BM_OpenCommand(benchmark::State& state)
     const QString pfad = benchData("nec81/yagi3_14_fs361.out");
     for (auto _ : state) {
         bench.answer(pfad);
-        bench.window().mnuDateiÖffnen->trigger();
+        bench.commands().mnuDateiOeffnen_Click();
     }
 }
 
@@ -46,14 +45,14 @@ void BM_OpenCommand(benchmark::State& state)
 void BM_PolarDiagram(benchmark::State& state, bool versetzt)
 {
     BenchWindow bench;
-    frmHaupt& w = bench.window();
-    vergleichsmusterLaden(w.store(), benchData("nec81/dipole14_fs181.out"));
-    w.mnuHV->setChecked(true);
-    Diagram& d = w.diagram();
+    MainCommands& c = bench.commands();
+    vergleichsmusterLaden(c.store(), benchData("nec81/dipole14_fs181.out"));
+    c.mnuHV_Click();
+    Diagram& d = c.diagram();
     for (auto _ : state) {
-        w.PicDiagramm->clear();
-        w.store().Radius = versetzt ? polar::radiusVersetzt : polar::radiusZentriert;
-        w.store().Speichenwinkel = 0;
+        c.canvas().clear();
+        c.store().Radius = versetzt ? polar::radiusVersetzt : polar::radiusZentriert;
+        c.store().Speichenwinkel = 0;
         d.PolarGitter();
         if (versetzt)
             d.SkalaPolarVersetzt();
@@ -66,13 +65,13 @@ void BM_PolarDiagram(benchmark::State& state, bool versetzt)
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Redraw, polar_centred_HV, View{&frmHaupt::mnuPolar_z, &frmHaupt::mnuHV})
+BENCHMARK_CAPTURE(BM_Redraw, polar_centred_HV, View{&MainCommands::mnuPolar_z_Click, &MainCommands::mnuHV_Click})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Redraw, polar_offset_HV, View{&frmHaupt::mnuPolar_v, &frmHaupt::mnuHV})
+BENCHMARK_CAPTURE(BM_Redraw, polar_offset_HV, View{&MainCommands::mnuPolar_v_Click, &MainCommands::mnuHV_Click})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Redraw, cartesian_H, View{&frmHaupt::mnuKartesisch, &frmHaupt::mnuHorizontal})
+BENCHMARK_CAPTURE(BM_Redraw, cartesian_H, View{&MainCommands::mnuKartesisch_Click, &MainCommands::mnuHorizontal_Click})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Redraw, cartesian_HV, View{&frmHaupt::mnuKartesisch, &frmHaupt::mnuHV})
+BENCHMARK_CAPTURE(BM_Redraw, cartesian_HV, View{&MainCommands::mnuKartesisch_Click, &MainCommands::mnuHV_Click})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCommand)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PolarDiagram, centred_HV_compared, false)->Unit(benchmark::kMicrosecond);

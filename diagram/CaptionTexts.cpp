@@ -1,5 +1,6 @@
 #include "CaptionTexts.h"
 
+#include "FileNameBytes.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -9,9 +10,9 @@ QString DateinameAusPfad(const QString& pfad)
     for (qsizetype q = pfad.size() - 1; q >= 0; --q) {
         const QChar c = pfad[q];
         if (c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QLatin1Char('/'))
-            return pfad.mid(q + 1);
+            return nameForDisplay(pfad.mid(q + 1));
     }
-    return pfad;
+    return nameForDisplay(pfad);
 }
 
 QString GewinnText(float gewinn, Einheit einheit)

@@ -8,7 +8,8 @@ enum class Einheit { dBi, dBd };
 constexpr double dBdVersatz = 2.14843848;
 
 // The file-name tail of a path: what follows its last separator. "\" and ":"
-// separate as in the files' home platform, "/" as on this one.
+// separate as in the files' home platform, "/" as on this one; bytes of a
+// name that is no UTF-8 show as well as they can (nameForDisplay).
 QString DateinameAusPfad(const QString& pfad);
 
 // "Gewinn = " + the gain cut down to one decimal + " dBi " or " dBd ".

@@ -8,9 +8,9 @@
 
 namespace {
 
-QString datei(const QString& pfad) { return QStringLiteral(" Datei = ") + DateinameAusPfad(pfad); }
+QString fileCaption(const QString& pfad) { return QStringLiteral(" Datei = ") + DateinameAusPfad(pfad); }
 
-QString ganzzahl(float breite)
+QString roundedText(float breite)
 {
     return QString::fromStdString(numberText(static_cast<std::int16_t>(std::lrint(breite))));
 }
@@ -24,25 +24,25 @@ void Diagram::GewinnSchreiben(Einheit einheit)
 
 void Diagram::DiagrammTexte()
 {
-    labels_.LabelDatei->setCaption(datei(store_.DateiPfad));
-    if (gesetzt(Mark::dBi))
+    labels_.LabelDatei->setCaption(fileCaption(store_.DateiPfad));
+    if (view_.dBi)
         GewinnSchreiben(Einheit::dBi);
-    if (gesetzt(Mark::dBD))
+    if (view_.dBD)
         GewinnSchreiben(Einheit::dBd);
     Halbwertsbreite(store_);
     if (store_.BreiteH != 0 && store_.BreiteV != 0) {
-        labels_.Label_3DB_H->setCaption(QStringLiteral(" H-Diagramm -3dB = ") + ganzzahl(store_.BreiteH)
+        labels_.Label_3DB_H->setCaption(QStringLiteral(" H-Diagramm -3dB = ") + roundedText(store_.BreiteH)
                                         + QStringLiteral("°"));
-        labels_.Label_3dB_V->setCaption(QStringLiteral("V-Diagramm -3dB = ") + ganzzahl(store_.BreiteV)
+        labels_.Label_3dB_V->setCaption(QStringLiteral("V-Diagramm -3dB = ") + roundedText(store_.BreiteV)
                                         + QStringLiteral("° "));
     }
 }
 
 void Diagram::VergleichTexte()
 {
-    labels_.LabelDateiVergleich->setCaption(datei(store_.VglPfad));
-    if (gesetzt(Mark::dBi))
+    labels_.LabelDateiVergleich->setCaption(fileCaption(store_.VglPfad));
+    if (view_.dBi)
         labels_.LabelGewinnvergleich->setCaption(GewinnText(store_.vglMaxGewinn(), Einheit::dBi));
-    if (gesetzt(Mark::dBD))
+    if (view_.dBD)
         labels_.LabelGewinnvergleich->setCaption(GewinnText(store_.vglMaxGewinn(), Einheit::dBd));
 }

@@ -7,6 +7,7 @@
 namespace kart {
 
 constexpr double pixelProGrad = 1.33333;  // five decimals, deliberately not 4/3
+constexpr double gradProPixel = 0.75;     // the cursor readout's way back
 constexpr int nullDbY = 60;               // the pattern maximum
 constexpr int pixelProDb = 8;
 constexpr int achseY = 380;               // -40 dB, where weaker gains are held

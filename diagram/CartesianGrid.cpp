@@ -10,7 +10,7 @@ const QRgb schwarz = qbColor(0);
 const QRgb grau = qbColor(8);
 
 // A black arrowhead as three lines: tip, first and second corner, back to the tip.
-void pfeil(Canvas& c, int spitzeX, int spitzeY, int ax, int ay, int bx, int by)
+void arrow(Canvas& c, int spitzeX, int spitzeY, int ax, int ay, int bx, int by)
 {
     c.line(spitzeX, spitzeY, ax, ay, schwarz);
     c.line(ax, ay, bx, by, schwarz);
@@ -18,10 +18,10 @@ void pfeil(Canvas& c, int spitzeX, int spitzeY, int ax, int ay, int bx, int by)
 }
 
 // The angle-0 axis with its arrowhead at x, from y 385 up to y 40.
-void nullAchse(Canvas& c, int x)
+void zeroAxis(Canvas& c, int x)
 {
     c.line(x, 385, x, 40, schwarz);
-    pfeil(c, x, 40, x - 3, 50, x + 3, 50);
+    arrow(c, x, 40, x - 3, 50, x + 3, 50);
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void nullAchse(Canvas& c, int x)
 void Diagram::KartGitter(const QString&)
 {
     const int x0 = kart::nullGradX;
-    nullAchse(canvas_, x0);
+    zeroAxis(canvas_, x0);
     for (int r = 0; r <= 310; r += 20) {
         const int y = 60 + r;
         canvas_.line(x0 - 3, y, x0 + 3, y, schwarz);
@@ -39,9 +39,9 @@ void Diagram::KartGitter(const QString&)
         }
     }
     canvas_.line(x0, 380, 525, 380, schwarz);
-    pfeil(canvas_, 525, 380, 515, 383, 515, 377);
+    arrow(canvas_, 525, 380, 515, 383, 515, 377);
     canvas_.line(x0, 380, 5, 380, schwarz);
-    pfeil(canvas_, 5, 380, 15, 383, 15, 377);
+    arrow(canvas_, 5, 380, 15, 383, 15, 377);
     for (int k = 30; k <= 240; k += 30) {
         canvas_.line(x0 + k, 377, x0 + k, 384, schwarz);
         canvas_.line(x0 - k, 377, x0 - k, 384, schwarz);
@@ -55,7 +55,7 @@ void Diagram::KartGitter(const QString&)
 void Diagram::KartGitterHalb(std::int16_t versatz)
 {
     const int p = versatz;
-    nullAchse(canvas_, kart::nullGradXH + p);
+    zeroAxis(canvas_, kart::nullGradXH + p);
     for (int r = 0; r <= 310; r += 20) {
         const int y = 60 + r;
         canvas_.line(17 + p, y, 23 + p, y, schwarz);
@@ -63,7 +63,7 @@ void Diagram::KartGitterHalb(std::int16_t versatz)
             canvas_.point(25 + p + d, y, grau);
     }
     canvas_.line(15 + p, 380, 270 + p, 380, schwarz);
-    pfeil(canvas_, 270 + p, 380, 260 + p, 383, 260 + p, 377);
+    arrow(canvas_, 270 + p, 380, 260 + p, 383, 260 + p, 377);
     for (int k = 30; k <= 240; k += 30) {
         canvas_.line(20 + p + k, 377, 20 + p + k, 384, schwarz);
         for (int d = 0; d <= 320; d += 5)

@@ -4,7 +4,7 @@
 
 namespace {
 
-void verstecke(std::initializer_list<CanvasLabel*> labels)
+void hideAll(std::initializer_list<CanvasLabel*> labels)
 {
     for (CanvasLabel* l : labels)
         l->hide();
@@ -14,47 +14,47 @@ void verstecke(std::initializer_list<CanvasLabel*> labels)
 
 void Diagram::SkalaKart()
 {
-    verstecke({labels_.LabelM3, labels_.LabelM10, labels_.LabelM16, labels_.LabelM25});
+    hideAll({labels_.LabelM3, labels_.LabelM10, labels_.LabelM16, labels_.LabelM25});
     const auto& wi = labels_.LabelWI;
-    zeigeLabel(wi[0], 262, 385);
-    zeigeLabel(wi[1], 319, 385);
-    zeigeLabel(wi[2], 379, 385);
-    zeigeLabel(wi[3], 437, 385);
-    zeigeLabel(wi[4], 496, 385);
-    zeigeLabel(wi[8], 195, 385);
-    zeigeLabel(wi[9], 137, 385);
-    zeigeLabel(wi[10], 72, 385);
-    zeigeLabel(wi[11], 12, 385);
-    verstecke({wi[5], wi[6], wi[7]});
+    showLabel(wi[0], 262, 385);
+    showLabel(wi[1], 319, 385);
+    showLabel(wi[2], 379, 385);
+    showLabel(wi[3], 437, 385);
+    showLabel(wi[4], 496, 385);
+    showLabel(wi[8], 195, 385);
+    showLabel(wi[9], 137, 385);
+    showLabel(wi[10], 72, 385);
+    showLabel(wi[11], 12, 385);
+    hideAll({wi[5], wi[6], wi[7]});
     for (CanvasLabel* l : labels_.LabelWI2)
         l->hide();
     const auto& db = labels_.LabelDB;
-    zeigeLabel(db[0], 14, 53);
-    zeigeLabel(db[1], 10, 94);
+    showLabel(db[0], 14, 53);
+    showLabel(db[1], 10, 94);
     for (int i = 2; i < 8; ++i)
-        zeigeLabel(db[i], 5, 134 + 40 * (i - 2));
+        showLabel(db[i], 5, 134 + 40 * (i - 2));
 }
 
 void Diagram::SkalaKartHV()
 {
-    verstecke({labels_.LabelM3, labels_.LabelM10, labels_.LabelM16, labels_.LabelM25});
+    hideAll({labels_.LabelM3, labels_.LabelM10, labels_.LabelM16, labels_.LabelM25});
     const auto& wi = labels_.LabelWI;
-    zeigeLabel(wi[0], 274, 385);
-    zeigeLabel(wi[1], 330, 385);
-    zeigeLabel(wi[2], 390, 385);
-    zeigeLabel(wi[3], 448, 385);
-    zeigeLabel(wi[4], 507, 385);
+    showLabel(wi[0], 274, 385);
+    showLabel(wi[1], 330, 385);
+    showLabel(wi[2], 390, 385);
+    showLabel(wi[3], 448, 385);
+    showLabel(wi[4], 507, 385);
     for (int i = 5; i < 12; ++i)
         wi[i]->hide();
     const auto& wi2 = labels_.LabelWI2;
-    zeigeLabel(wi2[0], 16, 385);
-    zeigeLabel(wi2[1], 74, 385);
-    zeigeLabel(wi2[2], 134, 385);
-    zeigeLabel(wi2[3], 190, 385);
-    zeigeLabel(wi2[4], 250, 385);
+    showLabel(wi2[0], 16, 385);
+    showLabel(wi2[1], 74, 385);
+    showLabel(wi2[2], 134, 385);
+    showLabel(wi2[3], 190, 385);
+    showLabel(wi2[4], 250, 385);
     const auto& db = labels_.LabelDB;
-    zeigeLabel(db[0], 9, 53);
-    zeigeLabel(db[1], 5, 94);
+    showLabel(db[0], 9, 53);
+    showLabel(db[1], 5, 94);
     for (int i = 2; i < 8; ++i)
-        zeigeLabel(db[i], 0, 134 + 40 * (i - 2));
+        showLabel(db[i], 0, 134 + 40 * (i - 2));
 }

@@ -8,16 +8,16 @@
 
 namespace {
 
-struct Punkt {
+struct Point {
     std::int16_t x, y;
 };
 // No value: a point whose pixel does not fit 16 bits; segments to it are left out.
-using Lage = std::optional<Punkt>;
+using MaybePoint = std::optional<Point>;
 
 // Limits y at the angle axis and holds it as a 32-bit float before rounding.
 // A gain far above the maximum has no 16-bit row; it is dropped before the
 // float conversion could overflow.
-std::optional<std::int16_t> gehalten(double y)
+std::optional<std::int16_t> heldRow(double y)
 {
     if (std::isnan(y) || y < -65536)
         return std::nullopt;
@@ -26,26 +26,26 @@ std::optional<std::int16_t> gehalten(double y)
     return kart::pixel16(static_cast<float>(y));
 }
 
-std::optional<std::int16_t> hauptY(float maximum, float gewinn)
+std::optional<std::int16_t> mainRow(float maximum, float gewinn)
 {
-    return gehalten(kart::nullDbY + (double(maximum) - double(gewinn)) * kart::pixelProDb);
+    return heldRow(kart::nullDbY + (double(maximum) - double(gewinn)) * kart::pixelProDb);
 }
 
-std::optional<std::int16_t> vergleichY(float maximum, float gewinn)
+std::optional<std::int16_t> comparisonRow(float maximum, float gewinn)
 {
-    return gehalten(float(kart::nullDbY) + (maximum - gewinn) * float(kart::pixelProDb));
+    return heldRow(float(kart::nullDbY) + (maximum - gewinn) * float(kart::pixelProDb));
 }
 
-using YRechnung = std::optional<std::int16_t> (*)(float, float);
+using RowOf = std::optional<std::int16_t> (*)(float, float);
 
-struct Ebene {
+struct TracedSweep {
     const Sweep& winkel;
     const Sweep& gewinn;
     float maximum;
-    YRechnung y;
+    RowOf y;
 };
 
-Lage punkt(const Ebene& e, int x0, int i)
+MaybePoint pointAt(const TracedSweep& e, int x0, int i)
 {
     double x = x0 + e.winkel[i] * kart::pixelProGrad;
     if (i > 180)
@@ -54,16 +54,16 @@ Lage punkt(const Ebene& e, int x0, int i)
     const auto py = e.y(e.maximum, e.gewinn[i]);
     if (!px || !py)
         return std::nullopt;
-    return Punkt{*px, *py};
+    return Point{*px, *py};
 }
 
 // Joins the points 0 to letzter in index order. Past index 180 the trace goes on
 // from the left edge: the pen jumps there at index 181.
-void spur(Canvas& canvas, const Ebene& e, int x0, int letzter, QRgb farbe)
+void trace(Canvas& canvas, const TracedSweep& e, int x0, int letzter, QRgb farbe)
 {
-    Lage vor = punkt(e, x0, 0);
+    MaybePoint vor = pointAt(e, x0, 0);
     for (int i = 0; i <= letzter; ++i) {
-        const Lage p = punkt(e, x0, i);
+        const MaybePoint p = pointAt(e, x0, i);
         if (i == 181 && vor && p)
             vor->x = p->x;
         if (vor && p)
@@ -80,12 +80,12 @@ void Diagram::KartKurve(const QString& ebene)
 {
     if (ebene == QLatin1String("H")) {
         canvas_.setPenWidth(2);
-        spur(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, hauptY}, kart::nullGradX, 360,
+        trace(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, mainRow}, kart::nullGradX, 360,
              qbColor(1));
     }
     if (ebene == QLatin1String("V")) {
         canvas_.setPenWidth(2);
-        spur(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, hauptY}, kart::nullGradX, 360,
+        trace(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, mainRow}, kart::nullGradX, 360,
              qbColor(4));
     }
     DiagrammTexte();
@@ -95,9 +95,9 @@ void Diagram::KartKurve(const QString& ebene)
 void Diagram::KartKurvenHV()
 {
     canvas_.setPenWidth(2);
-    spur(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, hauptY}, kart::nullGradXH, 180, qbColor(1));
+    trace(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, mainRow}, kart::nullGradXH, 180, qbColor(1));
     canvas_.setPenWidth(2);
-    spur(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, hauptY}, kart::nullGradXH + kart::versatzV, 180,
+    trace(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, mainRow}, kart::nullGradXH + kart::versatzV, 180,
          qbColor(4));
     DiagrammTexte();
     canvas_.setPenWidth(1);
@@ -107,10 +107,10 @@ void Diagram::KartVergleich(const QString& ebene)
 {
     const float maximum = store_.vglMaxGewinn();
     if (ebene == QLatin1String("H"))
-        spur(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, vergleichY}, kart::nullGradX, 360,
+        trace(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, comparisonRow}, kart::nullGradX, 360,
              vergleichsfarbe);
     if (ebene == QLatin1String("V"))
-        spur(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, vergleichY}, kart::nullGradX, 360,
+        trace(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, comparisonRow}, kart::nullGradX, 360,
              vergleichsfarbe);
     VergleichTexte();
 }
@@ -118,9 +118,9 @@ void Diagram::KartVergleich(const QString& ebene)
 void Diagram::KartVergleichHV()
 {
     const float maximum = store_.vglMaxGewinn();
-    spur(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, vergleichY}, kart::nullGradXH, 180,
+    trace(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, comparisonRow}, kart::nullGradXH, 180,
          vergleichsfarbe);
-    spur(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, vergleichY}, kart::nullGradXH + kart::versatzV,
+    trace(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, comparisonRow}, kart::nullGradXH + kart::versatzV,
          180, vergleichsfarbe);
     VergleichTexte();
 }

@@ -1,5 +1,6 @@
 #include "CursorReadout.h"
 
+#include "CartesianGeometry.h"
 #include "NumberText.h"
 #include "PolarGeometry.h"
 
@@ -61,14 +62,14 @@ CursorReading cursorReading(float x, float y, ReadoutScale scale, float radius, 
         w = p.w;
         a = p.a;
     } else {
-        float u = float(x - 265.0);
+        float u = float(x - double(kart::nullGradX));
         if (scale == ReadoutScale::CartesianHV) {
-            u = float(x - 20.0);
-            if (u > 257)
-                u = float(u - 257.0);
+            u = float(x - double(kart::nullGradXH));
+            if (u > kart::versatzV)
+                u = float(u - double(kart::versatzV));
         }
-        w = float(u * 0.75);
-        a = float((y - 60.0) / 8);
+        w = float(u * kart::gradProPixel);
+        a = float((y - double(kart::nullDbY)) / kart::pixelProDb);
         if (a > 40)
             a = 40;
     }

@@ -2,7 +2,7 @@
 
 #include "CaptionTexts.h"
 #include "DiagramLabels.h"
-#include "ViewMarks.h"
+#include "ViewState.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ class Canvas;
 // marks select. It never opens a file or a dialog and never clears the canvas.
 class Diagram {
 public:
-    Diagram(Canvas& canvas, const DiagramLabels& labels, PatternStore& store, MarkReader marks);
+    Diagram(Canvas& canvas, const DiagramLabels& labels, PatternStore& store, const ViewState& view);
 
     // Polar grid and scales.
     void PolarGitter();
@@ -49,14 +49,13 @@ public:
     void GewinnSchreiben(Einheit einheit);  // LabelGewinn alone, for the unit menu
 
 private:
-    bool gesetzt(Mark m) const { return marks_(m) == markSet; }
-    void versteckeSkalen();
-    void zeigeLabel(CanvasLabel* label, int left, int top);
+    void hideScales();
+    void showLabel(CanvasLabel* label, int left, int top);
     void polarTrace(const Sweep& winkelH, const Sweep& gewinnH, const Sweep& winkelV, const Sweep& gewinnV,
                     float maximum, int farbeH, int farbeV);
 
     Canvas& canvas_;
     DiagramLabels labels_;
     PatternStore& store_;
-    MarkReader marks_;
+    const ViewState& view_;
 };

@@ -4,6 +4,6 @@
 
 namespace polar {
 
-double pegelRadius(double radius, double pegel) { return radius * std::exp(pegel * std::log(10.0) / 20); }
+double levelRadius(double radius, double pegel) { return radius * std::exp(pegel * std::log(10.0) / 20); }
 
 }  // namespace polar

@@ -11,6 +11,6 @@ constexpr double versatz = 180;  // centre shift of the offset mode
 inline double bogen(double grad) { return grad * pi / 180; }
 
 // Radius of a level of L dB on a scale whose 0 dB circle has the given radius.
-double pegelRadius(double radius, double pegel);
+double levelRadius(double radius, double pegel);
 
 }  // namespace polar

@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-Diagram::Diagram(Canvas& canvas, const DiagramLabels& labels, PatternStore& store, MarkReader marks)
-    : canvas_(canvas), labels_(labels), store_(store), marks_(std::move(marks))
+Diagram::Diagram(Canvas& canvas, const DiagramLabels& labels, PatternStore& store, const ViewState& view)
+    : canvas_(canvas), labels_(labels), store_(store), view_(view)
 {
 }
 
@@ -33,7 +33,7 @@ void Diagram::PolarSpeichen()
 void Diagram::PolarSpeiche(double winkel)
 {
     const double a = polar::bogen(winkel);
-    const double r25 = polar::pegelRadius(store_.Radius, -25);
+    const double r25 = polar::levelRadius(store_.Radius, -25);
     const long aussenX = raster::pixel(std::cos(a) * store_.Radius + store_.MitteX);
     const long aussenY = raster::pixel(std::sin(a) * store_.Radius + store_.MitteY);
     const long innenX = raster::pixel(std::cos(a) * r25 + store_.MitteX);
@@ -64,6 +64,6 @@ void Diagram::PolarKreise()
 
 void Diagram::PolarKreis(int pegel, std::int16_t farbe)
 {
-    const long radius = raster::pixel(polar::pegelRadius(store_.Radius, pegel));
+    const long radius = raster::pixel(polar::levelRadius(store_.Radius, pegel));
     canvas_.circle(store_.MitteX, store_.MitteY, radius, qbColor(farbe));
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-void Diagram::versteckeSkalen()
+void Diagram::hideScales()
 {
     for (CanvasLabel* l : labels_.LabelDB)
         l->hide();
@@ -19,20 +19,20 @@ namespace {
 
 // Hides the angle and dB labels except those the scale shows next: hiding a
 // label and showing it again costs more than the rest of the scale.
-void versteckeAusser(const DiagramLabels& l, std::initializer_list<const CanvasLabel*> bleiben)
+void hideAllBut(const DiagramLabels& l, std::initializer_list<const CanvasLabel*> bleiben)
 {
-    auto verstecke = [&](CanvasLabel* label) {
+    auto hide = [&](CanvasLabel* label) {
         if (std::find(bleiben.begin(), bleiben.end(), label) == bleiben.end())
             label->hide();
     };
-    std::for_each(l.LabelDB.begin(), l.LabelDB.end(), verstecke);
-    std::for_each(l.LabelWI.begin(), l.LabelWI.end(), verstecke);
-    std::for_each(l.LabelWI2.begin(), l.LabelWI2.end(), verstecke);
+    std::for_each(l.LabelDB.begin(), l.LabelDB.end(), hide);
+    std::for_each(l.LabelWI.begin(), l.LabelWI.end(), hide);
+    std::for_each(l.LabelWI2.begin(), l.LabelWI2.end(), hide);
 }
 
 }  // namespace
 
-void Diagram::zeigeLabel(CanvasLabel* label, int left, int top)
+void Diagram::showLabel(CanvasLabel* label, int left, int top)
 {
     label->setLeft(left);
     label->setTop(top);
@@ -42,7 +42,7 @@ void Diagram::zeigeLabel(CanvasLabel* label, int left, int top)
 void Diagram::SkalaPolarZentriert()
 {
     const auto& wi = labels_.LabelWI;
-    versteckeAusser(labels_, {wi[0], wi[1], wi[3], wi[4], wi[5], wi[7]});
+    hideAllBut(labels_, {wi[0], wi[1], wi[3], wi[4], wi[5], wi[7]});
     struct Platz {
         CanvasLabel* label;
         int left, top;
@@ -55,17 +55,17 @@ void Diagram::SkalaPolarZentriert()
         p.label->show();
     }
     labels_.LabelM25->hide();
-    zeigeLabel(labels_.LabelWI[0], 470, 200);
-    zeigeLabel(labels_.LabelWI[1], 410, 50);
-    zeigeLabel(labels_.LabelWI[3], 108, 50);
-    zeigeLabel(labels_.LabelWI[4], 40, 200);
-    zeigeLabel(labels_.LabelWI[5], 103, 350);
-    zeigeLabel(labels_.LabelWI[7], 410, 350);
+    showLabel(labels_.LabelWI[0], 470, 200);
+    showLabel(labels_.LabelWI[1], 410, 50);
+    showLabel(labels_.LabelWI[3], 108, 50);
+    showLabel(labels_.LabelWI[4], 40, 200);
+    showLabel(labels_.LabelWI[5], 103, 350);
+    showLabel(labels_.LabelWI[7], 410, 350);
 }
 
 void Diagram::SkalaPolarVersetzt()
 {
-    versteckeSkalen();
+    hideScales();
     struct Platz {
         CanvasLabel* label;
         int left;

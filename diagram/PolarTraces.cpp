@@ -29,7 +29,7 @@ struct Winkeltafel {
     }
 };
 
-void richtung(float winkel, double& c, double& s)
+void direction(float winkel, double& c, double& s)
 {
     static const Winkeltafel tafel;
     if (winkel >= 0 && winkel <= 360 && winkel == std::floor(winkel)) {
@@ -43,12 +43,12 @@ void richtung(float winkel, double& c, double& s)
     s = std::sin(a);
 }
 
-Pixel polarPunkt(const PatternStore& s, float winkel, float gewinn, float maximum)
+Pixel polarPoint(const PatternStore& s, float winkel, float gewinn, float maximum)
 {
     const float g = gewinn - maximum;
-    const float r = static_cast<float>(polar::pegelRadius(s.Radius, g));
+    const float r = static_cast<float>(polar::levelRadius(s.Radius, g));
     double cosA = 0, sinA = 0;
-    richtung(winkel, cosA, sinA);
+    direction(winkel, cosA, sinA);
     const long x = raster::pixel(cosA * r + s.MitteX);
     const long yd = raster::pixel(sinA * r + s.MitteY);
     const long y = raster::pixel(s.MitteY - (double(yd) - s.MitteY));
@@ -60,17 +60,17 @@ Pixel polarPunkt(const PatternStore& s, float winkel, float gewinn, float maximu
 void Diagram::polarTrace(const Sweep& winkelH, const Sweep& gewinnH, const Sweep& winkelV, const Sweep& gewinnV,
                          float maximum, int farbeH, int farbeV)
 {
-    const bool h = gesetzt(Mark::Horizontal) || gesetzt(Mark::HV);
-    const bool v = gesetzt(Mark::vertikal) || gesetzt(Mark::HV);
+    const bool h = view_.Horizontal || view_.HV;
+    const bool v = view_.vertikal || view_.HV;
     // All points first: independent of each other, they compute far faster in
     // one run than between the line calls. The segments are drawn in the same
     // order as ever, H and V taking turns.
     std::array<Pixel, 361> punkteH, punkteV;
     for (int i = 0; i <= 360; ++i) {
         if (h || i == 0)
-            punkteH[i] = polarPunkt(store_, winkelH[i], gewinnH[i], maximum);
+            punkteH[i] = polarPoint(store_, winkelH[i], gewinnH[i], maximum);
         if (v || i == 0)
-            punkteV[i] = polarPunkt(store_, winkelV[i], gewinnV[i], maximum);
+            punkteV[i] = polarPoint(store_, winkelV[i], gewinnV[i], maximum);
     }
     for (int i = 0; i < 360; ++i) {
         if (h) {

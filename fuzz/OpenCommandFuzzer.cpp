@@ -4,11 +4,11 @@
 #include "StoreChecks.h"
 
 #include "Canvas.h"
-#include "CommonDialog.h"
+#include "MainCommands.h"
 #include "MessageBox.h"
+#include "ScriptedDialogs.h"
 #include "frmHaupt.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -22,20 +22,8 @@
 
 namespace {
 
-class ScriptedDialogs : public DialogBackend {
-public:
-    explicit ScriptedDialogs(const QString& next) : next_(next) {}
-    QString open(DialogProperties&) override { return next_; }
-    QString save(DialogProperties&) override { return {}; }
-    bool printer(DialogProperties&, QPrinter&) override { return false; }
-
-private:
-    const QString& next_;
-};
-
 struct Umgebung {
     QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/lobara-fuzz-XXXXXX")};
-    QString gewaehlt;
     int meldungen = 0;
 };
 
@@ -47,11 +35,12 @@ Umgebung* umgebung = nullptr;
     std::abort();
 }
 
-void oeffnen(QAction* befehl, const QString& pfad)
+// Runs an open command whose dialog answers pfad.
+void oeffnen(MainCommands& c, void (MainCommands::*befehl)(), const QString& pfad)
 {
-    umgebung->gewaehlt = pfad;
+    static_cast<ScriptedDialogs&>(c.dialog().backend()).answers = {pfad};
     umgebung->meldungen = 0;
-    befehl->trigger();
+    (c.*befehl)();
 }
 
 // The store after a command that drew, with what drawing writes (centre, spoke
@@ -70,35 +59,38 @@ PatternStore ohneZeichnung(PatternStore s, const PatternStore& vorher)
 void probiere(const QString& pfad)
 {
     frmHaupt w;
-    w.cdlAllgemein.setBackend(std::make_unique<ScriptedDialogs>(umgebung->gewaehlt));
-    oeffnen(w.mnuDateiÖffnen, QStringLiteral(LOBARA_TEST_DATA "/nec81/yagi3_14_fs361.out"));
+    MainCommands& c = w.commands();
+    scriptDialogs(c.dialog());
+    oeffnen(c, &MainCommands::mnuDateiOeffnen_Click, QStringLiteral(LOBARA_TEST_DATA "/nec81/yagi3_14_fs361.out"));
     if (umgebung->meldungen != 0)
         broken("the fixture did not load");
 
-    const QImage bild = w.PicDiagramm->snapshot();
-    const PatternStore vorher = w.store();
-    oeffnen(w.mnuDateiÖffnen, pfad);
+    const QImage bild = c.canvas().snapshot();
+    const PatternStore vorher = c.store();
+    oeffnen(c, &MainCommands::mnuDateiOeffnen_Click, pfad);
     if (umgebung->meldungen != 0) {
-        checkRejected(vorher, w.store(), "the open command");
-        if (w.PicDiagramm->snapshot() != bild)
+        checkRejected(vorher, c.store(), "the open command");
+        if (c.canvas().snapshot() != bild)
             broken("a rejected file changed the diagram");
     } else {
-        checkLoaded(vorher, ohneZeichnung(w.store(), vorher), Muster::Haupt, pfad);
+        checkLoaded(vorher, ohneZeichnung(c.store(), vorher), Muster::Haupt, pfad);
     }
-    for (QAction* a : {w.mnuPolar_v, w.mnuKartesisch, w.mnuHV, w.mnuvertikal, w.mnuHorizontal, w.mnudBi, w.mnudBD,
-                       w.mnuPolar_z, w.mnuHV})
-        a->trigger();
+    for (auto befehl : {&MainCommands::mnuPolar_v_Click, &MainCommands::mnuKartesisch_Click,
+                        &MainCommands::mnuHV_Click, &MainCommands::mnuvertikal_Click,
+                        &MainCommands::mnuHorizontal_Click, &MainCommands::mnudBi_Click, &MainCommands::mnudBD_Click,
+                        &MainCommands::mnuPolar_z_Click, &MainCommands::mnuHV_Click})
+        (c.*befehl)();
 
-    const PatternStore mitMuster = w.store();
-    oeffnen(w.mnuDateiVergleichen, pfad);
+    const PatternStore mitMuster = c.store();
+    oeffnen(c, &MainCommands::mnuDateiVergleichen_Click, pfad);
     if (umgebung->meldungen != 0)
-        checkRejected(mitMuster, w.store(), "the comparison open command");
+        checkRejected(mitMuster, c.store(), "the comparison open command");
     else
-        checkLoaded(mitMuster, ohneZeichnung(w.store(), mitMuster), Muster::Vergleich, pfad);
-    w.mnuVergleichen->trigger();
-    w.mnuKartesisch->trigger();
-    w.mnuVergleichen->trigger();
-    w.mnuvergleichlöschen->trigger();
+        checkLoaded(mitMuster, ohneZeichnung(c.store(), mitMuster), Muster::Vergleich, pfad);
+    c.mnuVergleichen_Click();
+    c.mnuKartesisch_Click();
+    c.mnuVergleichen_Click();
+    c.mnuvergleichloeschen_Click();
 }
 
 }  // namespace

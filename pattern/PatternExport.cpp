@@ -1,10 +1,7 @@
 #include "PatternExport.h"
 
+#include "AtomicReplace.h"
 #include "NumberText.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -31,7 +28,7 @@ std::string plotZeile(float winkel, float gewinn)
     return zeile;
 }
 
-bool musterSchreiben(const PatternStore& store, QIODevice& device)
+std::string musterText(const PatternStore& store)
 {
     const int punkte = std::clamp<int>(store.Punkte, 0, int(store.WinkelH.size()));
     std::string text;
@@ -40,23 +37,17 @@ bool musterSchreiben(const PatternStore& store, QIODevice& device)
         text += plotZeile(store.WinkelH[i], store.GewinnH[i]);
     for (int i = 0; i < punkte; ++i)
         text += plotZeile(store.WinkelV[i], store.GewinnV[i]);
+    return text;
+}
+
+bool musterSchreiben(const PatternStore& store, QIODevice& device)
+{
+    const std::string text = musterText(store);
     return device.write(text.data(), qint64(text.size())) == qint64(text.size());
 }
 
 bool musterSpeichern(const PatternStore& store, const QString& pfad)
 {
-    const QFileInfo info(pfad);
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        // A device or pipe is written in place: renaming over it would replace it.
-        QFile device(pfad);
-        return device.open(QIODevice::WriteOnly) && musterSchreiben(store, device) && device.flush();
-    }
-    QSaveFile file(pfad);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!musterSchreiben(store, file)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    const std::string text = musterText(store);
+    return replaceFile(pfad, QByteArray(text.data(), qsizetype(text.size())));
 }

@@ -11,10 +11,14 @@
 // in 16 characters, then CR LF.
 std::string plotZeile(float winkel, float gewinn);
 
-// Writes Punkte lines of the main H sweep, then as many of the V sweep; a
-// count of 0 or less writes nothing. Returns false when the device fails.
+// Punkte lines of the main H sweep, then as many of the V sweep; a count of
+// 0 or less gives nothing.
+std::string musterText(const PatternStore& store);
+
+// Writes musterText to the device. Returns false when the device fails.
 bool musterSchreiben(const PatternStore& store, QIODevice& device);
 
-// The same into a file that appears complete or not at all: on failure an
-// existing file of that name is left as it was. A device is written in place.
+// The same into a regular file that appears complete or not at all
+// (replaceFile): on failure an existing file of that name is left as it was,
+// and a device, pipe or folder of that name is refused untouched.
 bool musterSpeichern(const PatternStore& store, const QString& pfad);

@@ -1,7 +1,9 @@
 #include "PatternFile.h"
 
 #include "LineReader.h"
+#include "FileNameBytes.h"
 #include "PatternReader.h"
+#include "RegularFile.h"
 
 #include <QDir>
 
@@ -30,8 +32,8 @@ std::optional<std::vector<DeckTable>> deckDaneben(const QString& pfad)
     const QFileInfo info(pfad);
     for (const char* endung : {".nec", ".NEC"}) {
         const QFileInfo deck(info.dir(), info.completeBaseName() + QLatin1String(endung));
-        QFile file(deck.filePath());
-        if (deck.isFile() && file.open(QIODevice::ReadOnly)) {
+        QFile file;
+        if (openRegularFile(deck.filePath(), file) == OpenResult::Opened) {
             LineReader lines(file);
             return plotTabellen(lines);
         }
@@ -41,12 +43,12 @@ std::optional<std::vector<DeckTable>> deckDaneben(const QString& pfad)
 
 LoadError lauf(const QString& pfad, Muster muster, PatternRun& run)
 {
-    const QFileInfo info(pfad);
-    if (pfad.isEmpty() || !info.exists())
-        return LoadError::NotFound;
-    QFile file(pfad);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        return LoadError::Unreadable;
+    QFile file;
+    switch (openRegularFile(pfad, file)) {
+    case OpenResult::Opened: break;
+    case OpenResult::Missing: return LoadError::NotFound;
+    case OpenResult::NotReadable: return LoadError::Unreadable;
+    }
     const auto deck = istListing(pfad) ? std::nullopt : deckDaneben(pfad);
     LineReader lines(file);
     return fromRead(laufLesen(pfad, lines, muster, deck ? &*deck : nullptr, run));
@@ -83,8 +85,9 @@ LoadError vergleichsmusterLaden(PatternStore& store, const QString& pfad, Patter
 
 LoadError laufLaden(const QString& pfad, PatternRun& run) { return lauf(pfad, Muster::Haupt, run); }
 
-QString ladefehlerText(LoadError error, const QString& pfad)
+QString ladefehlerText(LoadError error, const QString& dateiname)
 {
+    const QString pfad = nameForDisplay(dateiname);
     switch (error) {
     case LoadError::None: return {};
     case LoadError::NotFound: return QStringLiteral("Datei %1 nicht gefunden.").arg(pfad);

@@ -9,12 +9,12 @@
 #include <memory>
 #include <optional>
 
+class MainCommands;
 class frmHaupt;
 
-// One main window, never shown, that draws file after file through its own
-// commands: the open command answered by a script, the mode, plane and unit
-// items, the comparison command and the user label. Message boxes are
-// collected instead of shown.
+// One main window, never shown, that draws file after file through its
+// commands: open, the view, the unit, the comparison and the user label.
+// Message boxes are collected instead of shown.
 class BatchRenderer {
 public:
     explicit BatchRenderer(const RenderOptions& options);
@@ -30,14 +30,11 @@ public:
     // The message-box texts since the last call.
     QStringList takeMessages();
 
-    frmHaupt& window() { return *window_; }
+    MainCommands& commands();
 
 private:
-    class Dialogs;
-
     RenderOptions options_;
     std::unique_ptr<frmHaupt> window_;
-    Dialogs* dialogs_ = nullptr;
     QStringList messages_;
     MessageHandler previous_;
 };

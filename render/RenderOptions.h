@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewChoice.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,8 +9,8 @@
 
 // What lobara-render was asked to draw, from its command line.
 struct RenderOptions {
-    enum class Mode { PolarCentred, PolarOffset, Cartesian };
-    enum class Plane { H, V, HV };
+    using Mode = ViewMode;
+    using Plane = ViewPlane;
     enum class Unit { dBi, dBd };
 
     Mode mode = Mode::PolarCentred;

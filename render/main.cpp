@@ -37,5 +37,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lobara"));
     QApplication::setStyle(new LeanStyle);
+    useShippedFont();
     return renderFiles(*options, out, err);
 }

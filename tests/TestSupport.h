@@ -1,56 +1,13 @@
 #pragma once
 
-#include "CommonDialog.h"
+#include "ScriptedDialogs.h"
 #include "MessageBox.h"
 
 #include <QImage>
 #include <QPoint>
-#include <QPrinter>
 #include <QStringList>
 
 #include <memory>
-
-// Answers the open and save dialogs from a list (an empty answer is a cancel)
-// and keeps the properties each dialog was shown with.
-class ScriptedDialogs : public DialogBackend {
-public:
-    QStringList answers;
-    QList<DialogProperties> opened;
-    QList<DialogProperties> saved;
-    bool printerAnswer = false;
-    QString printerOutput;  // where a confirmed print goes, as PDF
-
-    QString open(DialogProperties& p) override
-    {
-        opened << p;
-        return next();
-    }
-    QString save(DialogProperties& p) override
-    {
-        saved << p;
-        return next();
-    }
-    bool printer(DialogProperties&, QPrinter& printer) override
-    {
-        if (!printerOutput.isEmpty()) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(printerOutput);
-        }
-        return printerAnswer;
-    }
-
-private:
-    QString next() { return answers.isEmpty() ? QString() : answers.takeFirst(); }
-};
-
-// Installs a scripted back end on a dialog object; the dialog owns it.
-inline ScriptedDialogs& scriptDialogs(CommonDialog& dialog)
-{
-    auto owned = std::make_unique<ScriptedDialogs>();
-    ScriptedDialogs& ref = *owned;
-    dialog.setBackend(std::move(owned));
-    return ref;
-}
 
 // Collects message box texts for as long as it lives.
 class MessageRecorder {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks that everything lands
-# where the desktop looks for it: program and atom.gif in lib/lobara with a
+# where the desktop looks for it: program, atom.gif and fonts in lib/lobara with a
 # link on the PATH, the renderer, menu entry, icons, MIME type and man pages.
 set -euo pipefail
 build=$1
+source=$(cd "$(dirname "$0")/.." && pwd)
 dest=$(mktemp -d)
 trap 'rm -rf "$dest"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -18,9 +19,21 @@ root=$dest/usr
 if [ -f "$build/app/atom.gif" ]; then
     cmp -s "$build/app/atom.gif" "$root/lib/lobara/atom.gif" || fail "atom.gif not beside the installed program"
 fi
+[ ! -e "$root/bin/atom.gif" ] || fail "a stray atom.gif in bin/"
+
+for font in LiberationSansNarrow-Regular.ttf LiberationSansNarrow-Bold.ttf LICENSE; do
+    cmp -s "$source/fonts/$font" "$root/lib/lobara/fonts/$font" || fail "fonts/$font not beside the installed program"
+done
 
 [ -x "$root/bin/lobara-render" ] || fail "bin/lobara-render missing"
 QT_QPA_PLATFORM=offscreen "$root/bin/lobara-render" --help | grep -q -- "--compare DATEI" || fail "lobara-render --help"
+# The installed renderer finds the fonts beside lobara: its picture is the build's.
+if [ -x "$build/render/lobara-render" ]; then
+    listing=$source/tests/data/nec2c/yagi3_14_fs361.out
+    "$root/bin/lobara-render" -o "$dest/installed.png" "$listing" >/dev/null || fail "installed lobara-render"
+    "$build/render/lobara-render" -o "$dest/built.png" "$listing" >/dev/null || fail "built lobara-render"
+    cmp -s "$dest/installed.png" "$dest/built.png" || fail "installed lobara-render draws in another font"
+fi
 
 desktop=$root/share/applications/lobara.desktop
 [ -f "$desktop" ] || fail "lobara.desktop missing"

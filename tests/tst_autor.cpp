@@ -3,6 +3,7 @@
 #include "MessageBox.h"
 #include "ModalWindow.h"
 #include "frmAutor.h"
+#include "MainCommands.h"
 #include "frmHaupt.h"
 
 #include <QFile>
@@ -91,7 +92,7 @@ private slots:
         const MessageHandler old = setMessageHandler([&](const QString& t) { messages << t; });
         frmHaupt window;
         bool checked = false;
-        const bool opened = whileModal([&] { window.mnuAutor->trigger(); }, [&](QWidget* w) {
+        const bool opened = whileModal([&] { window.commands().mnuAutor_Click(); }, [&](QWidget* w) {
             auto* autor = qobject_cast<frmAutor*>(w);
             QVERIFY(autor);
             QCOMPARE(autor->parentWidget(), &window);

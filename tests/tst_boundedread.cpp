@@ -187,7 +187,7 @@ private slots:
         QVERIFY(!lines.atEnd());
     }
 
-    // Special files that never end, opened under a pattern file's name.
+    // A device that never ends, under a pattern file's name: not a regular file, so not read at all.
     void devZero_data()
     {
         QTest::addColumn<QString>("name");
@@ -203,8 +203,8 @@ private slots:
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
         const PatternStore vorher = geladen();
         PatternStore s = vorher;
-        QCOMPARE(hauptmusterLaden(s, pfad), LoadError::NoPattern);
-        QCOMPARE(vergleichsmusterLaden(s, pfad), LoadError::NoPattern);
+        QCOMPARE(hauptmusterLaden(s, pfad), LoadError::Unreadable);
+        QCOMPARE(vergleichsmusterLaden(s, pfad), LoadError::Unreadable);
         QCOMPARE(QString::fromStdString(storeDifference(s, vorher)), QString());
     }
 

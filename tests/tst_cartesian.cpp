@@ -3,6 +3,7 @@
 #include "CartesianGeometry.h"
 #include "Diagram.h"
 #include "Palette.h"
+#include "MainCommands.h"
 #include "frmHaupt.h"
 
 #include "TestSupport.h"
@@ -64,9 +65,10 @@ class tst_Cartesian : public QObject {
     Q_OBJECT
 
     std::unique_ptr<frmHaupt> window;
-    PatternStore& store() { return window->store(); }
-    Diagram& diagram() { return window->diagram(); }
-    const QImage& image() { return window->PicDiagramm->image(); }
+    MainCommands& commands() { return window->commands(); }
+    PatternStore& store() { return commands().store(); }
+    Diagram& diagram() { return commands().diagram(); }
+    const QImage& image() { return commands().canvas().image(); }
 
 private slots:
     void init()
@@ -182,7 +184,7 @@ private slots:
         store().GewinnH[index] = -10;
         diagram().KartKurve(QStringLiteral("H"));
         QCOMPARE(xsOnRow(image(), 220, blau), xs);
-        QCOMPARE(window->PicDiagramm->penWidth(), 1);
+        QCOMPARE(commands().canvas().penWidth(), 1);
     }
 
     void fullTraceRunsBetweenTheEnds()
@@ -204,7 +206,7 @@ private slots:
         QCOMPARE(xsOnRow(image(), 60, blau), steps(20, 260, 1));
         QCOMPARE(xsOnRow(image(), 60, rot), steps(277, 517, 1));
         QCOMPARE(xsOnRow(image(), 300, blau).size() + xsOnRow(image(), 300, rot).size(), 0);
-        QCOMPARE(window->PicDiagramm->penWidth(), 1);
+        QCOMPARE(commands().canvas().penWidth(), 1);
     }
 
     void levelsBelowTheMaximum_data()
@@ -228,7 +230,7 @@ private slots:
             store().GewinnH[i] = store().VglGewinnH[i] = 10 - below;
         diagram().KartKurve(QStringLiteral("H"));
         QCOMPARE(ysInColumn(image(), 400, blau), (QList<int>{y, y + 1}));
-        window->PicDiagramm->clear();
+        commands().canvas().clear();
         diagram().KartVergleich(QStringLiteral("H"));
         QCOMPARE(ysInColumn(image(), 400, gruen), QList<int>{y});
     }
@@ -247,20 +249,20 @@ private slots:
             store().VglGewinnH[i] = store().VglGewinnV[i] = 3;
         store().VglGewinnV[90] = -2;
         store().VglMaxGewinn = 3;
-        window->PicDiagramm->setPenWidth(1);
+        commands().canvas().setPenWidth(1);
         diagram().KartVergleich(QStringLiteral("V"));
         QList<int> top = steps(26, 505, 1);
         top.removeOne(385);  // the dip at 90 degrees leaves the row there
         QCOMPARE(xsOnRow(image(), 60, gruen), top);
         QCOMPARE(xsOnRow(image(), 100, gruen), QList<int>{385});
         QCOMPARE(countPixels(image(), blau) + countPixels(image(), rot), 0);
-        QCOMPARE(window->PicDiagramm->penWidth(), 1);
+        QCOMPARE(commands().canvas().penWidth(), 1);
 
         // The pen is the caller's: the comparison never sets it.
-        window->PicDiagramm->clear();
-        window->PicDiagramm->setPenWidth(2);
+        commands().canvas().clear();
+        commands().canvas().setPenWidth(2);
         diagram().KartVergleichHV();
-        QCOMPARE(window->PicDiagramm->penWidth(), 2);
+        QCOMPARE(commands().canvas().penWidth(), 2);
         QCOMPARE(ysInColumn(image(), 100, gruen), (QList<int>{60, 61}));
     }
 
@@ -270,13 +272,13 @@ private slots:
         store().GewinnH[45] = store().VglGewinnH[45] = 1.43749881f;
         diagram().KartKurve(QStringLiteral("H"));
         QCOMPARE(xsOnRow(image(), 130, blau), (QList<int>{325, 326}));  // 2-pixel pen from row 129
-        window->PicDiagramm->clear();
+        commands().canvas().clear();
         diagram().KartVergleich(QStringLiteral("H"));
         QCOMPARE(xsOnRow(image(), 128, gruen), QList<int>{325});
         QCOMPARE(xsOnRow(image(), 129, gruen), QList<int>{});
 
         // 128.50000095 in 64 bits is held as the 32-bit 128.5, which goes to even.
-        window->PicDiagramm->clear();
+        commands().canvas().clear();
         store().GewinnH[45] = std::nextafter(1.4375f, 0.0f);
         diagram().KartKurve(QStringLiteral("H"));
         QCOMPARE(xsOnRow(image(), 129, blau), (QList<int>{325, 326}));
@@ -298,9 +300,9 @@ private slots:
         diagram().KartKurve(letter);
         diagram().KartVergleich(letter);
         QCOMPARE(countPixels(image(), weiss), Canvas::drawingWidth * Canvas::drawingHeight);
-        QCOMPARE(window->labels.LabelDatei->caption(), QStringLiteral(" Datei = muster.plt"));
-        QCOMPARE(window->labels.LabelDateiVergleich->caption(), QStringLiteral(" Datei = vergleich.plt"));
-        QCOMPARE(window->PicDiagramm->penWidth(), 1);
+        QCOMPARE(commands().labels().LabelDatei->caption(), QStringLiteral(" Datei = muster.plt"));
+        QCOMPARE(commands().labels().LabelDateiVergleich->caption(), QStringLiteral(" Datei = vergleich.plt"));
+        QCOMPARE(commands().canvas().penWidth(), 1);
     }
 
     // Values from a file that no pixel can hold leave out the segments at that
@@ -335,7 +337,7 @@ private slots:
         diagram().KartKurve(QStringLiteral("H"));
         QCOMPARE(xsOnRow(image(), 60, blau), row);
         QCOMPARE(countPixels(image(), blau), 2 * row.size());
-        window->PicDiagramm->clear();
+        commands().canvas().clear();
         row.removeOne(506);
         row.removeOne(398);
         diagram().KartVergleich(QStringLiteral("H"));
@@ -371,7 +373,7 @@ private slots:
         store().VglMaxGewinn = big;
         diagram().KartKurve(QStringLiteral("H"));
         QCOMPARE(ysInColumn(image(), 400, blau), (QList<int>{380, 381}));
-        window->PicDiagramm->clear();
+        commands().canvas().clear();
         diagram().KartVergleich(QStringLiteral("H"));
         QCOMPARE(ysInColumn(image(), 400, gruen), QList<int>{380});
     }

@@ -3,6 +3,8 @@
 #include "TestSupport.h"
 #include "MessageBox.h"
 #include "Palette.h"
+#include "CommandByName.h"
+#include "MainCommands.h"
 #include "frmHaupt.h"
 
 #include <QAction>
@@ -30,13 +32,15 @@ struct Menus {
 
 Menus menus(const frmHaupt& w)
 {
-    return {w.mnuDateiVergleichen->isEnabled(), w.mnuVergleichen->isEnabled(), w.mnuvergleichlöschen->isEnabled()};
+    const ViewState& v = w.commands().view();
+    return {v.DateiVergleichenEnabled, v.VergleichenEnabled, v.vergleichloeschenEnabled};
 }
 
 // A main window with the dialog scripted and message boxes recorded.
 struct Fenster {
     frmHaupt w;
-    ScriptedDialogs* dialog = &scriptDialogs(w.cdlAllgemein);
+    MainCommands& c = w.commands();
+    ScriptedDialogs* dialog = &scriptDialogs(c.dialog());
     QStringList meldungen;
     MessageHandler alt = setMessageHandler([this](const QString& t) { meldungen << t; });
     ~Fenster() { setMessageHandler(alt); }
@@ -44,14 +48,14 @@ struct Fenster {
     void hauptdatei(const QString& pfad)
     {
         dialog->answers << pfad;
-        w.mnuDateiÖffnen->trigger();
+        c.mnuDateiOeffnen_Click();
     }
     void vergleichsdatei(const QString& pfad)
     {
         dialog->answers << pfad;
-        w.mnuDateiVergleichen->trigger();
+        c.mnuDateiVergleichen_Click();
     }
-    QImage bild() const { return w.PicDiagramm->image(); }
+    QImage bild() const { return c.canvas().image(); }
 };
 
 }  // namespace
@@ -67,12 +71,12 @@ private slots:
         QCOMPARE(menus(f.w), (Menus{true, false, false}));
         f.vergleichsdatei(dipol);
         QCOMPARE(menus(f.w), (Menus{true, true, true}));
-        f.w.mnuvergleichlöschen->trigger();
+        f.c.mnuvergleichloeschen_Click();
         QCOMPARE(menus(f.w), (Menus{false, false, false}));
 
-        // Disabled items do nothing until a main file is read again.
+        // Disabled items do nothing until a main file is read again: the menu runs no command.
         f.dialog->answers << yagi;
-        f.w.mnuDateiVergleichen->trigger();
+        f.w.findChild<QAction*>(QStringLiteral("mnuDateiVergleichen"))->trigger();
         QCOMPARE(f.dialog->answers.size(), 1);
         f.dialog->answers.clear();
         f.hauptdatei(yagi);
@@ -83,8 +87,8 @@ private slots:
     {
         Fenster f;
         f.hauptdatei(yagi);
-        f.w.cdlAllgemein.FilterIndex = 3;
-        f.w.cdlAllgemein.Flags = 0;
+        f.c.dialog().FilterIndex = 3;
+        f.c.dialog().Flags = 0;
         f.vergleichsdatei(dipol);
         const DialogProperties p = f.dialog->opened.last();
         QCOMPARE(p.DialogTitle, QString("Öffnen einer NEC81-Datei"));
@@ -97,7 +101,7 @@ private slots:
     void polarComparisonCoversMainTraces()
     {
         Fenster f;
-        f.w.mnuHV->setChecked(true);
+        f.c.view().HV = true;
         f.hauptdatei(yagi);
         const QImage vorher = f.bild();
         const QList<QPoint> h = pixelsOf(vorher, blau);
@@ -108,8 +112,8 @@ private slots:
         const QImage nachher = f.bild();
         QCOMPARE(pixelsOf(nachher, gruen), h);
         QCOMPARE(pixelsOf(nachher, hellgruen), v);
-        QCOMPARE(f.w.labels.LabelDateiVergleich->text(), f.w.labels.LabelDatei->text());
-        QCOMPARE(f.w.labels.LabelGewinnvergleich->text(), f.w.labels.LabelGewinn->text());
+        QCOMPARE(f.c.labels().LabelDateiVergleich->text(), f.c.labels().LabelDatei->text());
+        QCOMPARE(f.c.labels().LabelGewinnvergleich->text(), f.c.labels().LabelGewinn->text());
         QVERIFY(f.meldungen.isEmpty());
     }
 
@@ -127,8 +131,8 @@ private slots:
         QFETCH(QString, ebene);
         Fenster f;
         f.hauptdatei(yagi);
-        f.w.mnuKartesisch->trigger();
-        f.w.findChild<QAction*>(ebene)->trigger();
+        f.c.mnuKartesisch_Click();
+        (f.c.*commandNamed(ebene))();
         const QImage vorher = f.bild();
         f.vergleichsdatei(yagi);
         const QList<QPoint> gruenerZug = pixelsOf(f.bild(), rgbNumber(65280));
@@ -142,14 +146,14 @@ private slots:
         QVERIFY(aufHaupt >= gruenerZug.size() * 99 / 100);
         QVERIFY(links && rechts);
         QVERIFY(std::any_of(gruenerZug.begin(), gruenerZug.end(), [](QPoint p) { return p.y() == 60; }));
-        QCOMPARE(f.w.PicDiagramm->penWidth(), 1);
+        QCOMPARE(f.c.canvas().penWidth(), 1);
     }
 
     void cartesianComparisonUsesItsOwnMaximum()
     {
         Fenster f;
         f.hauptdatei(dipol);
-        f.w.mnuKartesisch->trigger();
+        f.c.mnuKartesisch_Click();
         f.vergleichsdatei(yagi);
         QCOMPARE(f.bild().pixel(265, 60), rgbNumber(65280));
     }
@@ -175,17 +179,17 @@ private slots:
         for (const QPoint& p : erste)
             QVERIFY(beide.contains(p));
         QVERIFY(beide.size() > erste.size());
-        QCOMPARE(f.w.labels.LabelDateiVergleich->text(), QString(" Datei = dipole14_fs181.out"));
-        QCOMPARE(f.w.store().VglPfad, dipol);
+        QCOMPARE(f.c.labels().LabelDateiVergleich->text(), QString(" Datei = dipole14_fs181.out"));
+        QCOMPARE(f.c.store().VglPfad, dipol);
     }
 
     void comparisonHalfPatternSetsPunkteAndIsCompleted()
     {
         Fenster f;
         f.hauptdatei(yagi);
-        QCOMPARE(f.w.store().Punkte, std::int16_t(361));
+        QCOMPARE(f.c.store().Punkte, std::int16_t(361));
         f.vergleichsdatei(dipol);
-        const PatternStore& s = f.w.store();
+        const PatternStore& s = f.c.store();
         QCOMPARE(s.Punkte, std::int16_t(181));
         QCOMPARE(s.VglGewinnH[181], s.VglGewinnH[179]);
         QCOMPARE(s.VglWinkelV[360], 360.0f);
@@ -197,15 +201,15 @@ private slots:
         f.hauptdatei(yagi);
         f.vergleichsdatei(dipol);
         const QImage gezeichnet = f.bild();
-        const QString caption = f.w.labels.LabelDateiVergleich->text();
+        const QString caption = f.c.labels().LabelDateiVergleich->text();
 
         f.hauptdatei(yagi);  // clears the canvas
         QVERIFY(pixelsOf(f.bild(), gruen).isEmpty());
-        QCOMPARE(f.w.labels.LabelDateiVergleich->text(), caption);
+        QCOMPARE(f.c.labels().LabelDateiVergleich->text(), caption);
 
-        f.w.mnuVergleichen->trigger();
+        f.c.mnuVergleichen_Click();
         QCOMPARE(f.bild(), gezeichnet);
-        f.w.mnuVergleichen->trigger();
+        f.c.mnuVergleichen_Click();
         QCOMPARE(f.bild(), gezeichnet);
     }
 
@@ -215,8 +219,8 @@ private slots:
         f.hauptdatei(yagi);
         f.vergleichsdatei(yagi);
         f.hauptdatei(dipol);  // Punkte becomes 181
-        f.w.mnuVergleichen->trigger();
-        const PatternStore& s = f.w.store();
+        f.c.mnuVergleichen_Click();
+        const PatternStore& s = f.c.store();
         for (int i = 0; i <= 180; ++i)
             QCOMPARE(s.VglGewinnH[180 + i], s.VglGewinnH[180 - i]);
     }
@@ -227,14 +231,14 @@ private slots:
         f.hauptdatei(yagi);
         f.vergleichsdatei(dipol);
         const QImage bild = f.bild();
-        const PatternStore vorher = f.w.store();
-        f.w.mnuvergleichlöschen->trigger();
-        QCOMPARE(f.w.labels.LabelDateiVergleich->text(), QString());
-        QCOMPARE(f.w.labels.LabelGewinnvergleich->text(), QString());
+        const PatternStore vorher = f.c.store();
+        f.c.mnuvergleichloeschen_Click();
+        QCOMPARE(f.c.labels().LabelDateiVergleich->text(), QString());
+        QCOMPARE(f.c.labels().LabelGewinnvergleich->text(), QString());
         QCOMPARE(f.bild(), bild);
-        QCOMPARE(f.w.store().VglGewinnH, vorher.VglGewinnH);
-        QCOMPARE(f.w.store().VglMaxGewinn, vorher.VglMaxGewinn);
-        QCOMPARE(f.w.store().VglPfad, vorher.VglPfad);
+        QCOMPARE(f.c.store().VglGewinnH, vorher.VglGewinnH);
+        QCOMPARE(f.c.store().VglMaxGewinn, vorher.VglMaxGewinn);
+        QCOMPARE(f.c.store().VglPfad, vorher.VglPfad);
     }
 
     void cancelEmptiesVglPfadOnly()
@@ -243,20 +247,20 @@ private slots:
         f.hauptdatei(yagi);
         f.vergleichsdatei(dipol);
         const QImage bild = f.bild();
-        const PatternStore vorher = f.w.store();
-        const QString caption = f.w.labels.LabelDateiVergleich->text();
+        const PatternStore vorher = f.c.store();
+        const QString caption = f.c.labels().LabelDateiVergleich->text();
 
         f.vergleichsdatei(QString());
-        QCOMPARE(f.w.store().VglPfad, QString());
+        QCOMPARE(f.c.store().VglPfad, QString());
         QCOMPARE(f.bild(), bild);
         QCOMPARE(menus(f.w), (Menus{true, true, true}));
-        QCOMPARE(f.w.store().VglGewinnH, vorher.VglGewinnH);
-        QCOMPARE(f.w.store().Punkte, vorher.Punkte);
-        QCOMPARE(f.w.labels.LabelDateiVergleich->text(), caption);
+        QCOMPARE(f.c.store().VglGewinnH, vorher.VglGewinnH);
+        QCOMPARE(f.c.store().Punkte, vorher.Punkte);
+        QCOMPARE(f.c.labels().LabelDateiVergleich->text(), caption);
         QVERIFY(f.meldungen.isEmpty());
 
-        f.w.mnuVergleichen->trigger();
-        QCOMPARE(f.w.labels.LabelDateiVergleich->text(), QString(" Datei = "));
+        f.c.mnuVergleichen_Click();
+        QCOMPARE(f.c.labels().LabelDateiVergleich->text(), QString(" Datei = "));
         QCOMPARE(f.bild(), bild);
     }
 
@@ -282,15 +286,15 @@ private slots:
         f.hauptdatei(yagi);
         f.vergleichsdatei(dipol);
         const QImage bild = f.bild();
-        const PatternStore vorher = f.w.store();
-        const QString caption = f.w.labels.LabelDateiVergleich->text();
+        const PatternStore vorher = f.c.store();
+        const QString caption = f.c.labels().LabelDateiVergleich->text();
 
         f.vergleichsdatei(pfad);
         QCOMPARE(f.meldungen.size(), 1);
         QVERIFY(f.meldungen.first().contains(pfad));
         QCOMPARE(f.bild(), bild);
         QCOMPARE(menus(f.w), (Menus{true, true, true}));
-        const PatternStore& s = f.w.store();
+        const PatternStore& s = f.c.store();
         QCOMPARE(s.VglWinkelH, vorher.VglWinkelH);
         QCOMPARE(s.VglGewinnH, vorher.VglGewinnH);
         QCOMPARE(s.VglWinkelV, vorher.VglWinkelV);
@@ -298,7 +302,7 @@ private slots:
         QCOMPARE(s.VglMaxGewinn, vorher.VglMaxGewinn);
         QCOMPARE(s.VglPfad, vorher.VglPfad);
         QCOMPARE(s.Punkte, vorher.Punkte);
-        QCOMPARE(f.w.labels.LabelDateiVergleich->text(), caption);
+        QCOMPARE(f.c.labels().LabelDateiVergleich->text(), caption);
 
         // The main open command tells the same.
         f.hauptdatei(pfad);

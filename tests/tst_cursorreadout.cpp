@@ -2,6 +2,7 @@
 #include "CursorReadout.h"
 #include "TestSupport.h"
 #include "StatusBar.h"
+#include "MainCommands.h"
 #include "frmHaupt.h"
 
 #include <QAction>
@@ -15,20 +16,21 @@ const QString yagi = QStringLiteral(LOBARA_TEST_DATA "/nec81/yagi3_14_fs361.plt"
 void bewegen(frmHaupt& w, int x, int y)
 {
     QMouseEvent move(QEvent::MouseMove, QPointF(x, y), QPointF(x, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w.PicDiagramm->surface(), &move);
+    QCoreApplication::sendEvent(w.commands().canvas().surface(), &move);
 }
 
 // Sets the marks and radius a view command leaves behind.
 void ansicht(frmHaupt& w, const QString& view)
 {
-    w.mnuPolar_z->setChecked(view == "centred");
-    w.mnuPolar_v->setChecked(view == "offset");
-    w.mnuKartesisch->setChecked(view.startsWith("cartesian"));
+    ViewState& v = w.commands().view();
+    v.Polar_z = view == "centred";
+    v.Polar_v = view == "offset";
+    v.Kartesisch = view.startsWith("cartesian");
     const bool hv = view == "cartesian H + V";
-    w.mnuHV->setChecked(hv);
-    w.mnuHorizontal->setChecked(!hv);
-    w.mnuvertikal->setChecked(false);
-    w.store().Radius = view == "offset" ? 440 : 200;
+    v.HV = hv;
+    v.Horizontal = !hv;
+    v.vertikal = false;
+    w.commands().store().Radius = view == "offset" ? 440 : 200;
 }
 
 }  // namespace
@@ -135,35 +137,38 @@ private slots:
         QFETCH(int, x);
         QFETCH(int, y);
         frmHaupt w;
-        scriptDialogs(w.cdlAllgemein).answers << yagi;
-        w.mnuDateiÖffnen->trigger();
+        MainCommands& c = w.commands();
+        scriptDialogs(c.dialog()).answers << yagi;
+        c.mnuDateiOeffnen_Click();
         ansicht(w, view);
         bewegen(w, x, y);
-        QTEST(w.StatusBar1->panelText(4), "angle");
-        QTEST(w.StatusBar1->panelText(5), "level");
+        QTEST(c.statusBar().panelText(4), "angle");
+        QTEST(c.statusBar().panelText(5), "level");
     }
 
     void noFileNoReadout()
     {
         frmHaupt w;
+        MainCommands& c = w.commands();
         for (const char* view : {"centred", "offset", "cartesian", "cartesian H + V"}) {
             ansicht(w, view);
             bewegen(w, 300, 52);
-            QCOMPARE(w.StatusBar1->panelText(4), QString("° "));
-            QCOMPARE(w.StatusBar1->panelText(5), QString("dB"));
+            QCOMPARE(c.statusBar().panelText(4), QString("° "));
+            QCOMPARE(c.statusBar().panelText(5), QString("dB"));
         }
     }
 
     void cancelledOpenFreezesReadout()
     {
         frmHaupt w;
-        scriptDialogs(w.cdlAllgemein).answers << yagi << QString();
-        w.mnuDateiÖffnen->trigger();
+        MainCommands& c = w.commands();
+        scriptDialogs(c.dialog()).answers << yagi << QString();
+        c.mnuDateiOeffnen_Click();
         bewegen(w, 366, 206);
-        w.mnuDateiÖffnen->trigger();
+        c.mnuDateiOeffnen_Click();
         bewegen(w, 267, 207);
-        QCOMPARE(w.StatusBar1->panelText(4), QString(" 0° "));
-        QCOMPARE(w.StatusBar1->panelText(5), QString("-6.1dB"));
+        QCOMPARE(c.statusBar().panelText(4), QString(" 0° "));
+        QCOMPARE(c.statusBar().panelText(5), QString("-6.1dB"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "ModalWindow.h"
 #include "frmBeschriftung.h"
 #include "TestSupport.h"
+#include "MainCommands.h"
 #include "frmHaupt.h"
 #include "frmHilfe.h"
 
@@ -39,8 +40,8 @@ void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent:
 // Whether the user label's strip of the canvas, as the user sees it, holds any text.
 bool labelTextShows(const frmHaupt& window)
 {
-    const QImage shot = window.PicDiagramm->snapshot();
-    const QRect strip = window.labels.Label_Beschriftung->geometry().intersected(shot.rect());
+    const QImage shot = window.commands().canvas().snapshot();
+    const QRect strip = window.commands().labels().Label_Beschriftung->geometry().intersected(shot.rect());
     for (int y = strip.top(); y <= strip.bottom(); ++y)
         for (int x = strip.left(); x <= strip.right(); ++x)
             if (qGray(shot.pixel(x, y)) < 128)
@@ -72,13 +73,14 @@ private slots:
     void labelEditedWhileHiddenShowsOnSichtbar()
     {
         frmHaupt window;
-        CanvasLabel* label = window.labels.Label_Beschriftung;
+        MainCommands& c = window.commands();
+        CanvasLabel* label = c.labels().Label_Beschriftung;
         QVERIFY(label->isHidden());
-        QVERIFY(window.mnuUnsichtbar->isChecked());
-        QVERIFY(!window.mnuSichtbar->isChecked());
+        QVERIFY(c.view().Unsichtbar);
+        QVERIFY(!c.view().Sichtbar);
         QVERIFY(!labelTextShows(window));
 
-        window.mnuBeschiftung->trigger();
+        c.mnuBeschiftung_Click();
         frmBeschriftung* form = labelWindow();
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), QString("Beschriftung:"));
@@ -91,70 +93,74 @@ private slots:
         QCOMPARE(label->caption(), QString("Yagi 3 Elemente"));
         QVERIFY(label->isHidden());
 
-        window.mnuSichtbar->trigger();
+        c.mnuSichtbar_Click();
         QVERIFY(!label->isHidden());
-        QVERIFY(window.mnuSichtbar->isChecked());
-        QVERIFY(!window.mnuUnsichtbar->isChecked());
+        QVERIFY(c.view().Sichtbar);
+        QVERIFY(!c.view().Unsichtbar);
         QVERIFY(labelTextShows(window));
 
         // Again: nothing changes.
-        window.mnuSichtbar->trigger();
+        c.mnuSichtbar_Click();
         QVERIFY(!label->isHidden());
-        QVERIFY(window.mnuSichtbar->isChecked());
-        QVERIFY(!window.mnuUnsichtbar->isChecked());
+        QVERIFY(c.view().Sichtbar);
+        QVERIFY(!c.view().Unsichtbar);
 
         // The next opening starts from the stored text.
-        window.mnuBeschiftung->trigger();
+        c.mnuBeschiftung_Click();
         QCOMPARE(labelWindow()->Text1->text(), QString("Yagi 3 Elemente"));
 
-        window.mnuUnsichtbar->trigger();
+        c.mnuUnsichtbar_Click();
         QVERIFY(label->isHidden());
-        QVERIFY(window.mnuUnsichtbar->isChecked());
-        QVERIFY(!window.mnuSichtbar->isChecked());
+        QVERIFY(c.view().Unsichtbar);
+        QVERIFY(!c.view().Sichtbar);
         QVERIFY(!labelTextShows(window));
     }
 
     void textBoxTakesFiftyCharacters()
     {
         frmHaupt window;
-        window.mnuBeschiftung->trigger();
+        MainCommands& c = window.commands();
+        c.mnuBeschiftung_Click();
         frmBeschriftung* form = labelWindow();
         QVERIFY(form);
         form->Text1->clear();
         QTest::keyClicks(form->Text1, QString(50, QChar('a')) + "b");
         QCOMPARE(form->Text1->text(), QString(50, QChar('a')));
         QTest::mouseClick(form->okButton, Qt::LeftButton);
-        QCOMPARE(window.labels.Label_Beschriftung->caption(), QString(50, QChar('a')));
+        QCOMPARE(c.labels().Label_Beschriftung->caption(), QString(50, QChar('a')));
     }
 
     void emptyTextGivesAnEmptyLabel()
     {
         frmHaupt window;
-        window.mnuBeschiftung->trigger();
+        MainCommands& c = window.commands();
+        c.mnuBeschiftung_Click();
         labelWindow()->Text1->clear();
         labelWindow()->okButton->click();
-        QCOMPARE(window.labels.Label_Beschriftung->caption(), QString());
+        QCOMPARE(c.labels().Label_Beschriftung->caption(), QString());
     }
 
     void closeBoxKeepsTheCaption()
     {
         frmHaupt window;
-        window.mnuBeschiftung->trigger();
+        MainCommands& c = window.commands();
+        c.mnuBeschiftung_Click();
         frmBeschriftung* form = labelWindow();
         QVERIFY(form);
         form->Text1->setText("verworfen");
         form->close();
         deleteClosedWindows();
         QVERIFY(openLabelWindows().isEmpty());
-        QCOMPARE(window.labels.Label_Beschriftung->caption(), QString(">> kelvor <<"));
+        QCOMPARE(c.labels().Label_Beschriftung->caption(), QString(">> kelvor <<"));
     }
 
     void labelWindowIsOpenedOnce()
     {
         frmHaupt window;
-        window.mnuBeschiftung->trigger();
+        MainCommands& c = window.commands();
+        c.mnuBeschiftung_Click();
         labelWindow()->Text1->setText("halb fertig");
-        window.mnuBeschiftung->trigger();
+        c.mnuBeschiftung_Click();
         QCOMPARE(openLabelWindows().size(), 1);
         QCOMPARE(labelWindow()->Text1->text(), QString("halb fertig"));
         QVERIFY(!labelWindow()->parentWidget());
@@ -163,34 +169,36 @@ private slots:
     void closingTheMainWindowClosesTheLabelWindow()
     {
         frmHaupt window;
+        MainCommands& c = window.commands();
         window.show();
-        window.mnuBeschiftung->trigger();
+        c.mnuBeschiftung_Click();
         labelWindow()->Text1->setText("verloren");
         window.close();
         deleteClosedWindows();
         QVERIFY(openLabelWindows().isEmpty());
         QVERIFY(!window.isVisible());
-        QCOMPARE(window.labels.Label_Beschriftung->caption(), QString(">> kelvor <<"));
+        QCOMPARE(c.labels().Label_Beschriftung->caption(), QString(">> kelvor <<"));
     }
 
     void endeClosesEveryWindow()
     {
         frmHaupt window;
+        MainCommands& c = window.commands();
         window.show();
-        window.mnuBeschiftung->trigger();
+        c.mnuBeschiftung_Click();
         labelWindow()->Text1->setText("verloren");
-        window.mnuEnde->trigger();
+        c.mnuEnde_Click();
         deleteClosedWindows();
         QVERIFY(openLabelWindows().isEmpty());
         QVERIFY(!window.isVisible());
-        QCOMPARE(window.labels.Label_Beschriftung->caption(), QString(">> kelvor <<"));
+        QCOMPARE(c.labels().Label_Beschriftung->caption(), QString(">> kelvor <<"));
     }
 
     void hilfeNamesTheCardLines()
     {
         frmHaupt window;
         QStringList texts;
-        const bool opened = whileModal([&] { window.mnuHilfe->trigger(); }, [&](QWidget* w) {
+        const bool opened = whileModal([&] { window.commands().mnuHilfe_Click(); }, [&](QWidget* w) {
             auto* hilfe = qobject_cast<frmHilfe*>(w);
             QVERIFY(hilfe);
             QCOMPARE(hilfe->parentWidget(), &window);
@@ -234,11 +242,12 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(file);
         frmHaupt window;
-        window.mnuSichtbar->trigger();
-        ScriptedDialogs& dialogs = scriptDialogs(window.cdlAllgemein);
+        MainCommands& c = window.commands();
+        c.mnuSichtbar_Click();
+        ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
         dialogs.printerOutput = pdf;
         dialogs.printerAnswer = confirm;
-        window.nmuDrucken->trigger();
+        c.nmuDrucken_Click();
         QCOMPARE(messages, expectedMessages);
         QCOMPARE(QFile::exists(pdf), printed);
         if (!printed)

@@ -7,6 +7,7 @@
 #include "StatusBar.h"
 #include "StoreDifference.h"
 #include "TestSupport.h"
+#include "MainCommands.h"
 #include "frmHaupt.h"
 
 #include <QAction>
@@ -22,21 +23,27 @@ const QString hostile = QStringLiteral(LOBARA_TEST_DATA "/hostile/");
 // What the user sees of the main window, label by label.
 QStringList sichtbareTexte(frmHaupt& w)
 {
+    MainCommands& c = w.commands();
     QStringList out;
-    for (const CanvasLabel* l : w.PicDiagramm->surface()->findChildren<CanvasLabel*>()) {
+    for (const CanvasLabel* l : c.canvas().surface()->findChildren<CanvasLabel*>()) {
         const QRect g = l->geometry();
         out << QStringLiteral("%1 %2 %3,%4 %5x%6")
-                   .arg(l->objectName(), l->isVisibleTo(w.PicDiagramm->surface()) ? l->caption() : QStringLiteral("-"))
+                   .arg(l->objectName(), l->isVisibleTo(c.canvas().surface()) ? l->caption() : QStringLiteral("-"))
                    .arg(g.x())
                    .arg(g.y())
                    .arg(g.width())
                    .arg(g.height());
     }
     for (int p = 1; p <= 6; ++p)
-        out << w.StatusBar1->panelText(p);
-    for (const QAction* a : {w.mnuDateiVergleichen, w.mnuVergleichen, w.mnuvergleichlöschen})
-        out << a->text() + (a->isEnabled() ? QStringLiteral(" an") : QStringLiteral(" aus"));
-    out << w.Label_MaxWi->text();
+        out << c.statusBar().panelText(p);
+    const ViewState& v = c.view();
+    const std::pair<const char*, bool> vergleich[] = {{"mnuDateiVergleichen", v.DateiVergleichenEnabled},
+                                                      {"mnuVergleichen", v.VergleichenEnabled},
+                                                      {"mnuvergleichlöschen", v.vergleichloeschenEnabled}};
+    for (const auto& [name, an] : vergleich)
+        out << w.findChild<QAction*>(QString::fromUtf8(name))->text()
+                   + (an ? QStringLiteral(" an") : QStringLiteral(" aus"));
+    out << w.findChild<QLabel*>(QStringLiteral("Label_MaxWi"))->text();
     return out;
 }
 
@@ -50,7 +57,8 @@ struct Zustand {
 
 Zustand zustand(frmHaupt& w)
 {
-    return {w.PicDiagramm->image(), w.PicDiagramm->snapshot(), sichtbareTexte(w), w.store()};
+    MainCommands& c = w.commands();
+    return {c.canvas().image(), c.canvas().snapshot(), sichtbareTexte(w), c.store()};
 }
 
 QString keinDiagramm(const QString& pfad)
@@ -107,14 +115,15 @@ private slots:
         QFETCH(QString, pfad);
         QFETCH(QString, meldung);
         frmHaupt w;
-        ScriptedDialogs& dialogs = scriptDialogs(w.cdlAllgemein);
+        MainCommands& c = w.commands();
+        ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
         dialogs.answers << QStringLiteral(LOBARA_TEST_DATA "/nec81/yagi3_14_fs361.out");
-        w.mnuDateiÖffnen->trigger();
+        c.mnuDateiOeffnen_Click();
         QCOMPARE(meldungen_, QStringList());
         const Zustand vorher = zustand(w);
 
         dialogs.answers << pfad;
-        w.mnuDateiÖffnen->trigger();
+        c.mnuDateiOeffnen_Click();
         QCOMPARE(meldungen_, QStringList{meldung});
         meldungen_.clear();
         unveraendert(w, vorher);
@@ -127,16 +136,17 @@ private slots:
         QFETCH(QString, pfad);
         QFETCH(QString, meldung);
         frmHaupt w;
-        ScriptedDialogs& dialogs = scriptDialogs(w.cdlAllgemein);
+        MainCommands& c = w.commands();
+        ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
         dialogs.answers << QStringLiteral(LOBARA_TEST_DATA "/nec81/yagi3_14_gnd.out")
                         << QStringLiteral(LOBARA_TEST_DATA "/nec81/dipole14_fs181.plt");
-        w.mnuDateiÖffnen->trigger();
-        w.mnuDateiVergleichen->trigger();
+        c.mnuDateiOeffnen_Click();
+        c.mnuDateiVergleichen_Click();
         QCOMPARE(meldungen_, QStringList());
         const Zustand vorher = zustand(w);
 
         dialogs.answers << pfad;
-        w.mnuDateiVergleichen->trigger();
+        c.mnuDateiVergleichen_Click();
         QCOMPARE(meldungen_, QStringList{meldung});
         meldungen_.clear();
         unveraendert(w, vorher);
@@ -158,10 +168,10 @@ private slots:
 private:
     static void unveraendert(frmHaupt& w, const Zustand& vorher)
     {
-        QVERIFY(w.PicDiagramm->image() == vorher.zeichnung);
-        QVERIFY(w.PicDiagramm->snapshot() == vorher.bild);
+        QVERIFY(w.commands().canvas().image() == vorher.zeichnung);
+        QVERIFY(w.commands().canvas().snapshot() == vorher.bild);
         QCOMPARE(sichtbareTexte(w), vorher.texte);
-        QCOMPARE(QString::fromStdString(storeDifference(w.store(), vorher.store)), QString());
+        QCOMPARE(QString::fromStdString(storeDifference(w.commands().store(), vorher.store)), QString());
     }
 
     QTemporaryDir dir_;

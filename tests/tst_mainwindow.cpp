@@ -2,6 +2,7 @@
 // command-line start and every way a file can fail to open.
 #include "Canvas.h"
 #include "CanvasLabel.h"
+#include "MainCommands.h"
 #include "StatusBar.h"
 #include "TestSupport.h"
 #include "frmHaupt.h"
@@ -15,6 +16,9 @@
 
 namespace {
 
+// A menu item as the user finds it.
+QAction* item(frmHaupt& w, const char* name) { return w.findChild<QAction*>(QString::fromUtf8(name)); }
+
 // Everything of the window that a failed open must leave as it was.
 struct Seen {
     QImage canvas;
@@ -27,14 +31,14 @@ struct Seen {
 
     static Seen of(frmHaupt& w)
     {
-        const DiagramLabels& l = w.labels;
-        return {w.PicDiagramm->image().copy(),
+        const DiagramLabels& l = w.commands().labels();
+        return {w.commands().canvas().image().copy(),
                 {l.LabelDatei->text(), l.LabelGewinn->text(), l.Label_3DB_H->text(), l.Label_3dB_V->text()},
-                w.store().DateiPfad,
-                w.store().Punkte,
-                w.store().MaxGewinn,
-                w.StatusBar1->panelText(2),
-                w.mnuDateiVergleichen->isEnabled()};
+                w.commands().store().DateiPfad,
+                w.commands().store().Punkte,
+                w.commands().store().MaxGewinn,
+                w.commands().statusBar().panelText(2),
+                item(w, "mnuDateiVergleichen")->isEnabled()};
     }
     bool operator==(const Seen&) const = default;
 };
@@ -42,7 +46,7 @@ struct Seen {
 void open(frmHaupt& w, ScriptedDialogs& dialogs, const QString& pfad)
 {
     dialogs.answers << pfad;
-    w.mnuDateiÖffnen->trigger();
+    item(w, "mnuDateiÖffnen")->trigger();
 }
 
 }  // namespace
@@ -53,26 +57,27 @@ private slots:
     void startsEmpty()
     {
         frmHaupt w;
+        MainCommands& c = w.commands();
         QCOMPARE(w.windowTitle(), QString(" LOBARA32  Beta-Version 01.08 (kelvor)"));
-        QCOMPARE(w.PicDiagramm->image().size(), QSize(533, 413));
-        QVERIFY(!hasPixel(w.PicDiagramm->image(), qRgb(0, 0, 0)));
-        QCOMPARE(w.store().Radius, 200.0f);
+        QCOMPARE(c.canvas().image().size(), QSize(533, 413));
+        QVERIFY(!hasPixel(c.canvas().image(), qRgb(0, 0, 0)));
+        QCOMPARE(c.store().Radius, 200.0f);
         const QStringList panels = {"Status:", "0", "", "° ", "dB", ""};
         for (int i = 0; i < panels.size(); ++i)
-            QCOMPARE(w.StatusBar1->panelText(i + 1), panels[i]);
-        QVERIFY(!w.StatusBar1->panelText(7).isEmpty());
-        QVERIFY(!w.StatusBar1->panelText(8).isEmpty());
-        for (QAction* a : {w.mnuPolar_z, w.mnuHorizontal, w.mnudBD, w.mnuUnsichtbar})
-            QVERIFY2(a->isChecked(), qPrintable(a->objectName()));
-        for (QAction* a : {w.mnuPolar_v, w.mnuKartesisch, w.mnuvertikal, w.mnuHV, w.mnudBi, w.mnuSichtbar})
-            QVERIFY2(!a->isChecked(), qPrintable(a->objectName()));
-        for (QAction* a : {w.mnuDateiVergleichen, w.mnuVergleichen, w.mnuvergleichlöschen})
-            QVERIFY(!a->isEnabled());
-        QCOMPARE(w.labels.Label_Beschriftung->text(), QString(">> kelvor <<"));
-        QVERIFY(!w.labels.Label_Beschriftung->isVisibleTo(w.PicDiagramm));
-        for (CanvasLabel* l : w.labels.LabelWI)
-            QVERIFY(!l->isVisibleTo(w.PicDiagramm));
-        QVERIFY(w.labels.LabelDatei->text().isEmpty());
+            QCOMPARE(c.statusBar().panelText(i + 1), panels[i]);
+        QVERIFY(!c.statusBar().panelText(7).isEmpty());
+        QVERIFY(!c.statusBar().panelText(8).isEmpty());
+        for (const char* name : {"mnuPolar_z", "mnuHorizontal", "mnudBD", "mnuUnsichtbar"})
+            QVERIFY2(item(w, name)->isChecked(), name);
+        for (const char* name : {"mnuPolar_v", "mnuKartesisch", "mnuvertikal", "mnuHV", "mnudBi", "mnuSichtbar"})
+            QVERIFY2(!item(w, name)->isChecked(), name);
+        for (const char* name : {"mnuDateiVergleichen", "mnuVergleichen", "mnuvergleichlöschen"})
+            QVERIFY2(!item(w, name)->isEnabled(), name);
+        QCOMPARE(c.labels().Label_Beschriftung->text(), QString(">> kelvor <<"));
+        QVERIFY(!c.labels().Label_Beschriftung->isVisibleTo(&c.canvas()));
+        for (CanvasLabel* l : c.labels().LabelWI)
+            QVERIFY(!l->isVisibleTo(&c.canvas()));
+        QVERIFY(c.labels().LabelDatei->text().isEmpty());
     }
 
     void menus_data()
@@ -107,15 +112,47 @@ private slots:
     {
         frmHaupt w;
         QStringList titles;
-        for (QMenu* m : {w.mnuDatei, w.mnuMode, w.mnuEbene, w.mnuDvergleich, w.mnuEinheit, w.mnuExtras, w.mnuFrageZ})
-            titles << m->title();
+        for (const char* m :
+             {"mnuDatei", "mnuMode", "mnuEbene", "mnuDvergleich", "mnuEinheit", "mnuExtras", "mnuFrageZ"})
+            titles << w.findChild<QMenu*>(QLatin1String(m))->title();
         QCOMPARE(titles, QStringList({"&Datei", "&Mode", "&Ebene", "&Vergleichen", "&Einheit", "&Extras", "&?"}));
+    }
+
+    // Each checkable item runs its command, and the menus then show the marks it left.
+    void itemsShowTheMarksTheirCommandLeaves_data()
+    {
+        QTest::addColumn<QString>("items");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("offset") << "mnuPolar_v" << "mnuPolar_v mnuHorizontal mnudBD mnuUnsichtbar";
+        QTest::newRow("cartesian")
+            << "mnuKartesisch" << "mnuKartesisch mnuHorizontal mnudBD mnuUnsichtbar";
+        QTest::newRow("both planes") << "mnuHV" << "mnuPolar_z mnuHV mnudBD mnuUnsichtbar";
+        QTest::newRow("vertical, then centred")
+            << "mnuvertikal mnuPolar_z" << "mnuPolar_z mnuvertikal mnudBD mnuUnsichtbar";
+        QTest::newRow("dBi") << "mnudBi" << "mnuPolar_z mnuHorizontal mnudBi mnuUnsichtbar";
+        QTest::newRow("label shown") << "mnuSichtbar" << "mnuPolar_z mnuHorizontal mnudBD mnuSichtbar";
+        QTest::newRow("clicked twice") << "mnuSichtbar mnuSichtbar" << "mnuPolar_z mnuHorizontal mnudBD mnuSichtbar";
+    }
+    void itemsShowTheMarksTheirCommandLeaves()
+    {
+        QFETCH(QString, items);
+        QFETCH(QString, checked);
+        frmHaupt w("-f" + testData("nec81/yagi3_14_fs361.plt"));
+        for (const QString& name : items.split(' '))
+            item(w, qPrintable(name))->trigger();
+        QStringList on;
+        for (const char* name : {"mnuPolar_z", "mnuPolar_v", "mnuKartesisch", "mnuHorizontal", "mnuvertikal", "mnuHV",
+                                 "mnudBi", "mnudBD", "mnuSichtbar", "mnuUnsichtbar"})
+            if (item(w, name)->isChecked())
+                on << name;
+        QCOMPARE(on.join(' '), checked);
     }
 
     void openDrawsCentredPolar()
     {
         frmHaupt w;
-        ScriptedDialogs& dialogs = scriptDialogs(w.cdlAllgemein);
+        MainCommands& c = w.commands();
+        ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
         open(w, dialogs, testData("nec81/yagi3_14_fs361.out"));
 
         const DialogProperties& shown = dialogs.opened.constFirst();
@@ -125,29 +162,29 @@ private slots:
         QCOMPARE(shown.Flags, 4);
         QCOMPARE(shown.InitDir, QDir::currentPath());
 
-        QCOMPARE(w.labels.LabelDatei->text(), QString(" Datei = yagi3_14_fs361.out"));
-        QCOMPARE(w.labels.LabelGewinn->text(), QString("Gewinn =  5.8 dBd "));
-        QCOMPARE(w.labels.Label_3DB_H->text(), QString(" H-Diagramm -3dB =  63°"));
-        QCOMPARE(w.labels.Label_3dB_V->text(), QString("V-Diagramm -3dB =  103° "));
-        QCOMPARE(w.StatusBar1->panelText(2), QString(" 360"));
-        QVERIFY(w.mnuDateiVergleichen->isEnabled());
-        const QImage& img = w.PicDiagramm->image();
+        QCOMPARE(c.labels().LabelDatei->text(), QString(" Datei = yagi3_14_fs361.out"));
+        QCOMPARE(c.labels().LabelGewinn->text(), QString("Gewinn =  5.8 dBd "));
+        QCOMPARE(c.labels().Label_3DB_H->text(), QString(" H-Diagramm -3dB =  63°"));
+        QCOMPARE(c.labels().Label_3dB_V->text(), QString("V-Diagramm -3dB =  103° "));
+        QCOMPARE(c.statusBar().panelText(2), QString(" 360"));
+        QVERIFY(item(w, "mnuDateiVergleichen")->isEnabled());
+        const QImage& img = c.canvas().image();
         QCOMPARE(img.pixel(466, 207), qRgb(0, 0, 128));  // the maximum on the 0 dB circle at 0 degrees
         QVERIFY(!hasPixel(img, qRgb(128, 0, 0)));        // horizontal only
-        QVERIFY(w.labels.LabelWI[0]->isVisibleTo(w.PicDiagramm));
+        QVERIFY(c.labels().LabelWI[0]->isVisibleTo(&c.canvas()));
     }
 
     void openWithVerticalCheckedKeepsBothMarks()
     {
         frmHaupt w;
-        ScriptedDialogs& dialogs = scriptDialogs(w.cdlAllgemein);
-        w.mnuHorizontal->setChecked(false);
-        w.mnuvertikal->setChecked(true);
+        MainCommands& c = w.commands();
+        ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
+        item(w, "mnuvertikal")->trigger();
         open(w, dialogs, testData("nec81/yagi3_14_fs361.plt"));
-        QVERIFY(w.mnuHorizontal->isChecked());
-        QVERIFY(w.mnuvertikal->isChecked());
-        QVERIFY(hasPixel(w.PicDiagramm->image(), qRgb(0, 0, 128)));
-        QVERIFY(hasPixel(w.PicDiagramm->image(), qRgb(128, 0, 0)));
+        QVERIFY(item(w, "mnuHorizontal")->isChecked());
+        QVERIFY(item(w, "mnuvertikal")->isChecked());
+        QVERIFY(hasPixel(c.canvas().image(), qRgb(0, 0, 128)));
+        QVERIFY(hasPixel(c.canvas().image(), qRgb(128, 0, 0)));
     }
 
     void pointCount_data()
@@ -163,19 +200,21 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, panel);
         frmHaupt w;
-        ScriptedDialogs& dialogs = scriptDialogs(w.cdlAllgemein);
+        MainCommands& c = w.commands();
+        ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
         open(w, dialogs, testData(file));
-        QCOMPARE(w.StatusBar1->panelText(2), panel);
+        QCOMPARE(c.statusBar().panelText(2), panel);
     }
 
     void cancelKeepsDiagramButForgetsPath()
     {
         frmHaupt w;
-        ScriptedDialogs& dialogs = scriptDialogs(w.cdlAllgemein);
+        MainCommands& c = w.commands();
+        ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
         open(w, dialogs, testData("nec81/yagi3_14_fs361.out"));
         Seen before = Seen::of(w);
         open(w, dialogs, QString());
-        QVERIFY(w.store().DateiPfad.isEmpty());
+        QVERIFY(c.store().DateiPfad.isEmpty());
         before.pfad.clear();
         QVERIFY(Seen::of(w) == before);
     }
@@ -191,21 +230,23 @@ private slots:
         QFETCH(QString, prefix);
         MessageRecorder messages;
         frmHaupt w(prefix + testData("nec81/dipole14_fs181.out"));
+        MainCommands& c = w.commands();
         QVERIFY(messages.texts.isEmpty());
-        QCOMPARE(w.Label_MaxWi->text(), QString(" 180"));
-        QCOMPARE(w.StatusBar1->panelText(2), QString(" 180"));
-        QCOMPARE(w.labels.LabelDatei->text(), QString(" Datei = dipole14_fs181.out"));
-        QVERIFY(w.mnuDateiVergleichen->isEnabled());
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label_MaxWi"))->text(), QString(" 180"));
+        QCOMPARE(c.statusBar().panelText(2), QString(" 180"));
+        QCOMPARE(c.labels().LabelDatei->text(), QString(" Datei = dipole14_fs181.out"));
+        QVERIFY(item(w, "mnuDateiVergleichen")->isEnabled());
     }
 
     void shortCommandLineLoadsNothing()
     {
         MessageRecorder messages;
         frmHaupt w("-f");
+        MainCommands& c = w.commands();
         QVERIFY(messages.texts.isEmpty());
-        QVERIFY(w.store().DateiPfad.isEmpty());
-        QVERIFY(!w.mnuDateiVergleichen->isEnabled());
-        QVERIFY(!hasPixel(w.PicDiagramm->image(), qRgb(128, 128, 128)));
+        QVERIFY(c.store().DateiPfad.isEmpty());
+        QVERIFY(!item(w, "mnuDateiVergleichen")->isEnabled());
+        QVERIFY(!hasPixel(c.canvas().image(), qRgb(128, 128, 128)));
     }
 
     void unusableFileChangesNothing_data()
@@ -241,16 +282,17 @@ private slots:
         }
 
         frmHaupt w;
-        ScriptedDialogs& dialogs = scriptDialogs(w.cdlAllgemein);
+        MainCommands& c = w.commands();
+        ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
         open(w, dialogs, testData("nec81/yagi3_14_fs361.out"));
         const Seen before = Seen::of(w);
-        const PatternStore stored = w.store();
+        const PatternStore stored = c.store();
         MessageRecorder messages;
         open(w, dialogs, pfad);
         QCOMPARE(messages.texts, QStringList(message.arg(pfad)));
         QVERIFY(Seen::of(w) == before);
-        QCOMPARE(w.store().WinkelH, stored.WinkelH);
-        QCOMPARE(w.store().GewinnV, stored.GewinnV);
+        QCOMPARE(c.store().WinkelH, stored.WinkelH);
+        QCOMPARE(c.store().GewinnV, stored.GewinnV);
     }
 
     void unusableStartFileShowsMessage()
@@ -258,20 +300,21 @@ private slots:
         MessageRecorder messages;
         frmHaupt w("-f/nicht/da.out");
         QCOMPARE(messages.texts, QStringList("Datei /nicht/da.out nicht gefunden."));
-        QVERIFY(w.store().DateiPfad.isEmpty());
-        QVERIFY(!w.mnuDateiVergleichen->isEnabled());
+        QVERIFY(w.commands().store().DateiPfad.isEmpty());
+        QVERIFY(!item(w, "mnuDateiVergleichen")->isEnabled());
     }
 
     void unitMenuRewritesGain()
     {
         frmHaupt w("-f" + testData("nec81/yagi3_14_fs361.plt"));
-        w.mnudBi->trigger();
-        QVERIFY(w.mnudBi->isChecked());
-        QVERIFY(!w.mnudBD->isChecked());
-        QCOMPARE(w.labels.LabelGewinn->text(), QString("Gewinn =  7.9 dBi "));
-        w.mnudBD->trigger();
-        QVERIFY(!w.mnudBi->isChecked());
-        QCOMPARE(w.labels.LabelGewinn->text(), QString("Gewinn =  5.7 dBd "));  // 7.9468 - 2.1484 is cut down
+        MainCommands& c = w.commands();
+        item(w, "mnudBi")->trigger();
+        QVERIFY(item(w, "mnudBi")->isChecked());
+        QVERIFY(!item(w, "mnudBD")->isChecked());
+        QCOMPARE(c.labels().LabelGewinn->text(), QString("Gewinn =  7.9 dBi "));
+        item(w, "mnudBD")->trigger();
+        QVERIFY(!item(w, "mnudBi")->isChecked());
+        QCOMPARE(c.labels().LabelGewinn->text(), QString("Gewinn =  5.7 dBd "));  // 7.9468 - 2.1484 is cut down
     }
 };
 

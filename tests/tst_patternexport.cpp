@@ -3,6 +3,7 @@
 #include "NumberText.h"
 #include "PatternExport.h"
 #include "PatternFile.h"
+#include "MainCommands.h"
 #include "frmHaupt.h"
 
 #include <QAction>
@@ -180,13 +181,14 @@ private slots:
     {
         QTemporaryDir dir;
         frmHaupt w;
-        ScriptedDialogs* dialog = &scriptDialogs(w.cdlAllgemein);
+        MainCommands& c = w.commands();
+        ScriptedDialogs* dialog = &scriptDialogs(c.dialog());
         dialog->answers << fixture("dipole14_fs181.plt");
-        w.mnuDateiÖffnen->trigger();
-        w.cdlAllgemein.InitDir = QStringLiteral("/wo/zuletzt");
+        c.mnuDateiOeffnen_Click();
+        c.dialog().InitDir = QStringLiteral("/wo/zuletzt");
         const QString ziel = dir.filePath("ohne_endung");
         dialog->answers << ziel;
-        w.mnuDateiSpeichern->trigger();
+        c.mnuDateiSpeichern_Click();
 
         const DialogProperties p = dialog->saved.last();
         QCOMPARE(p.DialogTitle, QString("NEC81 Datei speichern als..."));
@@ -197,7 +199,7 @@ private slots:
         QCOMPARE(inhalt(ziel), inhalt(fixture("dipole14_fs181.plt")));
 
         dialog->answers << QString();
-        w.mnuDateiSpeichern->trigger();
+        c.mnuDateiSpeichern_Click();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"ohne_endung"});
     }
 
@@ -223,18 +225,19 @@ private slots:
         const QStringList vorher = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
         frmHaupt w;
-        ScriptedDialogs* dialog = &scriptDialogs(w.cdlAllgemein);
+        MainCommands& c = w.commands();
+        ScriptedDialogs* dialog = &scriptDialogs(c.dialog());
         QStringList meldungen;
         const MessageHandler altHandler = setMessageHandler([&](const QString& t) { meldungen << t; });
         dialog->answers << fixture("yagi3_14_fs361.plt");
-        w.mnuDateiÖffnen->trigger();
+        c.mnuDateiOeffnen_Click();
         const QString ziel = QDir(dir.path()).filePath(name);
         dialog->answers << ziel;
         {
             std::optional<Dateigrenze> grenze;
             if (voll)
                 grenze.emplace(alt.size() * 4);
-            w.mnuDateiSpeichern->trigger();
+            c.mnuDateiSpeichern_Click();
         }
         setMessageHandler(altHandler);
 

@@ -4,6 +4,7 @@
 #include "Diagram.h"
 #include "Palette.h"
 #include "TestSupport.h"
+#include "MainCommands.h"
 #include "frmHaupt.h"
 
 #include <QAction>
@@ -52,15 +53,16 @@ private slots:
         QFETCH(int, centreColumn);
         QFETCH(QList<int>, radii);
         frmHaupt w;
-        w.store().Radius = radius;
-        w.store().Speichenwinkel = 0;
-        w.diagram().PolarGitter();
+        MainCommands& c = w.commands();
+        c.store().Radius = radius;
+        c.store().Speichenwinkel = 0;
+        c.diagram().PolarGitter();
 
         // Row 207 right of the 45 degree spoke crosses each circle once and no spoke.
         QList<int> expected;
         for (int r : radii)
             expected.prepend(centreColumn + r);
-        const QImage& img = w.PicDiagramm->image();
+        const QImage& img = c.canvas().image();
         QCOMPARE(drawnOnRow(img, 207, centreColumn + 2), expected);
 
         const QList<int> black = {0, 3, 10, 16, 25, 35};
@@ -73,18 +75,19 @@ private slots:
         for (int r : radii)
             if (centreColumn + 1 - r >= 0)
                 QVERIFY(img.pixel(centreColumn + 1 - r, 207) != weiss);
-        QCOMPARE(w.store().Speichenwinkel, 360.0);
+        QCOMPARE(c.store().Speichenwinkel, 360.0);
     }
 
     void spokes()
     {
         frmHaupt w;
-        w.store().Speichenwinkel = 0;
-        w.diagram().PolarGitter();
-        const QImage& img = w.PicDiagramm->image();
+        MainCommands& c = w.commands();
+        c.store().Speichenwinkel = 0;
+        c.diagram().PolarGitter();
+        const QImage& img = c.canvas().image();
         const QRgb grau = qbColor(8);
-        QCOMPARE(w.store().MitteX, 266.5);
-        QCOMPARE(w.store().MitteY, 206.5);
+        QCOMPARE(c.store().MitteX, 266.5);
+        QCOMPARE(c.store().MitteY, 206.5);
         QCOMPARE(img.pixel(400, 206), grau);   // 0 degrees along the centre row
         QCOMPARE(img.pixel(267, 207), grau);   // 45 degrees leaves the centre diagonally
         QCOMPARE(img.pixel(266, 300), grau);   // 90 degrees, from the centre down to (266, 406)
@@ -115,38 +118,40 @@ private slots:
         QFETCH(float, gewinn);
         QFETCH(QPoint, pixel);
         frmHaupt w;
-        PatternStore& s = w.store();
+        MainCommands& c = w.commands();
+        PatternStore& s = c.store();
         s.Radius = radius;
         s.MaxGewinn = 10;
-        w.diagram().PolarGitter();
-        w.PicDiagramm->clear();
+        c.diagram().PolarGitter();
+        c.canvas().clear();
         // Every point the same: all segments collapse onto one 2-pixel brush.
         fillSweep(s.WinkelH, s.GewinnH, winkel, gewinn);
-        w.diagram().PolarKurven();
-        const QImage& img = w.PicDiagramm->image();
+        c.diagram().PolarKurven();
+        const QImage& img = c.canvas().image();
         const QRgb blau = qbColor(1);
         QCOMPARE(img.pixel(pixel), blau);
         QCOMPARE(img.pixel(pixel + QPoint(1, 1)), blau);
         QCOMPARE(img.pixel(pixel - QPoint(1, 1)), weiss);
-        QCOMPARE(w.PicDiagramm->penWidth(), 1);
+        QCOMPARE(c.canvas().penWidth(), 1);
     }
 
     void planesAndColours()
     {
         frmHaupt w;
-        PatternStore& s = w.store();
+        MainCommands& c = w.commands();
+        PatternStore& s = c.store();
         s.MaxGewinn = 0;
         fillSweep(s.WinkelH, s.GewinnH, 0, 0);     // H: at (466, 207)
         fillSweep(s.WinkelV, s.GewinnV, 180, 0);   // V: at the left of the 0 dB circle
         fillSweep(s.VglWinkelH, s.VglGewinnH, 90, 0);
         fillSweep(s.VglWinkelV, s.VglGewinnV, 270, 0);
         s.VglMaxGewinn = 0;
-        w.mnuHV->setChecked(true);
-        w.diagram().PolarGitter();
-        w.PicDiagramm->clear();
-        w.diagram().PolarKurven();
-        w.diagram().PolarVergleich();
-        const QImage& img = w.PicDiagramm->image();
+        c.view().HV = true;
+        c.diagram().PolarGitter();
+        c.canvas().clear();
+        c.diagram().PolarKurven();
+        c.diagram().PolarVergleich();
+        const QImage& img = c.canvas().image();
         QCOMPARE(img.pixel(466, 207), qbColor(1));
         QCOMPARE(img.pixel(66, 207), qbColor(4));
         QCOMPARE(img.pixel(266, 7), qbColor(2));
@@ -156,24 +161,25 @@ private slots:
     void scales()
     {
         frmHaupt w;
-        const DiagramLabels& l = w.labels;
-        w.diagram().SkalaPolarZentriert();
+        MainCommands& c = w.commands();
+        const DiagramLabels& l = c.labels();
+        c.diagram().SkalaPolarZentriert();
         QCOMPARE(l.LabelM3->pos(), QPoint(402, 200));
         QCOMPARE(l.LabelM16->pos(), QPoint(288, 200));
-        QVERIFY(l.LabelM3->isVisibleTo(w.PicDiagramm));
-        QVERIFY(!l.LabelM25->isVisibleTo(w.PicDiagramm));
+        QVERIFY(l.LabelM3->isVisibleTo(&c.canvas()));
+        QVERIFY(!l.LabelM25->isVisibleTo(&c.canvas()));
         QCOMPARE(l.LabelWI[7]->pos(), QPoint(410, 350));
         QCOMPARE(l.LabelWI[7]->text(), QString("315°"));
         for (int i : {2, 6, 8, 9, 10, 11})
-            QVERIFY(!l.LabelWI[i]->isVisibleTo(w.PicDiagramm));
+            QVERIFY(!l.LabelWI[i]->isVisibleTo(&c.canvas()));
 
-        w.diagram().SkalaPolarVersetzt();
+        c.diagram().SkalaPolarVersetzt();
         QCOMPARE(l.LabelM25->pos(), QPoint(100, 199));
         QCOMPARE(l.LabelM10->pos(), QPoint(213, 199));
-        QVERIFY(l.LabelM25->isVisibleTo(w.PicDiagramm));
+        QVERIFY(l.LabelM25->isVisibleTo(&c.canvas()));
         QCOMPARE(l.LabelM25->font().pixelSize(), pointsToPixels(10));
         for (CanvasLabel* wi : l.LabelWI)
-            QVERIFY(!wi->isVisibleTo(w.PicDiagramm));
+            QVERIFY(!wi->isVisibleTo(&c.canvas()));
     }
 };
 

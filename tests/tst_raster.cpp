@@ -20,6 +20,19 @@ QImage blank(int w, int h)
 
 const QRgb blau = qRgb(0, 0, 128);
 
+// The primitives on a whole image, with its pixels taken for each shape.
+void circle(QImage& image, double cx, double cy, long radius, QRgb colour, int penWidth)
+{
+    raster::Target t(image);
+    raster::circle(t, cx, cy, radius, colour, penWidth);
+}
+
+void line(QImage& image, double x1, double y1, double x2, double y2, QRgb colour, int penWidth)
+{
+    raster::Target t(image);
+    raster::line(t, x1, y1, x2, y2, colour, penWidth);
+}
+
 }  // namespace
 
 class tst_Raster : public QObject {
@@ -46,12 +59,12 @@ private slots:
         QFETCH(int, pen);
         QImage canvas = blank(533, 413);
         QImage whole = blank(533 + 2 * shift, 413 + 2 * shift);
-        raster::circle(canvas, cx, cy, radius, blau, pen);
-        raster::circle(whole, cx + shift, cy + shift, radius, blau, pen);
+        circle(canvas, cx, cy, radius, blau, pen);
+        circle(whole, cx + shift, cy + shift, radius, blau, pen);
         QCOMPARE(canvas, whole.copy(shift, shift, 533, 413));
         // Drawn again from the kept outline: the same pixels.
         QImage again = blank(533, 413);
-        raster::circle(again, cx, cy, radius, blau, pen);
+        circle(again, cx, cy, radius, blau, pen);
         QCOMPARE(again, canvas);
     }
 
@@ -72,8 +85,8 @@ private slots:
         QFETCH(int, pen);
         QImage canvas = blank(533, 413);
         QImage whole = blank(533 + 2 * shift, 413 + 2 * shift);
-        raster::line(canvas, segment.x1(), segment.y1(), segment.x2(), segment.y2(), blau, pen);
-        raster::line(whole, segment.x1() + shift, segment.y1() + shift, segment.x2() + shift, segment.y2() + shift,
+        line(canvas, segment.x1(), segment.y1(), segment.x2(), segment.y2(), blau, pen);
+        line(whole, segment.x1() + shift, segment.y1() + shift, segment.x2() + shift, segment.y2() + shift,
                      blau, pen);
         QCOMPARE(canvas, whole.copy(shift, shift, 533, 413));
     }
@@ -99,9 +112,9 @@ private slots:
     void farCircleClipsWithoutHanging()
     {
         QImage canvas = blank(533, 413);
-        raster::circle(canvas, 1e7, 206.5, 4000, blau, 1);  // wholly outside
+        circle(canvas, 1e7, 206.5, 4000, blau, 1);  // wholly outside
         QCOMPARE(canvas, blank(533, 413));
-        raster::circle(canvas, 266.5, 206.5, 3000, blau, 2);  // larger than the canvas
+        circle(canvas, 266.5, 206.5, 3000, blau, 2);  // larger than the canvas
         QCOMPARE(canvas, blank(533, 413));
     }
 };

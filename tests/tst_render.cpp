@@ -3,10 +3,11 @@
 // errors carry the window's messages and the exit code tells.
 #include "Canvas.h"
 #include "CanvasLabel.h"
+#include "CommandByName.h"
 #include "TestSupport.h"
+#include "MainCommands.h"
 #include "frmHaupt.h"
 
-#include <QAction>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -45,29 +46,30 @@ struct Shown {
     QStringList captions;
 };
 
-Shown inWindow(const QString& file, QAction* frmHaupt::*plane, QAction* frmHaupt::*mode, bool dBi,
+Shown inWindow(const QString& file, Command plane, Command mode, bool dBi,
                const QString& compare, const QString& label)
 {
     frmHaupt w;
-    ScriptedDialogs& dialogs = scriptDialogs(w.cdlAllgemein);
-    (dBi ? w.mnudBi : w.mnudBD)->trigger();
+    MainCommands& c = w.commands();
+    ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
+    (c.*(dBi ? &MainCommands::mnudBi_Click : &MainCommands::mnudBD_Click))();
     if (!label.isEmpty()) {
-        w.labels.Label_Beschriftung->setCaption(label);
-        w.mnuSichtbar->trigger();
+        c.labels().Label_Beschriftung->setCaption(label);
+        c.mnuSichtbar_Click();
     }
     dialogs.answers << file;
-    w.mnuDateiÖffnen->trigger();
-    (w.*plane)->trigger();
-    (w.*mode)->trigger();
-    const DiagramLabels& l = w.labels;
+    c.mnuDateiOeffnen_Click();
+    (c.*plane)();
+    (c.*mode)();
+    const DiagramLabels& l = c.labels();
     QStringList captions = {file, l.LabelDatei->text(), l.LabelGewinn->text(), l.Label_3DB_H->text(),
                             l.Label_3dB_V->text()};
     if (!compare.isEmpty()) {
         dialogs.answers << compare;
-        w.mnuDateiVergleichen->trigger();
+        c.mnuDateiVergleichen_Click();
         captions << l.LabelDateiVergleich->text() << l.LabelGewinnvergleich->text();
     }
-    return {w.PicDiagramm->snapshot().convertToFormat(QImage::Format_RGB32), captions};
+    return {c.canvas().snapshot().convertToFormat(QImage::Format_RGB32), captions};
 }
 
 }  // namespace
@@ -105,23 +107,13 @@ private slots:
         QFETCH(bool, dBi);
         QFETCH(QString, compare);
         QFETCH(QString, label);
-        auto item = [](const QString& name) -> QAction* frmHaupt::* {
-            const std::pair<const char*, QAction* frmHaupt::*> items[] = {
-                {"mnuHorizontal", &frmHaupt::mnuHorizontal}, {"mnuvertikal", &frmHaupt::mnuvertikal},
-                {"mnuHV", &frmHaupt::mnuHV},                 {"mnuPolar_z", &frmHaupt::mnuPolar_z},
-                {"mnuPolar_v", &frmHaupt::mnuPolar_v},       {"mnuKartesisch", &frmHaupt::mnuKartesisch}};
-            for (const auto& [n, m] : items)
-                if (name == QLatin1String(n))
-                    return m;
-            return nullptr;
-        };
         QTemporaryDir dir;
         const QString png = dir.filePath("bild.png");
         const Run r = render(options + QStringList{"-o", png, file});
         QCOMPARE(r.err, QString());
         QCOMPARE(r.exitCode, 0);
 
-        const Shown shown = inWindow(file, item(plane), item(mode), dBi, compare, label);
+        const Shown shown = inWindow(file, commandNamed(plane), commandNamed(mode), dBi, compare, label);
         QCOMPARE(picture(png), shown.image);
         QCOMPARE(r.out, shown.captions.join('\t') + '\n');
     }

@@ -1,12 +1,12 @@
 #include "Canvas.h"
 #include "CanvasLabel.h"
-#include "Diagram.h"
+#include "CommandByName.h"
 #include "MessageBox.h"
 #include "Palette.h"
 #include "TestSupport.h"
+#include "MainCommands.h"
 #include "frmHaupt.h"
 
-#include <QAction>
 #include <QTest>
 
 namespace {
@@ -53,44 +53,46 @@ class tst_Views : public QObject {
     Q_OBJECT
 
     std::unique_ptr<frmHaupt> window;
+    MainCommands& commands() { return window->commands(); }
     ScriptedDialogs* dialogs = nullptr;
     QStringList messages;
 
     void open(const QString& path)
     {
         dialogs->answers << path;
-        window->mnuDateiÖffnen->trigger();
+        commands().mnuDateiOeffnen_Click();
     }
 
-    QAction* action(const QString& name) { return window->findChild<QAction*>(name); }
-
-    // "open" opens the yagi, any other word triggers the action of that name.
-    void run(const QString& commands)
+    // "open" opens the yagi, any other word runs the command of the menu item of that name.
+    void run(const QString& words)
     {
-        for (const QString& c : commands.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        for (const QString& c : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (c == QLatin1String("open")) {
                 open(yagi);
                 continue;
             }
-            QAction* a = action(c);
-            QVERIFY2(a, qPrintable(c));
-            a->trigger();
+            const Command command = commandNamed(c);
+            QVERIFY2(command, qPrintable(c));
+            (commands().*command)();
         }
     }
 
     QString marks()
     {
+        const ViewState& v = commands().view();
+        const std::pair<const char*, bool> items[] = {{"mnuPolar_z", v.Polar_z},     {"mnuPolar_v", v.Polar_v},
+                                                      {"mnuKartesisch", v.Kartesisch}, {"mnuHorizontal", v.Horizontal},
+                                                      {"mnuvertikal", v.vertikal},   {"mnuHV", v.HV}};
         QStringList on;
-        for (QAction* a : {window->mnuPolar_z, window->mnuPolar_v, window->mnuKartesisch, window->mnuHorizontal,
-                           window->mnuvertikal, window->mnuHV})
-            if (a->isChecked())
-                on << a->objectName();
+        for (const auto& [name, set] : items)
+            if (set)
+                on << QLatin1String(name);
         return on.join(QLatin1Char(' '));
     }
 
     QString visibleScale()
     {
-        const DiagramLabels& l = window->labels;
+        const DiagramLabels& l = commands().labels();
         QList<CanvasLabel*> all{l.LabelM3, l.LabelM10, l.LabelM16, l.LabelM25};
         all << QList<CanvasLabel*>(l.LabelWI.begin(), l.LabelWI.end())
             << QList<CanvasLabel*>(l.LabelWI2.begin(), l.LabelWI2.end())
@@ -102,27 +104,18 @@ class tst_Views : public QObject {
         return shown.join(QLatin1Char(' '));
     }
 
-    // The view drawn afresh by the drawing routines alone, with the marks as they are.
-    QImage reference(const QString& view)
+    // The view drawn afresh in the same window, chosen directly rather than by
+    // the commands under test.
+    QImage reference(const QString& view, const QString& planes)
     {
-        PatternStore& s = window->store();
-        Diagram& d = window->diagram();
-        window->PicDiagramm->clear();
-        if (view.startsWith(QLatin1String("polar"))) {
-            s.Radius = view == QLatin1String("polar_z") ? 200 : 440;
-            s.Speichenwinkel = 0;
-            d.PolarGitter();
-            d.PolarKurven();
-        } else if (view == QLatin1String("kart_HV")) {
-            d.KartGitterHalb(0);
-            d.KartGitterHalb(257);
-            d.KartKurvenHV();
-        } else {
-            const QString ebene = view.right(1);
-            d.KartGitter(ebene);
-            d.KartKurve(ebene);
-        }
-        return window->PicDiagramm->image().copy();
+        const ViewMode mode = view == QLatin1String("polar_z")   ? ViewMode::PolarCentred
+                              : view == QLatin1String("polar_v") ? ViewMode::PolarOffset
+                                                                 : ViewMode::Cartesian;
+        const ViewPlane plane = planes == QLatin1String("HV") ? ViewPlane::HV
+                                : planes == QLatin1String("V") ? ViewPlane::V
+                                                               : ViewPlane::H;
+        commands().selectView(mode, plane);
+        return commands().canvas().image().copy();
     }
 
 private slots:
@@ -131,7 +124,7 @@ private slots:
         messages.clear();
         setMessageHandler([this](const QString& text) { messages << text; });
         window = std::make_unique<frmHaupt>();
-        dialogs = &scriptDialogs(window->cdlAllgemein);
+        dialogs = &scriptDialogs(commands().dialog());
     }
     void cleanup()
     {
@@ -231,27 +224,27 @@ private slots:
         run(command);
         QCOMPARE(this->marks(), marks);
         QCOMPARE(visibleScale(), skala(scale));
-        const QImage shown = window->PicDiagramm->image().copy();
+        const QImage shown = commands().canvas().image().copy();
         QCOMPARE(hasPixel(shown, blau), planes.contains(QLatin1Char('H')));
         QCOMPARE(hasPixel(shown, rot), planes.contains(QLatin1Char('V')));
-        QCOMPARE(window->PicDiagramm->penWidth(), 1);
-        QVERIFY(shown == reference(view));
+        QCOMPARE(commands().canvas().penWidth(), 1);
+        QVERIFY(shown == reference(view, planes));
     }
 
     void captionsFollowEveryRedraw()
     {
         run(QStringLiteral("open"));
-        const QString gewinn = window->labels.LabelGewinn->caption();
-        const QString breiteH = window->labels.Label_3DB_H->caption();
-        QCOMPARE(window->labels.LabelDatei->caption(), QStringLiteral(" Datei = yagi3_14_fs361.plt"));
+        const QString gewinn = commands().labels().LabelGewinn->caption();
+        const QString breiteH = commands().labels().Label_3DB_H->caption();
+        QCOMPARE(commands().labels().LabelDatei->caption(), QStringLiteral(" Datei = yagi3_14_fs361.plt"));
         QVERIFY(!gewinn.isEmpty() && !breiteH.isEmpty());
         for (const char* c : {"mnuKartesisch", "mnuHV", "mnuPolar_v"}) {
-            window->labels.LabelDatei->setCaption({});
-            window->labels.Label_3DB_H->setCaption({});
+            commands().labels().LabelDatei->setCaption({});
+            commands().labels().Label_3DB_H->setCaption({});
             run(QLatin1String(c));
-            QCOMPARE(window->labels.LabelDatei->caption(), QStringLiteral(" Datei = yagi3_14_fs361.plt"));
-            QCOMPARE(window->labels.LabelGewinn->caption(), gewinn);
-            QCOMPARE(window->labels.Label_3DB_H->caption(), breiteH);
+            QCOMPARE(commands().labels().LabelDatei->caption(), QStringLiteral(" Datei = yagi3_14_fs361.plt"));
+            QCOMPARE(commands().labels().LabelGewinn->caption(), gewinn);
+            QCOMPARE(commands().labels().Label_3DB_H->caption(), breiteH);
         }
     }
 
@@ -271,12 +264,12 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QList<QPoint>, points);
         open(file);
-        const QImage polar = window->PicDiagramm->image().copy();
+        const QImage polar = commands().canvas().image().copy();
         QCOMPARE(polar.pixel(466, 207), blau);
         QCOMPARE(polar.pixel(266, 207), blau);
 
-        window->mnuKartesisch->trigger();
-        const QImage kart = window->PicDiagramm->image().copy();
+        commands().mnuKartesisch_Click();
+        const QImage kart = commands().canvas().image().copy();
         for (const QPoint p : points)
             QVERIFY2(kart.pixel(p) == blau, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
         int hoechste = 413;
@@ -290,9 +283,9 @@ private slots:
     void dipoleVerticalPlaneIsFlatOnTheTopRow()
     {
         open(dipol);
-        window->mnuKartesisch->trigger();
-        window->mnuvertikal->trigger();
-        const QImage im = window->PicDiagramm->image();
+        commands().mnuKartesisch_Click();
+        commands().mnuvertikal_Click();
+        const QImage im = commands().canvas().image();
         for (int x = 26; x <= 506; ++x)
             QCOMPARE(im.pixel(x, 60), rot);
         QCOMPARE(hasPixel(im, blau), false);
@@ -314,33 +307,33 @@ private slots:
         QFETCH(QString, setup);
         QFETCH(QString, command);
         run(setup);
-        PatternStore& s = window->store();
+        PatternStore& s = commands().store();
         for (int i = 0; i <= 360; ++i) {
             s.VglWinkelH[i] = s.VglWinkelV[i] = float(i);
             s.VglGewinnH[i] = s.VglGewinnV[i] = -float(i % 40);
         }
         s.VglMaxGewinn = 0;
         s.VglPfad = QStringLiteral("/daten/vergleich.out");
-        const bool kartesisch = window->mnuKartesisch->isChecked();
+        const bool kartesisch = commands().view().Kartesisch;
         if (kartesisch)
-            window->diagram().KartVergleich(QStringLiteral("H"));
+            commands().diagram().KartVergleich(QStringLiteral("H"));
         else
-            window->diagram().PolarVergleich();
+            commands().diagram().PolarVergleich();
         const QList<QRgb> gruen{qbColor(2), qbColor(10), rgbNumber(65280)};
         auto anyGreen = [&] {
-            const QImage im = window->PicDiagramm->image();
+            const QImage im = commands().canvas().image();
             return std::any_of(gruen.begin(), gruen.end(), [&](QRgb c) { return hasPixel(im, c); });
         };
         QVERIFY(anyGreen());
-        const QString datei = window->labels.LabelDateiVergleich->caption();
-        const QString gewinn = window->labels.LabelGewinnvergleich->caption();
+        const QString datei = commands().labels().LabelDateiVergleich->caption();
+        const QString gewinn = commands().labels().LabelGewinnvergleich->caption();
         QCOMPARE(datei, QStringLiteral(" Datei = vergleich.out"));
         QVERIFY(!gewinn.isEmpty());
 
         run(command);
         QVERIFY(!anyGreen());
-        QCOMPARE(window->labels.LabelDateiVergleich->caption(), datei);
-        QCOMPARE(window->labels.LabelGewinnvergleich->caption(), gewinn);
+        QCOMPARE(commands().labels().LabelDateiVergleich->caption(), datei);
+        QCOMPARE(commands().labels().LabelGewinnvergleich->caption(), gewinn);
     }
 };
 

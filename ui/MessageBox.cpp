@@ -19,6 +19,7 @@ void MsgBox(const QString& text)
     }
     QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);  // a file name like "<img src=...>" is shown, not rendered
     box.exec();
 }
 

@@ -204,24 +204,6 @@ Target::Target(QImage& image)
 {
 }
 
-void point(QImage& image, long x, long y, QRgb colour)
-{
-    Target t(image);
-    point(t, x, y, colour);
-}
-
-void line(QImage& image, double x1, double y1, double x2, double y2, QRgb colour, int penWidth)
-{
-    Target t(image);
-    line(t, x1, y1, x2, y2, colour, penWidth);
-}
-
-void circle(QImage& image, double cx, double cy, long radius, QRgb colour, int penWidth)
-{
-    Target t(image);
-    circle(t, cx, cy, radius, colour, penWidth);
-}
-
 void point(Target& target, long x, long y, QRgb colour)
 {
     Pixels(target).set<false>(x, y, colour);

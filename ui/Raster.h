@@ -36,8 +36,4 @@ void point(Target& target, long x, long y, QRgb colour);
 void line(Target& target, double x1, double y1, double x2, double y2, QRgb colour, int penWidth);
 void circle(Target& target, double cx, double cy, long radius, QRgb colour, int penWidth);
 
-void point(QImage& image, long x, long y, QRgb colour);
-void line(QImage& image, double x1, double y1, double x2, double y2, QRgb colour, int penWidth);
-void circle(QImage& image, double cx, double cy, long radius, QRgb colour, int penWidth);
-
 }  // namespace raster

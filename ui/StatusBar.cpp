@@ -3,6 +3,7 @@
 #include "Twips.h"
 
 #include <QDateTime>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
 
@@ -20,15 +21,24 @@ StatusBar::StatusBar(QWidget* parent)
     QFont f = font();
     f.setPixelSize(10);
     setFont(f);
+    // The panels abut, as their widths are given: in one row of their own, not
+    // as items of the status bar, which would put the style's spacing between
+    // them and make the bar (and so the window) wider than its client area.
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     for (int i = 0; i < panelCount; ++i) {
-        auto* label = new QLabel(this);
+        auto* label = new QLabel(row);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setFixedWidth(px(panelTwips[i]));
         label->setTextFormat(Qt::PlainText);
         label->setIndent(1);
-        addWidget(label);
+        layout->addWidget(label);
         panels_[i] = label;
     }
+    layout->addStretch();
+    addWidget(row, 1);
     setPanelText(1, QStringLiteral("Status:"));
     setPanelText(2, QStringLiteral("0"));
     setPanelText(4, QStringLiteral("° "));

@@ -1,6 +1,7 @@
 #include "WindowText.h"
 
 #include "CanvasLabel.h"
+#include "ShippedFonts.h"
 
 #include <QLabel>
 
@@ -8,7 +9,10 @@
 
 QFont windowFont()
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    loadShippedFonts();
+    // DejaVu Sans stands in should the shipped files be missing.
+    QFont font;
+    font.setFamilies({QString::fromLatin1(shippedFontFamily), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(pointsToPixels(8.25));
     return font;
 }

@@ -4,10 +4,10 @@
 
 class QLabel;
 
-// The text font of the small windows, as the main window uses it: 8.25 pt.
+// The text font of every window: the shipped font at 8.25 pt.
 QFont windowFont();
 
-// Layouts are given for a narrower font than ours: a label whose text needs
-// more room than its box grows to it, a word-wrapped one downwards, so no
-// text is cut off.
+// Should the shipped font be missing, the stand-in is wider: a label whose
+// text needs more room than its box grows to it, a word-wrapped one
+// downwards, so no text is cut off.
 void growToText(QLabel* label);

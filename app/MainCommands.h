@@ -1,0 +1,110 @@
+#pragma once
+
+#include "Diagram.h"
+#include "DiagramLabels.h"
+#include "PatternStore.h"
+#include "ViewChoice.h"
+#include "ViewState.h"
+
+#include <QPointer>
+#include <QString>
+
+class Canvas;
+class CommonDialog;
+class QLabel;
+class QWidget;
+class StatusBar;
+class frmBeschriftung;
+
+// The controls the commands draw on and write to; the window owns them.
+struct CommandControls {
+    Canvas& PicDiagramm;
+    DiagramLabels labels;
+    StatusBar& StatusBar1;
+    QLabel& Label_MaxWi;
+    CommonDialog& cdlAllgemein;
+    QWidget& owner;  // of the help and about windows
+};
+
+// Every command of the main window, with the Pattern store, the view state
+// and the diagram they share. The window runs them from its menus and shows
+// view() afterwards; the renderer, benchmarks, fuzzers and tests call them by
+// name. What each command draws is in ViewDrawing.cpp.
+//
+// A new command: a member here with its body in the file of its menu; any
+// state it changes or the menus show goes into ViewState; it draws through
+// redrawView() or a routine beside it in ViewDrawing.cpp; frmHaupt gives it
+// an item (createActions, createMenus, connectActions) and shows its state in
+// showState().
+class MainCommands {
+public:
+    explicit MainCommands(const CommandControls& controls);
+    ~MainCommands();
+
+    PatternStore& store() { return store_; }
+    const ViewState& view() const { return view_; }
+    ViewState& view() { return view_; }  // for a view set up without its command
+    Diagram& diagram() { return diagram_; }
+    Canvas& canvas() const { return controls_.PicDiagramm; }
+    const DiagramLabels& labels() const { return controls_.labels; }
+    StatusBar& statusBar() const { return controls_.StatusBar1; }
+    CommonDialog& dialog() const { return controls_.cdlAllgemein; }
+
+    // Start-up: hides the scale labels and opens the file the command line names.
+    void Form_Load(const QString& kommandozeile);
+
+    // "Datei": the dialog commands, and opening a path without a dialog.
+    void mnuDateiOeffnen_Click();
+    bool openMain(const QString& pfad);
+    void mnuDateiSpeichern_Click();
+    void nmuDrucken_Click();
+    void mnuEnde_Click();
+
+    // "Mode" and "Ebene".
+    void mnuPolar_z_Click();
+    void mnuPolar_v_Click();
+    void mnuKartesisch_Click();
+    void mnuHorizontal_Click();
+    void mnuvertikal_Click();
+    void mnuHV_Click();
+    // The plane command, then the mode command, so the mode's scale labels show.
+    void selectView(ViewMode mode, ViewPlane plane);
+
+    // "Vergleichen".
+    void mnuDateiVergleichen_Click();
+    bool openComparison(const QString& pfad);
+    void mnuVergleichen_Click();
+    void mnuvergleichloeschen_Click();
+
+    // "Einheit".
+    void mnudBi_Click();
+    void mnudBD_Click();
+
+    // "Extras" and "?".
+    void mnuBeschiftung_Click();
+    void mnuSichtbar_Click();
+    void mnuUnsichtbar_Click();
+    void mnuHilfe_Click();
+    void mnuAutor_Click();
+    void closeLabelWindow();
+
+    void PicDiagramm_MouseMove(float x, float y);
+
+private:
+    // Which commands place the scale labels on the grid they draw.
+    enum class ScaleLabels { Always, OnPolarGrid, OnCartesianGrid };
+
+    void StartdateiLaden(const QString& kommandozeile);
+    bool loadAndDraw(const QString& pfad);
+    void redrawView(ScaleLabels scales);
+    void drawComparison();
+    void selectMode(ViewMode mode);
+    void selectPolarMode(bool versetzt);
+    void selectPlane(ViewPlane plane);
+
+    CommandControls controls_;
+    PatternStore store_;
+    ViewState view_;
+    Diagram diagram_;
+    QPointer<frmBeschriftung> beschriftung_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+// The current view and what the menus offer, one bool per check mark or
+// enabled item. The commands change it; the drawing routines read it; the
+// window shows it in its menus.
+struct ViewState {
+    // "Mode": one of the three.
+    bool Polar_z = true;
+    bool Polar_v = false;
+    bool Kartesisch = false;
+    // "Ebene": the open command may leave two of them set.
+    bool Horizontal = true;
+    bool vertikal = false;
+    bool HV = false;
+    // "Einheit".
+    bool dBi = false;
+    bool dBD = true;
+    // "Extras": whether the user label shows.
+    bool Sichtbar = false;
+    bool Unsichtbar = true;
+    // "Vergleichen": which items can be chosen.
+    bool DateiVergleichenEnabled = false;
+    bool VergleichenEnabled = false;
+    bool vergleichloeschenEnabled = false;
+
+    bool polar() const { return Polar_z || Polar_v; }
+};

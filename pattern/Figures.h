@@ -1,0 +1,44 @@
+#pragma once
+
+#include "PatternStore.h"
+
+#include <optional>
+
+// dBd = dBi - this; the gain caption uses the same value.
+constexpr double figuresDbdOffset = 2.14843848;
+
+// The engine writes -999.99 for no field; anything this low is no gain.
+constexpr float figuresNull = -999.0f;
+
+inline bool isNullGain(float g) { return !(g > figuresNull); }
+
+// The cuts of one file at one frequency, by whole degree.
+// h: gain over azimuth 0..360. v: in free space gain over theta 0..360; over
+// ground gain over elevation from the forward horizon (0..90 forward, 90..180
+// over the zenith to the back horizon), the rest a mirror image for drawing.
+struct FigureCuts {
+    std::optional<Sweep> h;
+    std::optional<Sweep> v;
+    bool overGround = false;
+};
+
+// What antenna builders read off a pattern. Gains in dBi, ratios in dB,
+// angles in degrees. Empty where the cuts cannot give the figure.
+struct Figures {
+    std::optional<double> maxGainDbi;
+    std::optional<double> maxGainDbd;
+    std::optional<int> azimuth;         // direction of the H maximum: "forward"
+    std::optional<int> takeOff;         // over ground: elevation of the V maximum
+    std::optional<double> frontToBack;  // forward minus 180 deg away, H cut
+    std::optional<double> frontToRear;  // forward minus the largest of the rear half
+    std::optional<double> beamwidthH;
+    std::optional<double> beamwidthV;
+    std::optional<double> lowerElevation;  // over ground: the V cut's -3 dB band
+    std::optional<double> upperElevation;
+    std::optional<double> sideLobeH;  // largest side lobe minus the main lobe (<= 0)
+    std::optional<double> sideLobeV;
+
+    bool operator==(const Figures&) const = default;
+};
+
+Figures figuresOf(const FigureCuts& cuts);

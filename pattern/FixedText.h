@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// A number with a fixed count of decimals, "." as decimal point, a digit
+// before it and no sign on a zero: text that spreadsheets, JSON and the eye
+// all read alike, whatever the user's locale.
+std::string fixedText(double value, int decimals);

@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""lobara-render --figures and its CSV pattern export, read with Python's own csv and json.
+
+    check_render_figures.py LOBARA_RENDER DATA_DIR
+
+The figures of every committed engine run at every frequency must agree with
+figures_reference.py's numbers (figures_expected.csv) within 0.05 dB and 0.1
+degree; text, CSV and JSON must hold the same numbers; --figures alone draws
+nothing; -o FILE.csv writes the pattern as the engine gave it.
+"""
+
+import csv
+import glob
+import io
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import figures_reference as reference  # noqa: E402
+
+FIGURES = reference.FIELDS[3:]
+TEXT_LABELS = {"max_dbi": ("Gewinn", " dBi"), "max_dbd": ("Gewinn", " dBd"), "azimuth_deg": ("Azimut", "°"),
+               "takeoff_deg": ("Erhebung", "°"), "fb_db": ("F/B", " dB"), "fr_db": ("F/R", " dB"),
+               "beamwidth_h_deg": ("Breite H", "°"), "beamwidth_v_deg": ("Breite V", "°"),
+               "lower_elevation_deg": ("V unten", "°"), "upper_elevation_deg": ("V oben", "°"),
+               "sidelobe_h_db": ("Nebenkeule H", " dB"), "sidelobe_v_db": ("Nebenkeule V", " dB")}
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL:", message, file=sys.stderr)
+
+
+def run(render, args, cwd):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="de_DE.UTF-8")
+    p = subprocess.run([render] + args, cwd=cwd, env=env, capture_output=True, text=True)
+    if p.returncode != 0:
+        fail("%s exits with %d: %s" % (" ".join(args), p.returncode, p.stderr.strip()))
+    return p.stdout
+
+
+def number(text):
+    return None if text in ("", None) else float(text)
+
+
+def key(record):
+    return os.path.basename(record["file"]), record["frequency_mhz"] or ""
+
+
+def from_csv(text):
+    return {key(r): r for r in csv.DictReader(io.StringIO(text))}
+
+
+def from_json(text):
+    out = {}
+    for r in json.loads(text):
+        freq = r["frequency_mhz"]
+        out[key(dict(r, frequency_mhz="" if freq is None else "%.3f" % freq))] = {
+            k: ("" if v is None else str(v)) for k, v in r.items()}
+    return out
+
+
+def from_text(text):
+    out = {}
+    for line in text.splitlines():
+        parts = line.split("\t")
+        rec = {"file": parts[0], "frequency_mhz": parts[1].replace(" MHz", ""), "cuts": parts[2]}
+        for name, field in zip(FIGURES, parts[3:]):
+            label, unit = TEXT_LABELS[name]
+            if not field.startswith(label):
+                fail("text field %r is not %s" % (field, label))
+            value = field[len(label):].strip()
+            rec[name] = value[:-len(unit.strip())].strip() if value else ""
+        out[key(rec)] = rec
+    return out
+
+
+def compare(name, got, want, tolerance):
+    for k in sorted(set(got) | set(want)):
+        if k not in got or k not in want:
+            fail("%s: record %s only in %s" % (name, k, "expected" if k in want else "output"))
+            continue
+        if got[k]["cuts"] != want[k]["cuts"]:
+            fail("%s %s: cuts %s, expected %s" % (name, k, got[k]["cuts"], want[k]["cuts"]))
+        for f in FIGURES:
+            a, b = number(got[k][f]), number(want[k][f])
+            limit = tolerance(f)
+            if (a is None) != (b is None) or (a is not None and abs(a - b) > limit):
+                fail("%s %s %s: %s, expected %s" % (name, k, f, got[k][f], want[k][f]))
+
+
+def engine_tolerance(field):
+    return 0.1 if field.endswith("_deg") else 0.05
+
+
+def check_figures(render, data, work):
+    runs = sorted(glob.glob(os.path.join(data, "runs", "*.out")))
+    with open(os.path.join(data, "runs", "figures_expected.csv"), encoding="utf-8") as f:
+        expected = from_csv(f.read())
+    as_csv = from_csv(run(render, ["--figures", "--format", "csv"] + runs, work))
+    compare("csv", as_csv, expected, engine_tolerance)
+    compare("json", from_json(run(render, ["--figures", "--format", "json"] + runs, work)), as_csv,
+            lambda f: 1e-9)
+    compare("text", from_text(run(render, ["--figures"] + runs, work)), as_csv, lambda f: 1e-9)
+    if os.listdir(work):
+        fail("--figures alone wrote %s" % os.listdir(work))
+
+
+def read_pattern_csv(path):
+    with open(path, newline="", encoding="utf-8") as f:
+        rows = list(csv.reader(f))
+    return rows[0], rows[1:]
+
+
+def check_pattern_csv(render, data, work):
+    run_file = os.path.join(data, "runs", "yagi3_sweep_gnd_2fr.out")
+    target = os.path.join(work, "muster.csv")
+    run(render, ["-o", target, run_file], work)
+    header, rows = read_pattern_csv(target)
+    if header != ["Winkel", "H dBi", "V dBi"]:
+        fail("pattern CSV header %s" % header)
+    if [int(r[0]) for r in rows] != list(range(361)):
+        fail("pattern CSV rows are not the degrees 0 to 360")
+    _, slot = reference.frequencies(run_file)[0]
+    for degree, row in enumerate(rows):
+        h, v = number(row[1]), number(row[2])
+        want_h = slot["H"][degree]
+        want_v = slot["V"][degree if degree <= 180 else 360 - degree]
+        if want_h is None or h is None or abs(h - want_h) > 0.005:
+            fail("pattern CSV H at %d: %s, engine %s" % (degree, row[1], want_h))
+        if want_v is None or v is None or abs(v - want_v) > 0.005:
+            fail("pattern CSV V at %d: %s, engine %s" % (degree, row[2], want_v))
+
+    one_cut = os.path.join(data, "runs", "dipole_azimuth_only.out")
+    folder = os.path.join(work, "tabellen")
+    run(render, ["--format", "csv", "--compare", run_file, "-o", folder + "/", one_cut], work)
+    header, rows = read_pattern_csv(os.path.join(folder, "dipole_azimuth_only.out.csv"))
+    if header != ["Winkel", "H dBi", "V dBi", "Vergleich H dBi", "Vergleich V dBi"]:
+        fail("comparison CSV header %s" % header)
+    if any(r[2] != "" for r in rows):
+        fail("a file without V cut gives V gains")
+    if len(rows) != 361 or any(r[1] == "" or r[3] == "" or r[4] == "" for r in rows):
+        fail("comparison CSV misses gains")
+
+
+def main(render, data):
+    for check in (check_figures, check_pattern_csv):
+        with tempfile.TemporaryDirectory() as work:
+            check(render, data, work)
+    if failures:
+        print("%d failures" % len(failures), file=sys.stderr)
+        return 1
+    print("figures and pattern CSV agree with the engine's numbers")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2]))

@@ -1,0 +1,137 @@
+// File names that are not valid UTF-8, as files copied from older systems
+// have: they open from the command line, and show as well as they can.
+#include "CaptionTexts.h"
+#include "CommandLine.h"
+#include "FileNameBytes.h"
+#include "PatternFile.h"
+#include "Watchdog.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+const QString daten = QStringLiteral(LOBARA_TEST_DATA);
+const QByteArray latin1Name("latin1_\xe4.plt");
+
+// Copies a fixture to a file whose name is the given bytes; returns its full name as bytes.
+QByteArray kopiere(const QString& fixture, const QTemporaryDir& dir, const QByteArray& name)
+{
+    QFile quelle(fixture);
+    if (!quelle.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = quelle.readAll();
+    const QByteArray pfad = QFile::encodeName(dir.path()) + '/' + name;
+    const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    const bool ok = fd >= 0 && ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    if (fd >= 0)
+        ::close(fd);
+    return ok ? pfad : QByteArray();
+}
+
+}  // namespace
+
+class tst_FileNames : public QObject {
+    Q_OBJECT
+private slots:
+    void bytesComeBack_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ASCII") << QByteArray("/tmp/a b.plt") << "/tmp/a b.plt";
+        QTest::newRow("UTF-8") << QByteArray("m\xc3\xbc\x6c\x6c.plt") << "müll.plt";
+        QTest::newRow("Latin-1") << latin1Name << "latin1_ä.plt";
+        QTest::newRow("Latin-1 at the end") << QByteArray("gr\xfc\xdf") << "grüß";
+        QTest::newRow("a control byte") << QByteArray("a\x85z") << "a\uFFFDz";
+        QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << "\u00C0\u00AF";
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << "\u00ED\u00A0\uFFFD";
+        QTest::newRow("cut sequence") << QByteArray("\xe2\x82") << "\u00E2\uFFFD";
+        QTest::newRow("beyond Unicode") << QByteArray("\xf4\x90\x80\x80") << "\u00F4\uFFFD\uFFFD\uFFFD";
+        // Its low surrogate lies where kept bytes lie, but it is half of a pair.
+        QTest::newRow("U+10080") << QByteArray("\xf0\x90\x82\x80") << QString::fromUtf8("\xf0\x90\x82\x80");
+        QTest::newRow("emoji and Latin-1") << QByteArray("\xf0\x9f\x98\x80\xe9") << QString::fromUtf8("\xf0\x9f\x98\x80\xc3\xa9");
+    }
+    void bytesComeBack()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const QString name = nameFromBytes(bytes);
+        QCOMPARE(nameToBytes(name), bytes);
+        QCOMPARE(nameForDisplay(name), shown);
+        if (QString::fromUtf8(bytes).toUtf8() == bytes)
+            QCOMPARE(name, QString::fromUtf8(bytes));
+    }
+
+    // Through the command-line text: the file opens, the caption and a message show the name.
+    void latin1OnTheCommandLine()
+    {
+        QTemporaryDir dir;
+        const QByteArray pfad = kopiere(daten + "/nec81/yagi3_14_fs361.plt", dir, latin1Name);
+        QVERIFY(!pfad.isEmpty());
+        QByteArray programm("lobara"), argument = "-f" + pfad;
+        char* argv[] = {programm.data(), argument.data(), nullptr};
+        const QString start = startPfad(commandLineText(2, argv));
+        PatternStore s;
+        QCOMPARE(hauptmusterLaden(s, start), LoadError::None);
+        QCOMPARE(s.Punkte, 361);
+        QCOMPARE(DateinameAusPfad(s.DateiPfad), QString("latin1_ä.plt"));
+
+        QVERIFY(::unlink(pfad.constData()) == 0);
+        QCOMPARE(hauptmusterLaden(s, start), LoadError::NotFound);
+        QCOMPARE(ladefehlerText(LoadError::NotFound, start), "Datei " + dir.path() + "/latin1_ä.plt nicht gefunden.");
+    }
+
+    // The real program opens and reads the file a Latin-1 name on its command line names.
+    void latin1ProgramReadsTheFile()
+    {
+        QTemporaryDir dir;
+        const QByteArray pfad = kopiere(daten + "/nec81/yagi3_14_fs361.plt", dir, latin1Name);
+        QVERIFY(!pfad.isEmpty());
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_ACCESS | IN_CLOSE_NOWRITE) >= 0);
+
+        // Started with the argument's bytes as they are: QProcess would encode it as UTF-8.
+        QByteArray programm(LOBARA_BINARY), argument = "-f" + pfad;
+        char* argv[] = {programm.data(), argument.data(), nullptr};
+        pid_t pid = 0;
+        QCOMPARE(::posix_spawn(&pid, programm.constData(), nullptr, nullptr, argv, environ), 0);
+        bool gelesen = false, geschlossen = false;
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!geschlossen && uhr.elapsed() < 20000 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
+            alignas(inotify_event) char puffer[4096];
+            const ssize_t n = ::read(watch, puffer, sizeof puffer);
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(puffer + at);
+                if (e->len > 0 && QByteArray(e->name) == latin1Name) {
+                    gelesen = gelesen || (e->mask & IN_ACCESS);
+                    geschlossen = gelesen && (e->mask & IN_CLOSE_NOWRITE);
+                }
+                at += ssize_t(sizeof(inotify_event) + e->len);
+            }
+            if (!geschlossen && waitsForEvents(pid) && uhr.elapsed() > 5000)
+                break;  // up and idle, and the file was never read
+            QThread::msleep(20);
+        }
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        ::close(watch);
+        QVERIFY(gelesen);
+        QVERIFY(geschlossen);
+    }
+};
+
+QTEST_MAIN(tst_FileNames)
+#include "tst_filenames.moc"

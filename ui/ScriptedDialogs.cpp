@@ -1,0 +1,36 @@
+#include "ScriptedDialogs.h"
+
+#include <QPrinter>
+
+#include <memory>
+
+QString ScriptedDialogs::open(DialogProperties& properties)
+{
+    opened << properties;
+    return next();
+}
+
+QString ScriptedDialogs::save(DialogProperties& properties)
+{
+    saved << properties;
+    return next();
+}
+
+bool ScriptedDialogs::printer(DialogProperties&, QPrinter& printer)
+{
+    if (!printerOutput.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printerOutput);
+    }
+    return printerAnswer;
+}
+
+QString ScriptedDialogs::next() { return answers.isEmpty() ? QString() : answers.takeFirst(); }
+
+ScriptedDialogs& scriptDialogs(CommonDialog& dialog)
+{
+    auto owned = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs& ref = *owned;
+    dialog.setBackend(std::move(owned));
+    return ref;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The family of the font Lobara ships in its fonts/ folder: the layout of its
+// windows is drawn for these metrics.
+inline constexpr char shippedFontFamily[] = "Liberation Sans Narrow";
+
+// Registers the shipped font files with Qt, once; later calls only report.
+// True when the family came from the shipped files.
+bool loadShippedFonts();
+
+// The folders searched for them, in order.
+QStringList shippedFontFolders();
