@@ -81,7 +81,7 @@ private slots:
         QVERIFY(!pfad.isEmpty());
         QByteArray programm("lobara"), argument = "-f" + pfad;
         char* argv[] = {programm.data(), argument.data(), nullptr};
-        const QString start = startPfad(commandLineText(2, argv));
+        const QString start = startPath(commandLineText(2, argv));
         PatternStore s;
         QCOMPARE(hauptmusterLaden(s, start), LoadError::None);
         QCOMPARE(s.Punkte, 361);
