@@ -120,7 +120,7 @@ private slots:
 
     void batchPicturesMatchSingleOnes()
     {
-        // The dipole has no H beamwidth: a reused window must not keep the yagi's.
+        // The dipole has no V beamwidth: a reused window must not keep the yagi's.
         QTemporaryDir dir;
         const QStringList files = {testData("nec81/yagi3_14_fs361.out"), testData("nec81/dipole14_fs181.out")};
         const Run batch = render({"-o", dir.filePath("alle"), files[0], files[1]});
@@ -131,7 +131,7 @@ private slots:
             QCOMPARE(render({"-o", single, f}).exitCode, 0);
             QCOMPARE(picture(dir.filePath("alle/" + QFileInfo(f).fileName() + ".png")), picture(single));
         }
-        QVERIFY(batch.out.endsWith("\t Datei = dipole14_fs181.out\tGewinn = -.1 dBd \t\t\n"));
+        QVERIFY(batch.out.endsWith("\t Datei = dipole14_fs181.out\tGewinn = -.1 dBd \t H-Diagramm -3dB =  78°\t\n"));
     }
 
     void needsNoDisplay()
