@@ -1,12 +1,11 @@
 #include "PatternFile.h"
 
-#include "LineReader.h"
 #include "FileNameBytes.h"
+#include "LineReader.h"
 #include "PatternReader.h"
 #include "RegularFile.h"
 
 #include <QDir>
-
 #include <QFile>
 #include <QFileInfo>
 
