@@ -20,6 +20,9 @@ struct RenderOptions {
     std::optional<QString> label;
     QString output;
     QString format = QStringLiteral("png");  // for pictures named after their input
+    std::optional<double> frequency;  // MHz: draw the nearest frequency of each file
+    bool everyFrequency = false;      // a picture for each frequency of each file
+    bool list = false;                // print the tables of each file, draw nothing
     bool help = false;
     QStringList files;
 };
