@@ -53,14 +53,15 @@ void MainCommands::mnuFrequenz_Click(int k)
         return;
     view_.Frequenz = k;
     frequenzUebernehmen(store_, lauf_.frequenzen[std::size_t(k)], Muster::Haupt);
-    const bool vergleich = view_.vergleichloeschenEnabled && !vglLauf_.frequenzen.empty();
-    if (vergleich)
-        comparisonAtMainFrequency();
     showFrequency();
     showPointCount();
     redrawView(ScaleLabels::OnPolarGrid);
-    if (vergleich)
+    // As after "Datei öffnen" and the comparison's "Datei öffnen": the main
+    // pattern drawn with its own Punkte, then the comparison sets them.
+    if (view_.vergleichloeschenEnabled && !vglLauf_.frequenzen.empty()) {
+        comparisonAtMainFrequency();
         drawComparison();
+    }
 }
 
 void MainCommands::naechsteFrequenz()
