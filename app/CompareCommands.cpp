@@ -16,12 +16,9 @@ void MainCommands::mnuDateiVergleichen_Click()
     d.DialogTitle = QStringLiteral("Öffnen einer NEC81-Datei");
     d.Filter = QStringLiteral("Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.OUT");
     d.ShowOpen();
-    const QString pfad = d.FileName;
-    if (pfad.isEmpty()) {
-        store_.VglPfad.clear();
-        return;
-    }
-    openComparison(pfad);
+    // A cancelled dialog changes nothing: the comparison read before keeps its file.
+    if (!d.FileName.isEmpty())
+        openComparison(d.FileName);
 }
 
 // What the comparison's "Datei öffnen" does with the chosen path. A file that
@@ -50,6 +47,8 @@ void MainCommands::mnuvergleichloeschen_Click()
 {
     labels().LabelDateiVergleich->setCaption(QString());
     labels().LabelGewinnvergleich->setCaption(QString());
+    // The traces go too: the view is drawn again as the open command draws it.
+    redrawView(ScaleLabels::OnPolarGrid);
     view_.DateiVergleichenEnabled = false;
     view_.VergleichenEnabled = false;
     view_.vergleichloeschenEnabled = false;

@@ -4,11 +4,21 @@
 #include "CommonDialog.h"
 #include "MessageBox.h"
 #include "PatternExport.h"
+#include "SaveProposal.h"
+
+#include <QFileInfo>
 
 void MainCommands::mnuDateiSpeichern_Click()
 {
+    if (store_.DateiPfad.isEmpty()) {
+        MsgBox(QStringLiteral("Es ist kein Diagramm geladen, das gespeichert werden könnte."));
+        return;
+    }
     CommonDialog& d = dialog();
     d.DialogTitle = QStringLiteral("NEC81 Datei speichern als...");
+    // Not the name an earlier dialog left, which may be the listing itself.
+    d.InitDir = QFileInfo(store_.DateiPfad).absolutePath();
+    d.FileName = saveProposal(store_.DateiPfad, store_.VglPfad);
     d.CancelError = false;
     d.Filter = QStringLiteral("NEC-Datei (*.plt)|*.plt|NEC-Datei (*. )|*.");
     d.Flags = cdlOFNOverwritePrompt;

@@ -17,6 +17,8 @@ void MainCommands::nmuDrucken_Click()
 {
     // Made here, not with the window: setting up a printer takes time.
     QPrinter printer;
+    // Its own title, not the one the last file dialog left.
+    dialog().DialogTitle = QStringLiteral("Diagramm drucken");
     if (!dialog().ShowPrinter(printer))
         return;
     if (!printDiagram(printer, canvas().snapshot()))

@@ -41,12 +41,9 @@ void MainCommands::mnuDateiOeffnen_Click()
     d.Filter = QStringLiteral("Alle Dateien (*.*)|*.*") + QStringLiteral("|PLT-Dateien (*.plt)|*.plt")
                + QStringLiteral("|OUT-Dateien (*.out)|*.out");
     d.ShowOpen();
-    const QString pfad = d.FileName;
-    if (pfad.isEmpty()) {
-        store_.DateiPfad.clear();
-        return;
-    }
-    openMain(pfad);
+    // A cancelled dialog changes nothing: the diagram shown keeps its file.
+    if (!d.FileName.isEmpty())
+        openMain(d.FileName);
 }
 
 // What "Datei öffnen" does with the chosen path.

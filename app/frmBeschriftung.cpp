@@ -4,6 +4,7 @@
 #include "Twips.h"
 #include "WindowText.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -42,6 +43,22 @@ void frmBeschriftung::okButton_Click()
     if (beschriftung_)
         beschriftung_->setCaption(Text1->text());
     close();
+}
+
+// The text box and the button leave Enter and Escape to their window.
+void frmBeschriftung::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        okButton_Click();
+        break;
+    case Qt::Key_Escape:
+        close();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void frmBeschriftung::showEvent(QShowEvent* event)

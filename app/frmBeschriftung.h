@@ -8,7 +8,8 @@ class QLineEdit;
 class QPushButton;
 
 // Edits the caption of the user label under the diagram; "ok" takes the text
-// over, closing it any other way leaves the caption as it was.
+// over, as does Enter; closing it any other way (close box, Escape) leaves the
+// caption as it was.
 class frmBeschriftung : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +22,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Form_Load();

@@ -96,16 +96,15 @@ void frmHaupt::createLabels()
     labels.LabelGewinn = label(s, {}, schwarz, 0, 0);
     bold(labels.LabelGewinn);
     labels.LabelGewinn->setAnchor(CanvasLabel::Anchor::Right, 529);
-    // These two grow beyond their design size where this font needs more room.
+    // In the shipped font the captions fit their design sizes; a longer
+    // comparison file name is cut at the label's edge.
     labels.LabelDateiVergleich = label(s, {}, gruen, 0, 16);
-    labels.LabelDateiVergleich->setMinimumFit(QSize(121, 17));
+    fixedSize(labels.LabelDateiVergleich, 121, 17, Qt::AlignLeft);
     labels.LabelGewinnvergleich = label(s, {}, gruen, 0, 16);
     labels.LabelGewinnvergleich->setAnchor(CanvasLabel::Anchor::Right, 529);
     labels.Label_3DB_H = label(s, {}, qRgb(0, 0, 128), 0, 400);
     labels.Label_3dB_V = label(s, {}, qRgb(128, 0, 0), 400, 400);
-    labels.Label_3dB_V->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    labels.Label_3dB_V->setMinimumFit(QSize(134, 13));
-    labels.Label_3dB_V->setAnchor(CanvasLabel::Anchor::Right, 400 + 134);
+    fixedSize(labels.Label_3dB_V, 134, 13, Qt::AlignRight);
     labels.Label_Beschriftung = label(s, {}, schwarz, 120, 400);
     fixedSize(labels.Label_Beschriftung, 289, 17, Qt::AlignHCenter);
 

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "DbdOffset.h"
+
 #include <QString>
 
 enum class Einheit { dBi, dBd };
-
-// dBd = dBi - this.
-constexpr double dBdVersatz = 2.14843848;
 
 // The file-name tail of a path: what follows its last separator. "\" and ":"
 // separate as in the files' home platform, "/" as on this one; bytes of a

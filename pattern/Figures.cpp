@@ -210,7 +210,7 @@ Figures figuresOf(const FigureCuts& cuts)
     const auto gv = largestGain(v);
     if (gh || gv) {
         f.maxGainDbi = std::max(gh.value_or(*gv), gv.value_or(*gh));
-        f.maxGainDbd = *f.maxGainDbi - figuresDbdOffset;
+        f.maxGainDbd = *f.maxGainDbi - dBdVersatz;
     }
     return f;
 }

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "DbdOffset.h"
 #include "PatternStore.h"
 
 #include <optional>
-
-// dBd = dBi - this; the gain caption uses the same value.
-constexpr double figuresDbdOffset = 2.14843848;
 
 // The engine writes -999.99 for no field; anything this low is no gain.
 constexpr float figuresNull = -999.0f;

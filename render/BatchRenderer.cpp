@@ -4,6 +4,7 @@
 #include "CanvasLabel.h"
 #include "MainCommands.h"
 #include "ScriptedDialogs.h"
+#include "SweepsCsv.h"
 #include "frmHaupt.h"
 
 BatchRenderer::BatchRenderer(const RenderOptions& options)
@@ -23,6 +24,23 @@ BatchRenderer::BatchRenderer(const RenderOptions& options)
         c.mnuSichtbar_Click();
     }
 }
+
+namespace {
+
+// The main pattern and, when one is laid over it, the comparison.
+std::string storeCsv(const PatternStore& s, bool comparison)
+{
+    const auto held = [](bool has, const Sweep& g) { return has ? &g : nullptr; };
+    std::vector<CsvColumn> columns{{QStringLiteral("H dBi"), held(s.HatH, s.GewinnH)},
+                                   {QStringLiteral("V dBi"), held(s.HatV, s.GewinnV)}};
+    if (comparison) {
+        columns.push_back({QStringLiteral("Vergleich H dBi"), held(s.VglHatH, s.VglGewinnH)});
+        columns.push_back({QStringLiteral("Vergleich V dBi"), held(s.VglHatV, s.VglGewinnV)});
+    }
+    return sweepsCsv(columns);
+}
+
+}  // namespace
 
 BatchRenderer::~BatchRenderer() { setMessageHandler(previous_); }
 
@@ -47,10 +65,11 @@ std::optional<BatchRenderer::Picture> BatchRenderer::render(const QString& pfad,
         return std::nullopt;
 
     Picture p{c.canvas().snapshot(), {}, run.frequenzen.at(std::size_t(c.view().Frequenz)).name,
-              int(run.frequenzen.size())};
+              int(run.frequenzen.size()), {}};
     for (const CanvasLabel* label : {l.LabelDatei, l.LabelGewinn, l.Label_3DB_H, l.Label_3dB_V})
         p.captions << label->text();
     if (!options_.compare.isEmpty())
         p.captions << l.LabelDateiVergleich->text() << l.LabelGewinnvergleich->text();
+    p.csv = storeCsv(c.store(), !options_.compare.isEmpty());
     return p;
 }

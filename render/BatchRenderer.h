@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class MainCommands;
 class frmHaupt;
@@ -25,6 +26,7 @@ public:
         QStringList captions; // file, gain, beamwidth H and V [, comparison file and gain]
         QString frequency;    // of the picture: "14.150 MHz", "2", or empty for a NEC81 file
         int frequencies = 0;  // in the file
+        std::string csv;      // the sweeps drawn, as a spreadsheet reads them
     };
 
     // Draws one pattern file at its frequency k, or at the one nearest to mhz;

@@ -59,7 +59,8 @@ bool writeSvg(const QImage& image, QIODevice& out)
 QString pictureFormat(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png") || suffix == QLatin1String("pdf") || suffix == QLatin1String("svg"))
+    if (suffix == QLatin1String("png") || suffix == QLatin1String("pdf") || suffix == QLatin1String("svg")
+        || suffix == QLatin1String("csv"))
         return suffix;
     return {};
 }
@@ -77,6 +78,18 @@ bool savePicture(const QImage& image, const QString& path, const QString& format
     else if (format == QLatin1String("svg"))
         ok = writeSvg(image, file);
     if (!ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool saveText(const std::string& text, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
         file.cancelWriting();
         return false;
     }

@@ -1,6 +1,7 @@
 #include "RenderFiles.h"
 
 #include "BatchRenderer.h"
+#include "FileFigures.h"
 #include "PatternFile.h"
 #include "NumberText.h"
 #include "PatternRun.h"
@@ -69,12 +70,24 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
         target.file = options.output;
         target.format = pictureFormat(options.output);
         if (target.format.isEmpty()) {
-            err << QStringLiteral("Unbekanntes Bildformat: %1 (möglich sind .png, .pdf und .svg).")
+            err << QStringLiteral("Unbekanntes Bildformat: %1 (möglich sind .png, .pdf, .svg und .csv).")
                        .arg(options.output)
                 << Qt::endl;
             return usageError;
         }
-    } else if (!options.output.isEmpty()) {
+    }
+    int result = renderedAll;
+    QStringList files = options.files;
+    if (options.figures) {
+        // Figures alone draw nothing; stdout then holds the figures only.
+        QStringList unread;
+        result = printFigures(options, out, err, unread);
+        if (options.output.isEmpty())
+            return result;
+        for (const QString& pfad : unread)
+            files.removeOne(pfad);  // its message is out already
+    }
+    if (!options.output.isEmpty() && target.file.isEmpty()) {
         target.folder = options.output;
         if (!QDir().mkpath(target.folder)) {
             err << QStringLiteral("Ordner %1 kann nicht angelegt werden.").arg(target.folder) << Qt::endl;
@@ -92,9 +105,8 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
     }
 
     BatchRenderer renderer(options);
-    int result = renderedAll;
     QSet<QString> written;
-    for (const QString& pfad : options.files) {
+    for (const QString& pfad : files) {
         int frequenzen = 1;
         for (int k = 0; k < frequenzen; ++k) {
             const std::optional<BatchRenderer::Picture> picture = renderer.render(pfad, k, options.frequency);
@@ -120,14 +132,18 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
                 result = renderFailed;
                 continue;
             }
-            if (!savePicture(picture->image, bild, target.format)) {
+            const bool saved = target.format == QLatin1String("csv")
+                                   ? saveText(picture->csv, bild)
+                                   : savePicture(picture->image, bild, target.format);
+            if (!saved) {
                 err << QStringLiteral("Datei %1 kann nicht geschrieben werden.").arg(bild) << Qt::endl;
                 result = renderFailed;
                 continue;
             }
             written.insert(key);
-            out << pfad << QLatin1Char('\t') << picture->captions.join(QLatin1Char('\t')) << QLatin1Char('\t')
-                << picture->frequency << Qt::endl;
+            if (!options.figures)
+                out << pfad << QLatin1Char('\t') << picture->captions.join(QLatin1Char('\t')) << QLatin1Char('\t')
+                    << picture->frequency << Qt::endl;
         }
     }
     return result;

@@ -28,13 +28,15 @@ constexpr Choice<RenderOptions::Mode> modes[] = {{"polar-centred", RenderOptions
 constexpr Choice<RenderOptions::Plane> planes[] = {
     {"h", RenderOptions::Plane::H}, {"v", RenderOptions::Plane::V}, {"hv", RenderOptions::Plane::HV}};
 constexpr Choice<RenderOptions::Unit> units[] = {{"dbi", RenderOptions::Unit::dBi}, {"dbd", RenderOptions::Unit::dBd}};
-constexpr Choice<int> formats[] = {{"png", 0}, {"pdf", 1}, {"svg", 2}};
+constexpr Choice<int> formats[] = {{"png", 0}, {"pdf", 1}, {"svg", 2}, {"csv", 3}};
+constexpr Choice<int> figuresFormats[] = {{"text", 0}, {"csv", 1}, {"json", 2}};
 
 }  // namespace
 
 std::optional<RenderOptions> parseRenderOptions(const QStringList& arguments, QString& error)
 {
     RenderOptions o;
+    std::optional<QString> format;  // its meaning waits for --figures
     bool optionsEnd = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
@@ -56,6 +58,10 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList& arguments, QS
         }
         if (a == QLatin1String("--list")) {
             o.list = true;
+            continue;
+        }
+        if (a == QLatin1String("--figures")) {
+            o.figures = true;
             continue;
         }
         // "--name value", "--name=value" and "-o value"
@@ -80,17 +86,15 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList& arguments, QS
             value = arguments[++i];
         }
         bool ok = true;
-        int format = 0;
         if (name == QLatin1String("--mode"))
             ok = choose(modes, value, o.mode);
         else if (name == QLatin1String("--plane"))
             ok = choose(planes, value, o.plane);
         else if (name == QLatin1String("--unit"))
             ok = choose(units, value, o.unit);
-        else if (name == QLatin1String("--format")) {
-            ok = choose(formats, value, format);
-            o.format = value;
-        } else if (name == QLatin1String("--compare"))
+        else if (name == QLatin1String("--format"))
+            format = value;
+        else if (name == QLatin1String("--compare"))
             o.compare = value;
         else if (name == QLatin1String("--label"))
             o.label = value;
@@ -109,6 +113,14 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList& arguments, QS
     if (o.frequency && o.everyFrequency) {
         error = QStringLiteral("--frequency und --every-frequency schließen einander aus.");
         return std::nullopt;
+    }
+    if (format) {
+        int unused = 0;
+        if (o.figures ? !choose(figuresFormats, *format, unused) : !choose(formats, *format, unused)) {
+            error = QStringLiteral("Ungültiger Wert %1 für --format.").arg(*format);
+            return std::nullopt;
+        }
+        (o.figures ? o.figuresFormat : o.format) = *format;
     }
     if (!o.help && o.files.isEmpty()) {
         error = QStringLiteral("Keine Musterdatei angegeben.");
@@ -133,10 +145,11 @@ QString renderHelp()
         "  --compare DATEI  legt das Muster dieser Datei zum Vergleich über jedes Diagramm\n"
         "  --label TEXT     zeigt TEXT als Beschriftung unter dem Diagramm\n"
         "  -o, --output ZIEL\n"
-        "                   bei einer Datei: das Bild, Format nach der Endung .png, .pdf oder .svg;\n"
+        "                   bei einer Datei: das Bild, Format nach der Endung .png, .pdf, .svg oder\n"
+        "                   .csv (das Diagramm als Tabelle, siehe unten);\n"
         "                   bei mehreren Dateien (oder wenn ZIEL ein Ordner ist): der Ordner, in\n"
         "                   den die Bilder kommen; er wird angelegt, wenn es ihn nicht gibt\n"
-        "  --format png|pdf|svg\n"
+        "  --format png|pdf|svg|csv\n"
         "                   Format der Bilder, die nach ihrer Datei benannt werden (Vorgabe png)\n"
         "  --frequency MHZ  zeichnet von jeder Datei die Frequenz, die MHZ am nächsten liegt\n"
         "                   (Vorgabe: ihre erste)\n"
@@ -147,6 +160,11 @@ QString renderHelp()
         "                   in ihr findet: eine Zeile je Tabelle mit Datei, Frequenz, Schnitt\n"
         "                   (Azimut, Vertikal (Boden), Vertikal (frei), 3D), festem Winkel,\n"
         "                   Punkten und größtem Gewinn in dBi, durch Tabulatoren getrennt\n"
+        "  --figures        druckt die Kennzahlen jeder Datei und Frequenz statt der Zeilen mit\n"
+        "                   den Beschriftungen; zeichnet nur, wenn -o dabei ist\n"
+        "  --figures --format text|csv|json\n"
+        "                   Format der Kennzahlen (Vorgabe text); die Bilder, die nach ihrer\n"
+        "                   Datei benannt werden, sind dann PNG\n"
         "  -h, --help       zeigt diese Hilfe\n"
         "\n"
         "Ohne -o kommen die Bilder in den aktuellen Ordner. Ein Bild, das nach seiner Datei benannt\n"
@@ -161,6 +179,18 @@ QString renderHelp()
         "Text der Meldungen des Fensters auf der Standardfehlerausgabe; die übrigen Dateien werden\n"
         "trotzdem gezeichnet.\n"
         "\n"
+        "Kennzahlen (--figures): je Datei und Frequenz ein Eintrag mit Datei, Frequenz in MHz\n"
+        "(leer bei NEC81-Dateien), den Schnitten der Datei (H, V, H+V), dem größten Gewinn in dBi\n"
+        "und dBd, seiner Richtung (Azimut im H-Schnitt, über Grund der Erhebungswinkel), F/B, F/R,\n"
+        "den -3-dB-Breiten beider Schnitte, über Grund unterer und oberer Erhebungswinkel des\n"
+        "-3-dB-Bereichs und der größten Nebenkeule jedes Schnitts in dB relativ zur Hauptkeule.\n"
+        "Was eine Datei nicht hergibt, bleibt leer (null in JSON). Als text eine Zeile je Eintrag,\n"
+        "durch Tabulatoren getrennt; als csv mit einer Kopfzeile; als json eine Liste von Objekten.\n"
+        "\n"
+        "Diagramm als Tabelle (csv): Kopfzeile, dann eine Zeile je Grad 0 bis 360 mit Winkel,\n"
+        "Gewinn H und Gewinn V in dBi, mit --compare dazu die beiden Gewinne des Vergleichs;\n"
+        "ein Schnitt, den die Datei nicht hat, und Nullstellen bleiben leer.\n"
+        "\n"
         "Rückgabewert: 0, wenn jede Datei gezeichnet und gespeichert wurde; 1, wenn eine Datei\n"
         "nicht gezeichnet oder ihr Bild nicht gespeichert werden konnte; 2 bei falschem Aufruf.\n"
         "\n"
@@ -169,5 +199,7 @@ QString renderHelp()
         "  lobara-render --mode cartesian --plane hv --unit dbi -o bilder/ *.out\n"
         "  lobara-render --compare alt.out --label \"Variante 2\" -o vergleich.pdf neu.out\n"
         "  lobara-render --every-frequency -o bilder/ lauf.out\n"
-        "  lobara-render --list lauf.out\n");
+        "  lobara-render --list lauf.out\n"
+        "  lobara-render --figures --format csv lauf.out\n"
+        "  lobara-render --compare alt.out -o muster.csv neu.out\n");
 }

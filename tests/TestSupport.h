@@ -3,9 +3,11 @@
 #include "ScriptedDialogs.h"
 #include "MessageBox.h"
 
+#include <QAction>
 #include <QImage>
 #include <QPoint>
 #include <QStringList>
+#include <QWidget>
 
 #include <memory>
 
@@ -36,3 +38,12 @@ inline int countPixels(const QImage& image, QRgb colour) { return int(pixelsOf(i
 inline bool hasPixel(const QImage& image, QRgb colour) { return !pixelsOf(image, colour).isEmpty(); }
 
 inline QString testData(const QString& name) { return QStringLiteral(LOBARA_TEST_DATA "/") + name; }
+
+// Runs a menu item of a window as a click would, by the item's object name.
+inline void runItem(QWidget& window, const char* name)
+{
+    QAction* item = window.findChild<QAction*>(QString::fromUtf8(name));
+    if (!item)
+        qFatal("no menu item %s", name);
+    item->trigger();
+}

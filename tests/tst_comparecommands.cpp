@@ -10,6 +10,7 @@
 #include <QAction>
 
 #include <algorithm>
+#include <tuple>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,9 +57,27 @@ struct Fenster {
         c.mnuDateiVergleichen_Click();
     }
     QImage bild() const { return c.canvas().image(); }
+
+    // The same through the window's menu items.
+    void hauptdateiImMenue(const QString& pfad)
+    {
+        dialog->answers << pfad;
+        runItem(w, "mnuDateiÖffnen");
+    }
+    void vergleichsdateiImMenue(const QString& pfad)
+    {
+        dialog->answers << pfad;
+        runItem(w, "mnuDateiVergleichen");
+    }
 };
 
+// The check marks of "Mode" and "Ebene".
+auto marks(const ViewState& v) { return std::tuple{v.Polar_z, v.Polar_v, v.Kartesisch, v.Horizontal, v.vertikal, v.HV}; }
+
 }  // namespace
+
+Q_DECLARE_METATYPE(ViewMode)
+Q_DECLARE_METATYPE(ViewPlane)
 
 class tst_CompareCommands : public QObject {
     Q_OBJECT
@@ -225,33 +244,51 @@ private slots:
             QCOMPARE(s.VglGewinnH[180 + i], s.VglGewinnH[180 - i]);
     }
 
-    void loeschenKeepsTracesAndPattern()
+    void loeschenRedrawsTheViewWithoutTheComparison_data()
     {
+        QTest::addColumn<ViewMode>("mode");
+        QTest::addColumn<ViewPlane>("plane");
+        QTest::newRow("centred, H + V") << ViewMode::PolarCentred << ViewPlane::HV;
+        QTest::newRow("offset, vertical") << ViewMode::PolarOffset << ViewPlane::V;
+        QTest::newRow("cartesian, horizontal") << ViewMode::Cartesian << ViewPlane::H;
+        QTest::newRow("cartesian, H + V") << ViewMode::Cartesian << ViewPlane::HV;
+    }
+    void loeschenRedrawsTheViewWithoutTheComparison()
+    {
+        QFETCH(ViewMode, mode);
+        QFETCH(ViewPlane, plane);
         Fenster f;
-        f.hauptdatei(yagi);
-        f.vergleichsdatei(dipol);
-        const QImage bild = f.bild();
+        f.hauptdateiImMenue(yagi);
+        f.c.selectView(mode, plane);
+        const QImage ohne = f.bild();
+        f.vergleichsdateiImMenue(dipol);
+        QVERIFY(f.bild() != ohne);
         const PatternStore vorher = f.c.store();
-        f.c.mnuvergleichloeschen_Click();
+        const ViewState blick = f.c.view();
+
+        runItem(f.w, "mnuvergleichlöschen");
         QCOMPARE(f.c.labels().LabelDateiVergleich->text(), QString());
         QCOMPARE(f.c.labels().LabelGewinnvergleich->text(), QString());
-        QCOMPARE(f.bild(), bild);
+        QCOMPARE(f.bild(), ohne);
+        QVERIFY(!hasPixel(f.bild(), gruen) && !hasPixel(f.bild(), hellgruen));
+        // The view itself stays, and so does the comparison read.
+        QCOMPARE(marks(f.c.view()), marks(blick));
         QCOMPARE(f.c.store().VglGewinnH, vorher.VglGewinnH);
-        QCOMPARE(f.c.store().VglMaxGewinn, vorher.VglMaxGewinn);
         QCOMPARE(f.c.store().VglPfad, vorher.VglPfad);
     }
 
-    void cancelEmptiesVglPfadOnly()
+    void cancelChangesNothing()
     {
         Fenster f;
-        f.hauptdatei(yagi);
-        f.vergleichsdatei(dipol);
+        f.hauptdateiImMenue(yagi);
+        f.vergleichsdateiImMenue(dipol);
         const QImage bild = f.bild();
         const PatternStore vorher = f.c.store();
         const QString caption = f.c.labels().LabelDateiVergleich->text();
 
-        f.vergleichsdatei(QString());
-        QCOMPARE(f.c.store().VglPfad, QString());
+        f.vergleichsdateiImMenue(QString());
+        QCOMPARE(f.dialog->answers.size(), 0);
+        QCOMPARE(f.c.store().VglPfad, vorher.VglPfad);
         QCOMPARE(f.bild(), bild);
         QCOMPARE(menus(f.w), (Menus{true, true, true}));
         QCOMPARE(f.c.store().VglGewinnH, vorher.VglGewinnH);
@@ -259,8 +296,8 @@ private slots:
         QCOMPARE(f.c.labels().LabelDateiVergleich->text(), caption);
         QVERIFY(f.meldungen.isEmpty());
 
-        f.c.mnuVergleichen_Click();
-        QCOMPARE(f.c.labels().LabelDateiVergleich->text(), QString(" Datei = "));
+        runItem(f.w, "mnuVergleichen");
+        QCOMPARE(f.c.labels().LabelDateiVergleich->text(), caption);
         QCOMPARE(f.bild(), bild);
     }
 
@@ -283,8 +320,8 @@ private slots:
         const QString pfad = dir.filePath(name);
 
         Fenster f;
-        f.hauptdatei(yagi);
-        f.vergleichsdatei(dipol);
+        f.hauptdateiImMenue(yagi);
+        f.vergleichsdateiImMenue(dipol);
         const QImage bild = f.bild();
         const PatternStore vorher = f.c.store();
         const QString caption = f.c.labels().LabelDateiVergleich->text();

@@ -158,15 +158,17 @@ private slots:
         }
     }
 
-    void cancelledOpenFreezesReadout()
+    void cancelledOpenKeepsTheReadout()
     {
         frmHaupt w;
         MainCommands& c = w.commands();
         scriptDialogs(c.dialog()).answers << yagi << QString();
-        c.mnuDateiOeffnen_Click();
-        bewegen(w, 366, 206);
-        c.mnuDateiOeffnen_Click();
+        runItem(w, "mnuDateiÖffnen");
         bewegen(w, 267, 207);
+        const QString elsewhere = c.statusBar().panelText(4);
+        runItem(w, "mnuDateiÖffnen");
+        bewegen(w, 366, 206);
+        QVERIFY(elsewhere != QString(" 0° "));
         QCOMPARE(c.statusBar().panelText(4), QString(" 0° "));
         QCOMPARE(c.statusBar().panelText(5), QString("-6.1dB"));
     }

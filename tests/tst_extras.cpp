@@ -154,6 +154,37 @@ private slots:
         QCOMPARE(c.labels().Label_Beschriftung->caption(), QString(">> kelvor <<"));
     }
 
+    // Keys typed in the window opened by the menu item, on the text box or the button.
+    void enterTakesTheTextEscapeKeepsTheCaption_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("onButton");
+        QTest::addColumn<QString>("caption");
+        const QString taken("neu"), kept(">> kelvor <<");
+        QTest::newRow("Enter in the text box") << int(Qt::Key_Return) << false << taken;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << false << taken;
+        QTest::newRow("Enter on the button") << int(Qt::Key_Return) << true << taken;
+        QTest::newRow("Escape in the text box") << int(Qt::Key_Escape) << false << kept;
+        QTest::newRow("Escape on the button") << int(Qt::Key_Escape) << true << kept;
+    }
+    void enterTakesTheTextEscapeKeepsTheCaption()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, onButton);
+        QFETCH(QString, caption);
+        frmHaupt window;
+        MainCommands& c = window.commands();
+        runItem(window, "mnuBeschiftung");
+        frmBeschriftung* form = labelWindow();
+        QVERIFY(form);
+        form->Text1->setText("neu");
+        QWidget* target = onButton ? static_cast<QWidget*>(form->okButton) : form->Text1;
+        QTest::keyClick(target, Qt::Key(key));
+        deleteClosedWindows();
+        QVERIFY(openLabelWindows().isEmpty());
+        QCOMPARE(c.labels().Label_Beschriftung->caption(), caption);
+    }
+
     void labelWindowIsOpenedOnce()
     {
         frmHaupt window;

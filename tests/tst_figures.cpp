@@ -58,7 +58,7 @@ Figures withMaximum(double max)
 {
     Figures f;
     f.maxGainDbi = max;
-    f.maxGainDbd = max - figuresDbdOffset;
+    f.maxGainDbd = max - dBdVersatz;
     return f;
 }
 

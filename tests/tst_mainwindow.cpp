@@ -206,17 +206,20 @@ private slots:
         QCOMPARE(c.statusBar().panelText(2), panel);
     }
 
-    void cancelKeepsDiagramButForgetsPath()
+    void cancelChangesNothing()
     {
         frmHaupt w;
         MainCommands& c = w.commands();
         ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
-        open(w, dialogs, testData("nec81/yagi3_14_fs361.out"));
-        Seen before = Seen::of(w);
+        const QString yagi = testData("nec81/yagi3_14_fs361.out");
+        open(w, dialogs, yagi);
+        const Seen before = Seen::of(w);
         open(w, dialogs, QString());
-        QVERIFY(c.store().DateiPfad.isEmpty());
-        before.pfad.clear();
+        QCOMPARE(c.store().DateiPfad, yagi);
         QVERIFY(Seen::of(w) == before);
+        // The next view still names the file.
+        runItem(w, "mnuKartesisch");
+        QCOMPARE(c.labels().LabelDatei->text(), QString(" Datei = yagi3_14_fs361.out"));
     }
 
     void commandLine_data()

@@ -185,7 +185,6 @@ private slots:
         ScriptedDialogs* dialog = &scriptDialogs(c.dialog());
         dialog->answers << fixture("dipole14_fs181.plt");
         c.mnuDateiOeffnen_Click();
-        c.dialog().InitDir = QStringLiteral("/wo/zuletzt");
         const QString ziel = dir.filePath("ohne_endung");
         dialog->answers << ziel;
         c.mnuDateiSpeichern_Click();
@@ -195,7 +194,8 @@ private slots:
         QCOMPARE(p.Filter, QString("NEC-Datei (*.plt)|*.plt|NEC-Datei (*. )|*."));
         QCOMPARE(p.Flags, cdlOFNOverwritePrompt);
         QCOMPARE(p.CancelError, false);
-        QCOMPARE(p.InitDir, QString("/wo/zuletzt"));
+        QCOMPARE(p.InitDir, QString(LOBARA_TEST_DATA "/nec81"));
+        QCOMPARE(p.FileName, QString());  // the proposal would be the open file itself
         QCOMPARE(inhalt(ziel), inhalt(fixture("dipole14_fs181.plt")));
 
         dialog->answers << QString();

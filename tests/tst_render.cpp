@@ -184,7 +184,7 @@ private slots:
         QTest::newRow("unwritable picture") << QStringList{"-o", "/proc/lobara.png", gut}
                                             << "Datei /proc/lobara.png kann nicht geschrieben werden." << 1 << 0;
         QTest::newRow("unknown picture format") << QStringList{"-o", "bild.bmp", gut}
-                                                << "Unbekanntes Bildformat: bild.bmp (möglich sind .png, .pdf und .svg)."
+                                                << "Unbekanntes Bildformat: bild.bmp (möglich sind .png, .pdf, .svg und .csv)."
                                                 << 2 << 0;
         QTest::newRow("unknown option") << QStringList{"--farbe", "rot", gut}
                                         << "lobara-render: Unbekannte Option --farbe.\nHilfe: lobara-render --help" << 2
@@ -199,6 +199,14 @@ private slots:
             << QStringList{"--frequency", "14.2", "--every-frequency", gut}
             << "lobara-render: --frequency und --every-frequency schließen einander aus.\nHilfe: lobara-render --help"
             << 2 << 0;
+        QTest::newRow("figures of a missing file, the others printed and drawn")
+            << QStringList{"--figures", "/nicht/da.out", gut} << "Datei /nicht/da.out nicht gefunden." << 1 << 1;
+        QTest::newRow("figures format without --figures")
+            << QStringList{"--format", "json", gut}
+            << "lobara-render: Ungültiger Wert json für --format.\nHilfe: lobara-render --help" << 2 << 0;
+        QTest::newRow("picture format with --figures")
+            << QStringList{"--figures", "--format", "pdf", gut}
+            << "lobara-render: Ungültiger Wert pdf für --format.\nHilfe: lobara-render --help" << 2 << 0;
         QTest::newRow("no file") << QStringList{"--mode", "cartesian"}
                                  << "lobara-render: Keine Musterdatei angegeben.\nHilfe: lobara-render --help" << 2
                                  << 0;
@@ -295,7 +303,7 @@ private slots:
         const Run r = render({"--help"});
         QCOMPARE(r.exitCode, 0);
         for (const char* option : {"--mode", "--plane", "--unit", "--compare", "--label", "--output", "--format",
-                                   "--frequency", "--every-frequency", "--list"})
+                                   "--figures", "--frequency", "--every-frequency", "--list"})
             QVERIFY2(r.out.contains(option), option);
     }
 };

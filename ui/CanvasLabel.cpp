@@ -1,6 +1,5 @@
 #include "CanvasLabel.h"
 
-#include <algorithm>
 #include <cmath>
 
 int pointsToPixels(double points) { return int(std::lround(points * 96.0 / 72.0)); }
@@ -22,13 +21,6 @@ CanvasLabel::CanvasLabel(QWidget* surface, const QString& caption, QRgb textColo
 void CanvasLabel::setAutoSize(bool on)
 {
     autoSize_ = on;
-    fit();
-}
-
-void CanvasLabel::setMinimumFit(QSize size)
-{
-    minimum_ = size;
-    autoSize_ = true;
     fit();
 }
 
@@ -68,8 +60,8 @@ void CanvasLabel::fit()
     if (!autoSize_)
         return;
     const QSize hint = sizeHint();
-    const int w = std::max(text().isEmpty() ? 0 : hint.width(), minimum_.width());
-    const int h = minimum_.isValid() ? minimum_.height() : hint.height();
+    const int w = text().isEmpty() ? 0 : hint.width();
+    const int h = hint.height();
     if (anchor_ == Anchor::Right)
         setGeometry(rightEdge_ - w, y(), w, h);
     else

@@ -13,8 +13,6 @@ public:
     CanvasLabel(QWidget* surface, const QString& caption, QRgb textColour);
 
     void setAutoSize(bool on);
-    // An auto-size label that never shrinks below its design size.
-    void setMinimumFit(QSize size);
     void setAnchor(Anchor anchor, int rightEdge = 0);
     void setLeft(int left);
     void setTop(int top);
@@ -26,7 +24,6 @@ private:
     void fit();
 
     bool autoSize_ = true;
-    QSize minimum_;
     Anchor anchor_ = Anchor::Left;
     int rightEdge_ = 0;
 };

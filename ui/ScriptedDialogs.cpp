@@ -16,8 +16,9 @@ QString ScriptedDialogs::save(DialogProperties& properties)
     return next();
 }
 
-bool ScriptedDialogs::printer(DialogProperties&, QPrinter& printer)
+bool ScriptedDialogs::printer(DialogProperties& properties, QPrinter& printer)
 {
+    printed << properties;
     if (!printerOutput.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printerOutput);

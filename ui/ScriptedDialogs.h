@@ -13,6 +13,7 @@ public:
     QStringList answers;
     QList<DialogProperties> opened;
     QList<DialogProperties> saved;
+    QList<DialogProperties> printed;
     bool printerAnswer = false;
     QString printerOutput;  // where a confirmed print goes, as PDF
 

@@ -111,6 +111,27 @@ def check_figures(render, data, work):
         fail("--figures alone wrote %s" % os.listdir(work))
 
 
+def check_odd_names_and_nec81(render, data, work):
+    """A file name that CSV must quote and JSON escape comes back whole; a
+    NEC81 listing has no frequency and gives the figures of the same antenna's
+    engine run at its frequency."""
+    odd = os.path.join(work, 'Yagi, "neu" ü.out')
+    with open(os.path.join(data, "runs", "dipole_azimuth_only.out"), "rb") as src, open(odd, "wb") as dst:
+        dst.write(src.read())
+    nec81 = os.path.join(data, "nec81", "yagi3_14_gnd.out")
+    args = ["--figures", "--format"]
+    rows = list(csv.DictReader(io.StringIO(run(render, args + ["csv", odd, nec81], work))))
+    objects = json.loads(run(render, args + ["json", odd, nec81], work))
+    if [r["file"] for r in rows] != [odd, nec81] or [o["file"] for o in objects] != [odd, nec81]:
+        fail("file names do not come back whole: %s %s" % ([r["file"] for r in rows], [o["file"] for o in objects]))
+        return
+    if rows[1]["frequency_mhz"] != "" or objects[1]["frequency_mhz"] is not None or rows[1]["cuts"] != "H+V":
+        fail("a NEC81 listing gives frequency %r, cuts %r" % (rows[1]["frequency_mhz"], rows[1]["cuts"]))
+    with open(os.path.join(data, "runs", "figures_expected.csv"), encoding="utf-8") as f:
+        engine = from_csv(f.read())[("yagi3_sweep_gnd_2fr.out", "14.150")]
+    compare("nec81", {"yagi3": rows[1]}, {"yagi3": engine}, engine_tolerance)
+
+
 def read_pattern_csv(path):
     with open(path, newline="", encoding="utf-8") as f:
         rows = list(csv.reader(f))
@@ -128,13 +149,13 @@ def check_pattern_csv(render, data, work):
         fail("pattern CSV rows are not the degrees 0 to 360")
     _, slot = reference.frequencies(run_file)[0]
     for degree, row in enumerate(rows):
-        h, v = number(row[1]), number(row[2])
-        want_h = slot["H"][degree]
-        want_v = slot["V"][degree if degree <= 180 else 360 - degree]
-        if want_h is None or h is None or abs(h - want_h) > 0.005:
-            fail("pattern CSV H at %d: %s, engine %s" % (degree, row[1], want_h))
-        if want_v is None or v is None or abs(v - want_v) > 0.005:
-            fail("pattern CSV V at %d: %s, engine %s" % (degree, row[2], want_v))
+        # over ground V holds elevations 0..180, then their mirror image
+        for name, got, want in (("H", row[1], slot["H"][degree]),
+                                ("V", row[2], slot["V"][min(degree, 360 - degree)])):
+            g = number(got)
+            if (g is None) != (want is None) or (g is not None and abs(g - want) > 0.005):
+                fail("pattern CSV %s at %d: %s, engine %s" % (name, degree, got, want))
+    main_rows = rows
 
     one_cut = os.path.join(data, "runs", "dipole_azimuth_only.out")
     folder = os.path.join(work, "tabellen")
@@ -142,14 +163,15 @@ def check_pattern_csv(render, data, work):
     header, rows = read_pattern_csv(os.path.join(folder, "dipole_azimuth_only.out.csv"))
     if header != ["Winkel", "H dBi", "V dBi", "Vergleich H dBi", "Vergleich V dBi"]:
         fail("comparison CSV header %s" % header)
-    if any(r[2] != "" for r in rows):
-        fail("a file without V cut gives V gains")
-    if len(rows) != 361 or any(r[1] == "" or r[3] == "" or r[4] == "" for r in rows):
-        fail("comparison CSV misses gains")
+    if any(r[2] != "" for r in rows) or any(r[1] == "" for r in rows):
+        fail("a file with an azimuth cut alone gives V gains or lacks H gains")
+    # The comparison holds no 14.2 MHz, so it is shown at its first frequency.
+    if [r[3:] for r in rows] != [r[1:] for r in main_rows]:
+        fail("the comparison columns are not the comparison file's pattern")
 
 
 def main(render, data):
-    for check in (check_figures, check_pattern_csv):
+    for check in (check_figures, check_odd_names_and_nec81, check_pattern_csv):
         with tempfile.TemporaryDirectory() as work:
             check(render, data, work)
     if failures:
