@@ -11,6 +11,7 @@
 #include "frmHaupt.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -158,6 +159,32 @@ private slots:
         ::close(watch);
         QVERIFY(gelesen);
         QVERIFY(geschlossen);
+    }
+    // lobara-render draws a file whose Latin-1 name is on its command line, and names it.
+    void latin1RendererDrawsTheFile()
+    {
+        QTemporaryDir dir;
+        const QByteArray pfad = kopiere(daten + "/nec81/yagi3_14_fs361.plt", dir, latin1Name);
+        QVERIFY(!pfad.isEmpty());
+        const QByteArray ausgabe = QFile::encodeName(dir.filePath("zeilen.txt"));
+        const QByteArray bild = QFile::encodeName(dir.filePath("bild.png"));
+        QByteArray programm(LOBARA_RENDER), o("-o");
+        QByteArray name = pfad;
+        char* argv[] = {programm.data(), o.data(), const_cast<char*>(bild.constData()), name.data(), nullptr};
+        posix_spawn_file_actions_t umleitung;
+        ::posix_spawn_file_actions_init(&umleitung);
+        ::posix_spawn_file_actions_addopen(&umleitung, 1, ausgabe.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        QCOMPARE(::posix_spawn(&pid, programm.constData(), &umleitung, nullptr, argv, environ), 0);
+        ::posix_spawn_file_actions_destroy(&umleitung);
+        int status = -1;
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QFile zeilen(QString::fromUtf8(ausgabe));
+        QVERIFY(zeilen.open(QIODevice::ReadOnly));
+        QVERIFY2(QString::fromUtf8(zeilen.readAll()).contains(" Datei = latin1_\u00e4.plt"), "caption names the file");
+        QVERIFY(QFileInfo(QString::fromUtf8(bild)).size() > 0);
     }
 };
 
