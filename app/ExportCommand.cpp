@@ -27,6 +27,6 @@ void MainCommands::mnuDateiSpeichern_Click()
     const QString pfad = d.FileName;
     if (pfad.isEmpty())
         return;
-    if (!musterSpeichern(store_, pfad))
+    if (!savePattern(store_, pfad))
         MsgBox(QStringLiteral("Datei ") + nameForDisplay(pfad) + QStringLiteral(" kann nicht geschrieben werden."));
 }

@@ -12,9 +12,9 @@ QString frequencyText(const FrequencyPattern& f)
     if (!text.isEmpty() && !f.mhz)
         text = QStringLiteral("Frequenz ") + text;
     QString fehlt;
-    if (!f.hatH)
+    if (!f.hasH)
         fehlt = QStringLiteral("ohne H-Diagramm");
-    else if (!f.hatV)
+    else if (!f.hasV)
         fehlt = QStringLiteral("ohne V-Diagramm");
     if (!fehlt.isEmpty())
         text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + fehlt;
@@ -27,7 +27,7 @@ QString frequencyText(const FrequencyPattern& f)
 void MainCommands::runLoaded()
 {
     view_.Frequenzen.clear();
-    for (const FrequencyPattern& f : lauf_.frequenzen)
+    for (const FrequencyPattern& f : lauf_.frequencies)
         view_.Frequenzen << f.name;
     view_.Frequenz = 0;
     showFrequency();
@@ -35,42 +35,42 @@ void MainCommands::runLoaded()
 
 void MainCommands::showFrequency()
 {
-    statusBar().setPanelText(3, frequencyText(lauf_.frequenzen.at(std::size_t(view_.Frequenz))));
+    statusBar().setPanelText(3, frequencyText(lauf_.frequencies.at(std::size_t(view_.Frequenz))));
 }
 
 // The comparison at the main pattern's frequency when it holds it, else at its first.
 void MainCommands::comparisonAtMainFrequency()
 {
-    if (vglLauf_.frequenzen.empty() || lauf_.frequenzen.empty())
+    if (vglLauf_.frequencies.empty() || lauf_.frequencies.empty())
         return;
-    const int k = frequenzMitNamen(vglLauf_, lauf_.frequenzen.at(std::size_t(view_.Frequenz)).name);
-    frequenzUebernehmen(store_, vglLauf_.frequenzen[std::size_t(k < 0 ? 0 : k)], Muster::Vergleich);
+    const int k = frequencyNamed(vglLauf_, lauf_.frequencies.at(std::size_t(view_.Frequenz)).name);
+    storeFrequency(store_, vglLauf_.frequencies[std::size_t(k < 0 ? 0 : k)], Muster::Vergleich);
 }
 
 void MainCommands::mnuFrequenz_Click(int k)
 {
-    if (k < 0 || k >= int(lauf_.frequenzen.size()))
+    if (k < 0 || k >= int(lauf_.frequencies.size()))
         return;
     view_.Frequenz = k;
-    frequenzUebernehmen(store_, lauf_.frequenzen[std::size_t(k)], Muster::Haupt);
+    storeFrequency(store_, lauf_.frequencies[std::size_t(k)], Muster::Haupt);
     showFrequency();
     showPointCount();
     redrawView(ScaleLabels::OnPolarGrid);
     // As after "Datei öffnen" and the comparison's "Datei öffnen": the main
     // pattern drawn with its own Punkte, then the comparison sets them.
-    if (view_.vergleichloeschenEnabled && !vglLauf_.frequenzen.empty()) {
+    if (view_.vergleichloeschenEnabled && !vglLauf_.frequencies.empty()) {
         comparisonAtMainFrequency();
         drawComparison();
     }
 }
 
-void MainCommands::naechsteFrequenz()
+void MainCommands::nextFrequency()
 {
-    if (view_.Frequenz + 1 < int(lauf_.frequenzen.size()))
+    if (view_.Frequenz + 1 < int(lauf_.frequencies.size()))
         mnuFrequenz_Click(view_.Frequenz + 1);
 }
 
-void MainCommands::vorigeFrequenz()
+void MainCommands::previousFrequency()
 {
     if (view_.Frequenz > 0)
         mnuFrequenz_Click(view_.Frequenz - 1);

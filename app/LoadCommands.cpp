@@ -62,8 +62,8 @@ void MainCommands::showPointCount() { statusBar().setPanelText(2, pointCount(sto
 // cannot be used is reported and changes nothing.
 bool MainCommands::loadAndDraw(const QString& pfad)
 {
-    if (const LoadError fehler = hauptmusterLaden(store_, pfad, &lauf_); fehler != LoadError::None) {
-        MsgBox(ladefehlerText(fehler, pfad));
+    if (const LoadError fehler = loadMainPattern(store_, pfad, &lauf_); fehler != LoadError::None) {
+        MsgBox(loadErrorText(fehler, pfad));
         return false;
     }
     runLoaded();

@@ -84,8 +84,8 @@ public:
     // "Frequenz": show frequency k of the main file (and the comparison at the
     // same frequency), or step to the next or previous one (Page Down, Page Up).
     void mnuFrequenz_Click(int k);
-    void naechsteFrequenz();
-    void vorigeFrequenz();
+    void nextFrequency();
+    void previousFrequency();
     const PatternRun& run() const { return lauf_; }
 
     // "Extras" and "?".

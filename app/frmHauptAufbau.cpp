@@ -231,8 +231,8 @@ void frmHaupt::connectActions()
         {mnuUnsichtbar, &MainCommands::mnuUnsichtbar_Click},
         {mnuHilfe, &MainCommands::mnuHilfe_Click},
         {mnuAutor, &MainCommands::mnuAutor_Click},
-        {mnuNaechsteFrequenz, &MainCommands::naechsteFrequenz},
-        {mnuVorigeFrequenz, &MainCommands::vorigeFrequenz},
+        {mnuNaechsteFrequenz, &MainCommands::nextFrequency},
+        {mnuVorigeFrequenz, &MainCommands::previousFrequency},
     };
     // A checkable item toggles itself on a click; showState() puts back what the command decided.
     for (const auto& w : wiring) {

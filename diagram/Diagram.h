@@ -53,7 +53,7 @@ private:
     void showLabel(CanvasLabel* label, int left, int top);
     void polarTrace(const Sweep& winkelH, const Sweep& gewinnH, const Sweep& winkelV, const Sweep& gewinnV,
                     float maximum, int farbeH, int farbeV,
-                    bool hatH, bool hatV);
+                    bool hasH, bool hasV);
 
     Canvas& canvas_;
     DiagramLabels labels_;

@@ -58,11 +58,11 @@ Pixel polarPoint(const PatternStore& s, float winkel, float gewinn, float maximu
 }  // namespace
 
 void Diagram::polarTrace(const Sweep& winkelH, const Sweep& gewinnH, const Sweep& winkelV, const Sweep& gewinnV,
-                         float maximum, int farbeH, int farbeV, bool hatH, bool hatV)
+                         float maximum, int farbeH, int farbeV, bool hasH, bool hasV)
 {
     // A sweep the file does not hold is not drawn.
-    const bool h = (view_.Horizontal || view_.HV) && hatH;
-    const bool v = (view_.vertikal || view_.HV) && hatV;
+    const bool h = (view_.Horizontal || view_.HV) && hasH;
+    const bool v = (view_.vertikal || view_.HV) && hasV;
     // All points first: independent of each other, they compute far faster in
     // one run than between the line calls. The segments are drawn in the same
     // order as ever, H and V taking turns.

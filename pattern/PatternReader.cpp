@@ -221,9 +221,9 @@ ReadStatus nec81Lesen(Muster muster, Zeilen& zeilen, bool listing, PatternRun& r
     if (s.Punkte < 360)
         muster == Muster::Haupt ? DiagrammErgaenzen(s) : VergleichErgaenzen(s);
     FrequencyPattern f;
-    f.hatH = true;
-    f.hatV = !l.ersterSweep;
-    f.ueberGrund = s.Bodenflag != 0;
+    f.hasH = true;
+    f.hasV = !l.ersterSweep;
+    f.overGround = s.Bodenflag != 0;
     f.punkte = s.Punkte;
     if (l.maximumGesetzt)
         f.maxGewinn = l.maximum;
@@ -232,7 +232,7 @@ ReadStatus nec81Lesen(Muster muster, Zeilen& zeilen, bool listing, PatternRun& r
     f.GewinnH = p.GewinnH;
     f.WinkelV = p.WinkelV;
     f.GewinnV = p.GewinnV;
-    run.frequenzen.push_back(std::move(f));
+    run.frequencies.push_back(std::move(f));
     return ReadStatus::Ok;
 }
 
@@ -241,11 +241,11 @@ constexpr std::size_t maxTabellenzeilen = 250000;
 
 ReadStatus ausSchnitten(const std::vector<Cut>& schnitte, PatternRun& run)
 {
-    if (!laufAusSchnitten(schnitte, run))
+    if (!runFromCuts(schnitte, run))
         return ReadStatus::NoPattern;
-    if (!run.frequenzen.empty())
+    if (!run.frequencies.empty())
         return ReadStatus::Ok;
-    return run.tabellen.empty() ? ReadStatus::NoPattern : ReadStatus::NoCut;
+    return run.tables.empty() ? ReadStatus::NoPattern : ReadStatus::NoCut;
 }
 
 // A listing: NEC81's one table, or every table of an engine run.
@@ -263,7 +263,7 @@ ReadStatus listingLesen(Muster muster, Zeilen& zeilen, PatternRun& run)
             return statusOf(st);
         if (!engine && istNec81Kopf(line))
             return nec81Lesen(muster, zeilen, true, run);
-        engine = engine || istEngineKopf(line);
+        engine = engine || isEngineHeader(line);
         letzteInTabelle = !finder.abgeschlossen();
         finder.zeile(line);
         if (finder.zeilen() > maxTabellenzeilen)
@@ -273,8 +273,8 @@ ReadStatus listingLesen(Muster muster, Zeilen& zeilen, PatternRun& run)
     if (!engine || !finder.abgeschlossen() || (letzteInTabelle && zeilen.abgeschnitten()))
         return ReadStatus::NoPattern;
     std::vector<Cut> schnitte;
-    for (const EngineTable& t : finder.tabellen())
-        schnitteAusTabelle(t, schnitte);
+    for (const EngineTable& t : finder.tables())
+        cutsOfTable(t, schnitte);
     return ausSchnitten(schnitte, run);
 }
 
@@ -289,7 +289,7 @@ std::vector<Cut> schnitteMitDeck(const std::vector<std::pair<float, float>>& z, 
             for (int i = 0; i < d.nth; ++i)
                 t.rows.push_back({float(double(d.theta0) + i * double(d.dtheta)),
                                   float(double(d.phi0) + j * double(d.dphi)), z[zeile++].second});
-        schnitteAusTabelle(t, schnitte);
+        cutsOfTable(t, schnitte);
     }
     return schnitte;
 }
@@ -323,19 +323,19 @@ ReadStatus enginePlotLesen(Zeilen& zeilen, const std::vector<DeckTable>* deck, P
     }
     if (deck && !deck->empty() && deckZeilen(*deck) == z.size())
         return ausSchnitten(schnitteMitDeck(z, *deck), run);
-    return ausSchnitten(schnitteOhneDeck(z), run);
+    return ausSchnitten(cutsWithoutDeck(z), run);
 }
 
 }  // namespace
 
-bool istListing(const QString& pfad) { return pfad.right(3) == QLatin1String("out"); }
+bool isListing(const QString& pfad) { return pfad.right(3) == QLatin1String("out"); }
 
-ReadStatus laufLesen(const QString& pfad, LineReader& lines, Muster muster, const std::vector<DeckTable>* deck,
+ReadStatus readRun(const QString& pfad, LineReader& lines, Muster muster, const std::vector<DeckTable>* deck,
                      PatternRun& run)
 {
     run = {};
     Zeilen zeilen(lines);
-    if (istListing(pfad))
+    if (isListing(pfad))
         return listingLesen(muster, zeilen, run);
     bool engine = false;
     if (const auto st = zeilen.vorschau(engine); st != LineReader::Status::Line)
@@ -348,9 +348,9 @@ namespace {
 ReadStatus ersteFrequenz(PatternStore& store, Muster muster, LineReader& lines)
 {
     PatternRun run;
-    const ReadStatus st = laufLesen(muster == Muster::Haupt ? store.DateiPfad : store.VglPfad, lines, muster, nullptr, run);
+    const ReadStatus st = readRun(muster == Muster::Haupt ? store.DateiPfad : store.VglPfad, lines, muster, nullptr, run);
     if (st == ReadStatus::Ok)
-        frequenzUebernehmen(store, run.frequenzen.front(), muster);
+        storeFrequency(store, run.frequencies.front(), muster);
     return st;
 }
 

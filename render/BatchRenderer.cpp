@@ -57,15 +57,15 @@ std::optional<BatchRenderer::Picture> BatchRenderer::render(const QString& pfad,
         return std::nullopt;
     const PatternRun& run = c.run();
     if (mhz)
-        k = naechsteFrequenz(run, *mhz);
+        k = nextFrequency(run, *mhz);
     if (k != 0)
         c.mnuFrequenz_Click(k);
     c.selectView(options_.mode, options_.plane);
     if (!options_.compare.isEmpty() && !c.openComparison(options_.compare))
         return std::nullopt;
 
-    Picture p{c.canvas().snapshot(), {}, run.frequenzen.at(std::size_t(c.view().Frequenz)).name,
-              int(run.frequenzen.size()), {}};
+    Picture p{c.canvas().snapshot(), {}, run.frequencies.at(std::size_t(c.view().Frequenz)).name,
+              int(run.frequencies.size()), {}};
     for (const CanvasLabel* label : {l.LabelDatei, l.LabelGewinn, l.Label_3DB_H, l.Label_3dB_V})
         p.captions << label->text();
     if (!options_.compare.isEmpty())

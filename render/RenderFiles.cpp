@@ -46,14 +46,14 @@ int listTables(const RenderOptions& options, QTextStream& out, QTextStream& err)
     int result = renderedAll;
     for (const QString& pfad : options.files) {
         PatternRun run;
-        if (const LoadError e = laufLaden(pfad, run); e != LoadError::None && e != LoadError::NoCut) {
-            err << ladefehlerText(e, pfad) << Qt::endl;
+        if (const LoadError e = loadRun(pfad, run); e != LoadError::None && e != LoadError::NoCut) {
+            err << loadErrorText(e, pfad) << Qt::endl;
             result = renderFailed;
             continue;
         }
-        for (const TableInfo& t : run.tabellen)
+        for (const TableInfo& t : run.tables)
             out << pfad << '\t' << (t.frequenz.isEmpty() ? QStringLiteral("-") : t.frequenz) << '\t'
-                << artName(t.art) << '\t' << numberOrDash(t.festerWinkel) << '\t' << t.punkte << '\t'
+                << cutKindName(t.art) << '\t' << numberOrDash(t.festerWinkel) << '\t' << t.punkte << '\t'
                 << numberOrDash(t.maxGewinn) << Qt::endl;
     }
     return result;
@@ -98,8 +98,8 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
     // A comparison that cannot be read would spoil every picture: said once, up front.
     if (!options.compare.isEmpty()) {
         PatternStore probe;
-        if (const LoadError e = vergleichsmusterLaden(probe, options.compare); e != LoadError::None) {
-            err << ladefehlerText(e, options.compare) << Qt::endl;
+        if (const LoadError e = loadComparisonPattern(probe, options.compare); e != LoadError::None) {
+            err << loadErrorText(e, options.compare) << Qt::endl;
             return renderFailed;
         }
     }
@@ -107,8 +107,8 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
     BatchRenderer renderer(options);
     QSet<QString> written;
     for (const QString& pfad : files) {
-        int frequenzen = 1;
-        for (int k = 0; k < frequenzen; ++k) {
+        int frequencies = 1;
+        for (int k = 0; k < frequencies; ++k) {
             const std::optional<BatchRenderer::Picture> picture = renderer.render(pfad, k, options.frequency);
             for (const QString& message : renderer.takeMessages())
                 err << message << Qt::endl;
@@ -117,7 +117,7 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
                 break;
             }
             if (options.everyFrequency)
-                frequenzen = picture->frequencies;
+                frequencies = picture->frequencies;
             QString bild = target.file.isEmpty()
                                ? QDir(target.folder).filePath(QFileInfo(pfad).fileName() + QLatin1Char('.')
                                                               + target.format)

@@ -88,13 +88,13 @@ private slots:
         char* argv[] = {programm.data(), argument.data(), nullptr};
         const QString start = startPath(commandLineText(2, argv));
         PatternStore s;
-        QCOMPARE(hauptmusterLaden(s, start), LoadError::None);
+        QCOMPARE(loadMainPattern(s, start), LoadError::None);
         QCOMPARE(s.Punkte, 361);
         QCOMPARE(DateinameAusPfad(s.DateiPfad), QString("latin1_ä.plt"));
 
         QVERIFY(::unlink(pfad.constData()) == 0);
-        QCOMPARE(hauptmusterLaden(s, start), LoadError::NotFound);
-        QCOMPARE(ladefehlerText(LoadError::NotFound, start), "Datei " + dir.path() + "/latin1_ä.plt nicht gefunden.");
+        QCOMPARE(loadMainPattern(s, start), LoadError::NotFound);
+        QCOMPARE(loadErrorText(LoadError::NotFound, start), "Datei " + dir.path() + "/latin1_ä.plt nicht gefunden.");
     }
 
     // The window started with such a name: the pattern and its caption, no message.

@@ -28,8 +28,8 @@ const QString daten = QStringLiteral(LOBARA_TEST_DATA);
 PatternStore geladen()
 {
     PatternStore s;
-    if (hauptmusterLaden(s, daten + "/nec81/yagi3_14_fs361.plt") != LoadError::None
-        || vergleichsmusterLaden(s, daten + "/nec81/dipole14_fs181.plt") != LoadError::None)
+    if (loadMainPattern(s, daten + "/nec81/yagi3_14_fs361.plt") != LoadError::None
+        || loadComparisonPattern(s, daten + "/nec81/dipole14_fs181.plt") != LoadError::None)
         qFatal("fixtures missing");
     return s;
 }
@@ -101,12 +101,12 @@ private slots:
         const PatternStore vorher = geladen();
         PatternStore s = vorher;
         LoadError haupt = LoadError::None, vergleich = LoadError::None;
-        QVERIFY(returnsWithin([&] { haupt = hauptmusterLaden(s, pfad); }, pfad));
-        QVERIFY(returnsWithin([&] { vergleich = vergleichsmusterLaden(s, pfad); }, pfad));
+        QVERIFY(returnsWithin([&] { haupt = loadMainPattern(s, pfad); }, pfad));
+        QVERIFY(returnsWithin([&] { vergleich = loadComparisonPattern(s, pfad); }, pfad));
         QCOMPARE(haupt, LoadError::Unreadable);
         QCOMPARE(vergleich, LoadError::Unreadable);
         QCOMPARE(QString::fromStdString(storeDifference(s, vorher)), QString());
-        QCOMPARE(ladefehlerText(haupt, pfad), "Datei " + pfad + " kann nicht gelesen werden.");
+        QCOMPARE(loadErrorText(haupt, pfad), "Datei " + pfad + " kann nicht gelesen werden.");
     }
 
     // As save target: refused untouched, nothing written beside it.
@@ -121,7 +121,7 @@ private slots:
         const mode_t vorher = artVon(pfad);
         const QStringList daneben = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
         bool gespeichert = true;
-        QVERIFY(returnsWithin([&] { gespeichert = musterSpeichern(geladen(), pfad); }, pfad));
+        QVERIFY(returnsWithin([&] { gespeichert = savePattern(geladen(), pfad); }, pfad));
         QVERIFY(!gespeichert);
         QCOMPARE(artVon(pfad), vorher);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), daneben);

@@ -249,12 +249,12 @@ private slots:
         const struct {
             const char* mhz;
             const char* name;
-        } frequenzen[] = {{"14.0", "14.000 MHz"}, {"14.16", "14.150 MHz"}, {"99", "14.300 MHz"}};
+        } frequencies[] = {{"14.0", "14.000 MHz"}, {"14.16", "14.150 MHz"}, {"99", "14.300 MHz"}};
         for (int k = 0; k < 3; ++k) {
-            const QString name = frequenzen[k].name;
+            const QString name = frequencies[k].name;
             QVERIFY2(zeilen[k].endsWith("\t" + name), qPrintable(zeilen[k]));
             const QString einzeln = dir.filePath("einzeln.png");
-            const Run e = render({"--plane", "hv", "--frequency", frequenzen[k].mhz, "-o", einzeln, lauf});
+            const Run e = render({"--plane", "hv", "--frequency", frequencies[k].mhz, "-o", einzeln, lauf});
             QVERIFY(e.out.endsWith("\t" + name + "\n"));
             QCOMPARE(picture(dir.filePath("alle/yagi3_sweep_gnd.out_" + QString(name).remove(' ') + ".png")),
                      picture(einzeln));
