@@ -25,10 +25,11 @@ void MainCommands::mnuDateiVergleichen_Click()
 // cannot be used keeps the comparison read before, path included.
 bool MainCommands::openComparison(const QString& pfad)
 {
-    if (const LoadError fehler = vergleichsmusterLaden(store_, pfad); fehler != LoadError::None) {
-        MsgBox(ladefehlerText(fehler, pfad));
+    if (const LoadError fehler = loadComparisonPattern(store_, pfad, &vglLauf_); fehler != LoadError::None) {
+        MsgBox(loadErrorText(fehler, pfad));
         return false;
     }
+    comparisonAtMainFrequency();
     view_.VergleichenEnabled = true;
     view_.vergleichloeschenEnabled = true;
     drawComparison();

@@ -2,6 +2,7 @@
 #include "MainCommands.h"
 
 #include "CommonDialog.h"
+#include "FileNameBytes.h"
 #include "MessageBox.h"
 #include "PatternExport.h"
 #include "SaveProposal.h"
@@ -26,6 +27,6 @@ void MainCommands::mnuDateiSpeichern_Click()
     const QString pfad = d.FileName;
     if (pfad.isEmpty())
         return;
-    if (!musterSpeichern(store_, pfad))
-        MsgBox(QStringLiteral("Datei ") + pfad + QStringLiteral(" kann nicht geschrieben werden."));
+    if (!savePattern(store_, pfad))
+        MsgBox(QStringLiteral("Datei ") + nameForDisplay(pfad) + QStringLiteral(" kann nicht geschrieben werden."));
 }

@@ -51,19 +51,22 @@ bool MainCommands::openMain(const QString& pfad)
 {
     if (!loadAndDraw(pfad))
         return false;
-    statusBar().setPanelText(2, pointCount(store_));
+    showPointCount();
     view_.DateiVergleichenEnabled = true;
     return true;
 }
+
+void MainCommands::showPointCount() { statusBar().setPanelText(2, pointCount(store_)); }
 
 // Reads the main pattern and redraws it in the current mode. A file that
 // cannot be used is reported and changes nothing.
 bool MainCommands::loadAndDraw(const QString& pfad)
 {
-    if (const LoadError fehler = hauptmusterLaden(store_, pfad); fehler != LoadError::None) {
-        MsgBox(ladefehlerText(fehler, pfad));
+    if (const LoadError fehler = loadMainPattern(store_, pfad, &lauf_); fehler != LoadError::None) {
+        MsgBox(loadErrorText(fehler, pfad));
         return false;
     }
+    runLoaded();
     if (view_.polar())
         view_.Horizontal = true;
     redrawView(ScaleLabels::OnPolarGrid);

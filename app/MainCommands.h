@@ -2,6 +2,7 @@
 
 #include "Diagram.h"
 #include "DiagramLabels.h"
+#include "PatternRun.h"
 #include "PatternStore.h"
 #include "ViewChoice.h"
 #include "ViewState.h"
@@ -80,6 +81,13 @@ public:
     void mnudBi_Click();
     void mnudBD_Click();
 
+    // "Frequenz": show frequency k of the main file (and the comparison at the
+    // same frequency), or step to the next or previous one (Page Down, Page Up).
+    void mnuFrequenz_Click(int k);
+    void nextFrequency();
+    void previousFrequency();
+    const PatternRun& run() const { return lauf_; }
+
     // "Extras" and "?".
     void mnuBeschiftung_Click();
     void mnuSichtbar_Click();
@@ -101,9 +109,15 @@ private:
     void selectMode(ViewMode mode);
     void selectPolarMode(bool versetzt);
     void selectPlane(ViewPlane plane);
+    void runLoaded();
+    void comparisonAtMainFrequency();
+    void showFrequency();
+    void showPointCount();
 
     CommandControls controls_;
     PatternStore store_;
+    PatternRun lauf_;     // every frequency of the main file
+    PatternRun vglLauf_;  // and of the comparison file
     ViewState view_;
     Diagram diagram_;
     QPointer<frmBeschriftung> beschriftung_;

@@ -48,6 +48,32 @@ void frmHaupt::showState()
     mnuDateiVergleichen->setEnabled(v.DateiVergleichenEnabled);
     mnuVergleichen->setEnabled(v.VergleichenEnabled);
     mnuvergleichloeschen->setEnabled(v.vergleichloeschenEnabled);
+    showFrequencies();
+}
+
+// One checkable item per frequency, made anew for each file; a file of one
+// frequency shows no such menu.
+void frmHaupt::showFrequencies()
+{
+    const ViewState& v = commands_->view();
+    if (v.Frequenzen != shownFrequencies) {
+        qDeleteAll(mnuFrequenzen);
+        mnuFrequenzen.clear();
+        for (int k = 0; k < v.Frequenzen.size(); ++k) {
+            auto* a = mnuFrequenz->addAction(v.Frequenzen[k]);
+            a->setObjectName(QStringLiteral("mnuFrequenz_%1").arg(k));
+            a->setCheckable(true);
+            connect(a, &QAction::triggered, this, [this, k] {
+                commands_->mnuFrequenz_Click(k);
+                showState();
+            });
+            mnuFrequenzen << a;
+        }
+        shownFrequencies = v.Frequenzen;
+    }
+    mnuFrequenz->menuAction()->setVisible(v.Frequenzen.size() > 1);
+    for (int k = 0; k < mnuFrequenzen.size(); ++k)
+        mnuFrequenzen[k]->setChecked(k == v.Frequenz);
 }
 
 void frmHaupt::showEvent(QShowEvent* event)

@@ -3,7 +3,9 @@
 #include "CommonDialog.h"
 #include "DiagramLabels.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QStringList>
 
 #include <memory>
 
@@ -37,6 +39,7 @@ private:
     void createMenus();
     void connectActions();
     void showState();
+    void showFrequencies();
 
     StatusBar* StatusBar1 = nullptr;
     CommonDialog cdlAllgemein;
@@ -64,6 +67,11 @@ private:
     QMenu* mnuEinheit = nullptr;
     QAction* mnudBi = nullptr;
     QAction* mnudBD = nullptr;
+    QMenu* mnuFrequenz = nullptr;
+    QList<QAction*> mnuFrequenzen;       // one item per frequency of the main file
+    QStringList shownFrequencies;        // what those items were made for
+    QAction* mnuNaechsteFrequenz = nullptr;  // Page Down
+    QAction* mnuVorigeFrequenz = nullptr;    // Page Up
     QMenu* mnuExtras = nullptr;
     QAction* mnuBeschiftung = nullptr;
     QAction* mnuSichtbar = nullptr;

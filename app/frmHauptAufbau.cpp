@@ -59,6 +59,7 @@ void frmHaupt::createControls()
 
     Label_MaxWi = new QLabel(client);
     Label_MaxWi->setObjectName(QStringLiteral("Label_MaxWi"));
+    Label_MaxWi->setTextFormat(Qt::PlainText);
     Label_MaxWi->move(px(8040), px(6480));
 
     StatusBar1 = new StatusBar(this);
@@ -165,6 +166,14 @@ void frmHaupt::createActions()
     mnudBi = item(QStringLiteral("mnudBi"), QStringLiteral("dBi"), true);
     mnudBD = item(QStringLiteral("mnudBD"), QStringLiteral("dBd"), true);
 
+    // Keys of the window, not items of a menu: they step through the frequencies.
+    mnuNaechsteFrequenz = item(QStringLiteral("mnuNaechsteFrequenz"), QStringLiteral("nächste Frequenz"));
+    mnuNaechsteFrequenz->setShortcut(QKeySequence(Qt::Key_PageDown));
+    mnuVorigeFrequenz = item(QStringLiteral("mnuVorigeFrequenz"), QStringLiteral("vorige Frequenz"));
+    mnuVorigeFrequenz->setShortcut(QKeySequence(Qt::Key_PageUp));
+    addAction(mnuNaechsteFrequenz);
+    addAction(mnuVorigeFrequenz);
+
     mnuBeschiftung = item(QStringLiteral("mnuBeschiftung"), QStringLiteral("Beschriftung"));
     mnuSichtbar = item(QStringLiteral("mnuSichtbar"), QStringLiteral("Sichtbar"), true);
     mnuUnsichtbar = item(QStringLiteral("mnuUnsichtbar"), QStringLiteral("Unsichtbar"), true);
@@ -189,6 +198,9 @@ void frmHaupt::createMenus()
     mnuDvergleich = menu(QStringLiteral("mnuDvergleich"), QStringLiteral("&Vergleichen"),
                          {mnuDateiVergleichen, mnuVergleichen, mnuvergleichloeschen});
     mnuEinheit = menu(QStringLiteral("mnuEinheit"), QStringLiteral("&Einheit"), {mnudBi, mnudBD});
+    // Its items are the frequencies of the file shown (showFrequencies).
+    mnuFrequenz = menu(QStringLiteral("mnuFrequenz"), QStringLiteral("&Frequenz"), {});
+    mnuFrequenz->menuAction()->setVisible(false);
     mnuExtras = menu(QStringLiteral("mnuExtras"), QStringLiteral("&Extras"),
                      {mnuBeschiftung, mnuSichtbar, mnuUnsichtbar});
     mnuFrageZ = menu(QStringLiteral("mnuFrageZ"), QStringLiteral("&?"), {mnuHilfe, mnuAutor});
@@ -220,6 +232,8 @@ void frmHaupt::connectActions()
         {mnuUnsichtbar, &MainCommands::mnuUnsichtbar_Click},
         {mnuHilfe, &MainCommands::mnuHilfe_Click},
         {mnuAutor, &MainCommands::mnuAutor_Click},
+        {mnuNaechsteFrequenz, &MainCommands::nextFrequency},
+        {mnuVorigeFrequenz, &MainCommands::previousFrequency},
     };
     // A checkable item toggles itself on a click; showState() puts back what the command decided.
     for (const auto& w : wiring) {

@@ -11,7 +11,7 @@ void BM_Read(benchmark::State& state, const char* file)
     const QString pfad = benchData(file);
     PatternStore store;
     for (auto _ : state) {
-        if (hauptmusterLaden(store, pfad) != LoadError::None)
+        if (loadMainPattern(store, pfad) != LoadError::None)
             state.SkipWithError("unreadable fixture");
         benchmark::DoNotOptimize(store.MaxGewinn);
     }

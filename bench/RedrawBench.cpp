@@ -46,7 +46,7 @@ void BM_PolarDiagram(benchmark::State& state, bool versetzt)
 {
     BenchWindow bench;
     MainCommands& c = bench.commands();
-    vergleichsmusterLaden(c.store(), benchData("nec81/dipole14_fs181.out"));
+    loadComparisonPattern(c.store(), benchData("nec81/dipole14_fs181.out"));
     c.mnuHV_Click();
     Diagram& d = c.diagram();
     for (auto _ : state) {

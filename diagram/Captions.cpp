@@ -30,12 +30,13 @@ void Diagram::DiagrammTexte()
     if (view_.dBD)
         GewinnSchreiben(Einheit::dBd);
     Halbwertsbreite(store_);
-    if (store_.BreiteH != 0 && store_.BreiteV != 0) {
-        labels_.Label_3DB_H->setCaption(QStringLiteral(" H-Diagramm -3dB = ") + roundedText(store_.BreiteH)
-                                        + QStringLiteral("°"));
-        labels_.Label_3dB_V->setCaption(QStringLiteral("V-Diagramm -3dB = ") + roundedText(store_.BreiteV)
-                                        + QStringLiteral("° "));
-    }
+    // A width the pattern does not give leaves its caption empty, never an earlier file's.
+    labels_.Label_3DB_H->setCaption(store_.BreiteH != 0 ? QStringLiteral(" H-Diagramm -3dB = ")
+                                                              + roundedText(store_.BreiteH) + QStringLiteral("°")
+                                                        : QString());
+    labels_.Label_3dB_V->setCaption(store_.BreiteV != 0 ? QStringLiteral("V-Diagramm -3dB = ")
+                                                              + roundedText(store_.BreiteV) + QStringLiteral("° ")
+                                                        : QString());
 }
 
 void Diagram::VergleichTexte()

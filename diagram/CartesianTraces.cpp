@@ -78,12 +78,12 @@ const QRgb vergleichsfarbe = rgbNumber(65280);
 
 void Diagram::KartKurve(const QString& ebene)
 {
-    if (ebene == QLatin1String("H")) {
+    if (ebene == QLatin1String("H") && store_.HatH) {
         canvas_.setPenWidth(2);
         trace(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, mainRow}, kart::nullGradX, 360,
              qbColor(1));
     }
-    if (ebene == QLatin1String("V")) {
+    if (ebene == QLatin1String("V") && store_.HatV) {
         canvas_.setPenWidth(2);
         trace(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, mainRow}, kart::nullGradX, 360,
              qbColor(4));
@@ -95,9 +95,11 @@ void Diagram::KartKurve(const QString& ebene)
 void Diagram::KartKurvenHV()
 {
     canvas_.setPenWidth(2);
-    trace(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, mainRow}, kart::nullGradXH, 180, qbColor(1));
+    if (store_.HatH)
+        trace(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, mainRow}, kart::nullGradXH, 180, qbColor(1));
     canvas_.setPenWidth(2);
-    trace(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, mainRow}, kart::nullGradXH + kart::versatzV, 180,
+    if (store_.HatV)
+        trace(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, mainRow}, kart::nullGradXH + kart::versatzV, 180,
          qbColor(4));
     DiagrammTexte();
     canvas_.setPenWidth(1);
@@ -106,10 +108,10 @@ void Diagram::KartKurvenHV()
 void Diagram::KartVergleich(const QString& ebene)
 {
     const float maximum = store_.vglMaxGewinn();
-    if (ebene == QLatin1String("H"))
+    if (ebene == QLatin1String("H") && store_.VglHatH)
         trace(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, comparisonRow}, kart::nullGradX, 360,
              vergleichsfarbe);
-    if (ebene == QLatin1String("V"))
+    if (ebene == QLatin1String("V") && store_.VglHatV)
         trace(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, comparisonRow}, kart::nullGradX, 360,
              vergleichsfarbe);
     VergleichTexte();
@@ -118,9 +120,11 @@ void Diagram::KartVergleich(const QString& ebene)
 void Diagram::KartVergleichHV()
 {
     const float maximum = store_.vglMaxGewinn();
-    trace(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, comparisonRow}, kart::nullGradXH, 180,
-         vergleichsfarbe);
-    trace(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, comparisonRow}, kart::nullGradXH + kart::versatzV,
+    if (store_.VglHatH)
+        trace(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, comparisonRow}, kart::nullGradXH, 180,
+             vergleichsfarbe);
+    if (store_.VglHatV)
+        trace(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, comparisonRow}, kart::nullGradXH + kart::versatzV,
          180, vergleichsfarbe);
     VergleichTexte();
 }

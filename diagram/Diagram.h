@@ -52,7 +52,8 @@ private:
     void hideScales();
     void showLabel(CanvasLabel* label, int left, int top);
     void polarTrace(const Sweep& winkelH, const Sweep& gewinnH, const Sweep& winkelV, const Sweep& gewinnV,
-                    float maximum, int farbeH, int farbeV);
+                    float maximum, int farbeH, int farbeV,
+                    bool hasH, bool hasV);
 
     Canvas& canvas_;
     DiagramLabels labels_;

@@ -58,10 +58,11 @@ Pixel polarPoint(const PatternStore& s, float winkel, float gewinn, float maximu
 }  // namespace
 
 void Diagram::polarTrace(const Sweep& winkelH, const Sweep& gewinnH, const Sweep& winkelV, const Sweep& gewinnV,
-                         float maximum, int farbeH, int farbeV)
+                         float maximum, int farbeH, int farbeV, bool hasH, bool hasV)
 {
-    const bool h = view_.Horizontal || view_.HV;
-    const bool v = view_.vertikal || view_.HV;
+    // A sweep the file does not hold is not drawn.
+    const bool h = (view_.Horizontal || view_.HV) && hasH;
+    const bool v = (view_.vertikal || view_.HV) && hasV;
     // All points first: independent of each other, they compute far faster in
     // one run than between the line calls. The segments are drawn in the same
     // order as ever, H and V taking turns.
@@ -87,13 +88,14 @@ void Diagram::polarTrace(const Sweep& winkelH, const Sweep& gewinnH, const Sweep
 
 void Diagram::PolarKurven()
 {
-    polarTrace(store_.WinkelH, store_.GewinnH, store_.WinkelV, store_.GewinnV, store_.MaxGewinn, 1, 4);
+    polarTrace(store_.WinkelH, store_.GewinnH, store_.WinkelV, store_.GewinnV, store_.MaxGewinn, 1, 4, store_.HatH,
+               store_.HatV);
     DiagrammTexte();
 }
 
 void Diagram::PolarVergleich()
 {
     polarTrace(store_.VglWinkelH, store_.VglGewinnH, store_.VglWinkelV, store_.VglGewinnV, store_.vglMaxGewinn(),
-               2, 10);
+               2, 10, store_.VglHatH, store_.VglHatV);
     VergleichTexte();
 }

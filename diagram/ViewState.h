@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 // The current view and what the menus offer, one bool per check mark or
 // enabled item. The commands change it; the drawing routines read it; the
 // window shows it in its menus.
@@ -22,6 +24,10 @@ struct ViewState {
     bool DateiVergleichenEnabled = false;
     bool VergleichenEnabled = false;
     bool vergleichloeschenEnabled = false;
+    // "Frequenz": the frequencies of the main file, and which one is shown;
+    // the menu is there only for a file of two or more.
+    QStringList Frequenzen;
+    int Frequenz = 0;
 
     bool polar() const { return Polar_z || Polar_v; }
 };

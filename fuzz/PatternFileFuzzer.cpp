@@ -25,9 +25,9 @@ PatternStore laden(const char* haupt, const char* vergleich)
 {
     PatternStore s;
     const QString daten = QStringLiteral(LOBARA_TEST_DATA "/");
-    if (haupt && hauptmusterLaden(s, daten + QLatin1String(haupt)) != LoadError::None)
+    if (haupt && loadMainPattern(s, daten + QLatin1String(haupt)) != LoadError::None)
         std::abort();
-    if (vergleich && vergleichsmusterLaden(s, daten + QLatin1String(vergleich)) != LoadError::None)
+    if (vergleich && loadComparisonPattern(s, daten + QLatin1String(vergleich)) != LoadError::None)
         std::abort();
     return s;
 }

@@ -85,10 +85,10 @@ void checkLoaded(const PatternStore& vorher, const PatternStore& nachher, Muster
 LoadError loadAndCheck(const PatternStore& vorher, Muster muster, const QString& pfad)
 {
     PatternStore s = vorher;
-    const LoadError e = muster == Muster::Haupt ? hauptmusterLaden(s, pfad) : vergleichsmusterLaden(s, pfad);
+    const LoadError e = muster == Muster::Haupt ? loadMainPattern(s, pfad) : loadComparisonPattern(s, pfad);
     if (e == LoadError::None)
         checkLoaded(vorher, s, muster, pfad);
     else
-        checkRejected(vorher, s, muster == Muster::Haupt ? "hauptmusterLaden" : "vergleichsmusterLaden");
+        checkRejected(vorher, s, muster == Muster::Haupt ? "loadMainPattern" : "loadComparisonPattern");
     return e;
 }

@@ -49,7 +49,7 @@ const auto phi = [](const TableRow& r) { return r.phi; };
 
 }  // namespace
 
-void schnitteAusTabelle(const EngineTable& t, std::vector<Cut>& schnitte)
+void cutsOfTable(const EngineTable& t, std::vector<Cut>& schnitte)
 {
     const std::size_t n = t.rows.size();
     if (n == 0)
@@ -118,7 +118,7 @@ bool freierSweep(const Cut& c) { return vonNullAufwaerts(c, 180) || vonNullAufwa
 
 }  // namespace
 
-std::vector<Cut> schnitteOhneDeck(const std::vector<std::pair<float, float>>& z)
+std::vector<Cut> cutsWithoutDeck(const std::vector<std::pair<float, float>>& z)
 {
     std::vector<Cut> schnitte;
     const std::vector<std::size_t> anfaenge = tabellenAnfaenge(z);

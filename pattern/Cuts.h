@@ -20,10 +20,10 @@ struct Cut {
 // The cuts of one table: an azimuth or vertical cut, two vertical cuts for a
 // table of two phi values (free space as the help window's cards make it), or
 // one Raum entry for a 3-D table.
-void schnitteAusTabelle(const EngineTable& tabelle, std::vector<Cut>& schnitte);
+void cutsOfTable(const EngineTable& tabelle, std::vector<Cut>& schnitte);
 
 // The cuts of a plot file read without its deck, from its (angle, gain) lines:
 // a table starts where the angle sequence starts again; 0 to 360 is an azimuth
 // cut, 90 downwards a vertical cut over ground, and a file of two sweeps from 0
 // to 180 or 360 (or of one to 180) is free space. The k-th cut of each kind gets number k.
-std::vector<Cut> schnitteOhneDeck(const std::vector<std::pair<float, float>>& zeilen);
+std::vector<Cut> cutsWithoutDeck(const std::vector<std::pair<float, float>>& zeilen);

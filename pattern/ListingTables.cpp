@@ -46,9 +46,9 @@ bool enthaelt(std::string_view line, std::string_view text) { return line.find(t
 
 bool istNec81Kopf(std::string_view line) { return enthaelt(line, "DEGREES  DEGREES"); }
 
-bool istEngineKopf(std::string_view line) { return enthaelt(line, "DEGREES   DEGREES"); }
+bool isEngineHeader(std::string_view line) { return enthaelt(line, "DEGREES   DEGREES"); }
 
-bool ListingTables::zeileDerTabelle(std::string_view line)
+bool ListingTables::tableRow(std::string_view line)
 {
     // Theta, phi, two gains that are not used, TOTAL.
     TableRow row;
@@ -65,7 +65,7 @@ bool ListingTables::zeileDerTabelle(std::string_view line)
 void ListingTables::zeile(std::string_view line)
 {
     if (inTabelle_) {
-        if (zeileDerTabelle(line))
+        if (tableRow(line))
             return;
         inTabelle_ = false;
     }
@@ -77,7 +77,7 @@ void ListingTables::zeile(std::string_view line)
         normiert_ = true;
         return;
     }
-    if (istEngineKopf(line)) {
+    if (isEngineHeader(line)) {
         if (!normiert_) {
             ++zeilen_;  // counted with the rows: a file of empty tables costs as much
             tabellen_.push_back({mhz_, {}});

@@ -20,10 +20,10 @@ public:
     bool abgeschlossen() const { return !inTabelle_; }
     // Rows and tables found so far.
     std::size_t zeilen() const { return zeilen_; }
-    std::vector<EngineTable>& tabellen() { return tabellen_; }
+    std::vector<EngineTable>& tables() { return tabellen_; }
 
 private:
-    bool zeileDerTabelle(std::string_view line);
+    bool tableRow(std::string_view line);
 
     std::vector<EngineTable> tabellen_;
     std::optional<double> mhz_;
@@ -35,4 +35,4 @@ private:
 // True when the line is the header line of a listing's table: NEC81 puts two
 // blanks between the words, the free NEC-2 engine three.
 bool istNec81Kopf(std::string_view line);
-bool istEngineKopf(std::string_view line);
+bool isEngineHeader(std::string_view line);

@@ -34,7 +34,7 @@ int ganz(const std::vector<double>& z, std::size_t i)
     return std::isfinite(v) && std::abs(v) < 1e6 ? int(v) : 0;
 }
 
-std::vector<double> frequenzen(const std::vector<double>& z)
+std::vector<double> frequencies(const std::vector<double>& z)
 {
     const int schritte = std::clamp(ganz(z, 1), 1, 10000);
     const double f0 = feld(z, 4);
@@ -47,21 +47,21 @@ std::vector<double> frequenzen(const std::vector<double>& z)
 
 }  // namespace
 
-std::vector<DeckTable> plotTabellen(LineReader& deck)
+std::vector<DeckTable> deckPlotTables(LineReader& deck)
 {
-    std::vector<DeckTable> tabellen;
+    std::vector<DeckTable> tables;
     std::vector<double> fr{299.8};  // the engine's frequency when no FR card is given
     bool schleife = false;          // the next RP card runs the FR loop
     bool plot = false;
     std::string line;
-    while (deck.readLine(line) == LineReader::Status::Line && tabellen.size() < 100000) {
+    while (deck.readLine(line) == LineReader::Status::Line && tables.size() < 100000) {
         std::string karte = line.substr(0, 2);
         std::transform(karte.begin(), karte.end(), karte.begin(), [](unsigned char c) { return char(std::toupper(c)); });
         const std::vector<double> z = zahlen(line);
         if (karte == "EN")
             break;
         if (karte == "FR") {
-            fr = frequenzen(z);
+            fr = frequencies(z);
             schleife = true;
         } else if (karte == "PL") {
             plot = ganz(z, 0) == 3;
@@ -78,10 +78,10 @@ std::vector<DeckTable> plotTabellen(LineReader& deck)
             const std::size_t von = schleife ? 0 : fr.size() - 1;
             for (std::size_t k = von; plot && k < fr.size(); ++k) {
                 t.mhz = fr[k];
-                tabellen.push_back(t);
+                tables.push_back(t);
             }
             schleife = false;
         }
     }
-    return tabellen;
+    return tables;
 }

@@ -20,4 +20,4 @@ struct DeckTable {
 // An FR card makes the next RP card run at each of its frequencies; every
 // further RP card runs once, at the last one. RP cards count only while a
 // PL card with 3 (radiation pattern) is in force.
-std::vector<DeckTable> plotTabellen(LineReader& deck);
+std::vector<DeckTable> deckPlotTables(LineReader& deck);

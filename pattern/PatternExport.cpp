@@ -18,7 +18,7 @@ void feld(std::string& zeile, float wert)
 
 }  // namespace
 
-std::string plotZeile(float winkel, float gewinn)
+std::string plotRow(float winkel, float gewinn)
 {
     std::string zeile;
     zeile.reserve(2 * feldbreite + 2);
@@ -28,26 +28,26 @@ std::string plotZeile(float winkel, float gewinn)
     return zeile;
 }
 
-std::string musterText(const PatternStore& store)
+std::string patternText(const PatternStore& store)
 {
     const int punkte = std::clamp<int>(store.Punkte, 0, int(store.WinkelH.size()));
     std::string text;
     text.reserve(std::size_t(punkte) * 2 * (2 * feldbreite + 2));
     for (int i = 0; i < punkte; ++i)
-        text += plotZeile(store.WinkelH[i], store.GewinnH[i]);
+        text += plotRow(store.WinkelH[i], store.GewinnH[i]);
     for (int i = 0; i < punkte; ++i)
-        text += plotZeile(store.WinkelV[i], store.GewinnV[i]);
+        text += plotRow(store.WinkelV[i], store.GewinnV[i]);
     return text;
 }
 
-bool musterSchreiben(const PatternStore& store, QIODevice& device)
+bool writePattern(const PatternStore& store, QIODevice& device)
 {
-    const std::string text = musterText(store);
+    const std::string text = patternText(store);
     return device.write(text.data(), qint64(text.size())) == qint64(text.size());
 }
 
-bool musterSpeichern(const PatternStore& store, const QString& pfad)
+bool savePattern(const PatternStore& store, const QString& pfad)
 {
-    const std::string text = musterText(store);
+    const std::string text = patternText(store);
     return replaceFile(pfad, QByteArray(text.data(), qsizetype(text.size())));
 }

@@ -26,7 +26,7 @@ LoadError fromRead(ReadStatus st)
 }
 
 // The plot tables of the deck beside a plot file (same name, .nec), if any.
-std::optional<std::vector<DeckTable>> deckDaneben(const QString& pfad)
+std::optional<std::vector<DeckTable>> deckBeside(const QString& pfad)
 {
     const QFileInfo info(pfad);
     for (const char* endung : {".nec", ".NEC"}) {
@@ -34,7 +34,7 @@ std::optional<std::vector<DeckTable>> deckDaneben(const QString& pfad)
         QFile file;
         if (openRegularFile(deck.filePath(), file) == OpenResult::Opened) {
             LineReader lines(file);
-            return plotTabellen(lines);
+            return deckPlotTables(lines);
         }
     }
     return std::nullopt;
@@ -48,9 +48,9 @@ LoadError lauf(const QString& pfad, Muster muster, PatternRun& run)
     case OpenResult::Missing: return LoadError::NotFound;
     case OpenResult::NotReadable: return LoadError::Unreadable;
     }
-    const auto deck = istListing(pfad) ? std::nullopt : deckDaneben(pfad);
+    const auto deck = isListing(pfad) ? std::nullopt : deckBeside(pfad);
     LineReader lines(file);
-    return fromRead(laufLesen(pfad, lines, muster, deck ? &*deck : nullptr, run));
+    return fromRead(readRun(pfad, lines, muster, deck ? &*deck : nullptr, run));
 }
 
 LoadError lade(PatternStore& store, const QString& pfad, Muster muster, PatternRun* ziel)
@@ -63,7 +63,7 @@ LoadError lade(PatternStore& store, const QString& pfad, Muster muster, PatternR
         neu.DateiPfad = pfad;
     else
         neu.VglPfad = pfad;
-    frequenzUebernehmen(neu, run.frequenzen.front(), muster);
+    storeFrequency(neu, run.frequencies.front(), muster);
     store = std::move(neu);
     if (ziel)
         *ziel = std::move(run);
@@ -72,19 +72,19 @@ LoadError lade(PatternStore& store, const QString& pfad, Muster muster, PatternR
 
 }  // namespace
 
-LoadError hauptmusterLaden(PatternStore& store, const QString& pfad, PatternRun* run)
+LoadError loadMainPattern(PatternStore& store, const QString& pfad, PatternRun* run)
 {
     return lade(store, pfad, Muster::Haupt, run);
 }
 
-LoadError vergleichsmusterLaden(PatternStore& store, const QString& pfad, PatternRun* run)
+LoadError loadComparisonPattern(PatternStore& store, const QString& pfad, PatternRun* run)
 {
     return lade(store, pfad, Muster::Vergleich, run);
 }
 
-LoadError laufLaden(const QString& pfad, PatternRun& run) { return lauf(pfad, Muster::Haupt, run); }
+LoadError loadRun(const QString& pfad, PatternRun& run) { return lauf(pfad, Muster::Haupt, run); }
 
-QString ladefehlerText(LoadError error, const QString& dateiname)
+QString loadErrorText(LoadError error, const QString& dateiname)
 {
     const QString pfad = nameForDisplay(dateiname);
     switch (error) {

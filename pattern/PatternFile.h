@@ -11,11 +11,11 @@ enum class LoadError { None, NotFound, Unreadable, NoPattern, NoCut };
 // frequency, completed; the whole run goes to run when one is given. On any
 // error the store and the run are left exactly as they were. A plot file's
 // deck (the .nec file of the same name beside it) says which table is which.
-LoadError hauptmusterLaden(PatternStore& store, const QString& pfad, PatternRun* run = nullptr);
-LoadError vergleichsmusterLaden(PatternStore& store, const QString& pfad, PatternRun* run = nullptr);
+LoadError loadMainPattern(PatternStore& store, const QString& pfad, PatternRun* run = nullptr);
+LoadError loadComparisonPattern(PatternStore& store, const QString& pfad, PatternRun* run = nullptr);
 
 // Everything a file holds, with no store involved.
-LoadError laufLaden(const QString& pfad, PatternRun& run);
+LoadError loadRun(const QString& pfad, PatternRun& run);
 
 // The German message for a load error, naming the file.
-QString ladefehlerText(LoadError error, const QString& pfad);
+QString loadErrorText(LoadError error, const QString& pfad);

@@ -19,7 +19,7 @@ enum class ReadStatus {
 // of an engine run with the pattern of each frequency. The path chooses the
 // layout; the deck (the plot tables of the .nec file beside a plot file) is
 // optional. The muster only matters for how NEC81's reader counts Punkte.
-ReadStatus laufLesen(const QString& pfad, LineReader& lines, Muster muster, const std::vector<DeckTable>* deck,
+ReadStatus readRun(const QString& pfad, LineReader& lines, Muster muster, const std::vector<DeckTable>* deck,
                      PatternRun& run);
 
 // Read the main (DateiLesen) or comparison (VergleichLesen) pattern from the
@@ -30,4 +30,4 @@ ReadStatus DateiLesen(PatternStore& store, LineReader& lines);
 ReadStatus VergleichLesen(PatternStore& store, LineReader& lines);
 
 // True when the path is read as a listing: its last three characters are "out".
-bool istListing(const QString& pfad);
+bool isListing(const QString& pfad);

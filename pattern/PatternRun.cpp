@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-void frequenzUebernehmen(PatternStore& store, const FrequencyPattern& f, Muster muster)
+void storeFrequency(PatternStore& store, const FrequencyPattern& f, Muster muster)
 {
     const SweepPair p = sweepsOf(store, muster);
     p.WinkelH = f.WinkelH;
@@ -10,24 +10,24 @@ void frequenzUebernehmen(PatternStore& store, const FrequencyPattern& f, Muster 
     p.WinkelV = f.WinkelV;
     p.GewinnV = f.GewinnV;
     store.Punkte = f.punkte;
-    store.Bodenflag = f.ueberGrund ? -1 : 0;
+    store.Bodenflag = f.overGround ? -1 : 0;
     if (muster == Muster::Haupt) {
         store.MaxGewinn = f.maxGewinn.value_or(0.0f);
-        store.HatH = f.hatH;
-        store.HatV = f.hatV;
+        store.HatH = f.hasH;
+        store.HatV = f.hasV;
     } else {
         store.VglMaxGewinn = f.maxGewinn;
-        store.VglHatH = f.hatH;
-        store.VglHatV = f.hatV;
+        store.VglHatH = f.hasH;
+        store.VglHatV = f.hasV;
     }
 }
 
-int naechsteFrequenz(const PatternRun& run, double mhz)
+int nextFrequency(const PatternRun& run, double mhz)
 {
     int beste = 0;
     double abstand = INFINITY;
-    for (std::size_t k = 0; k < run.frequenzen.size(); ++k) {
-        const auto& f = run.frequenzen[k];
+    for (std::size_t k = 0; k < run.frequencies.size(); ++k) {
+        const auto& f = run.frequencies[k];
         if (f.mhz && std::abs(*f.mhz - mhz) < abstand) {
             abstand = std::abs(*f.mhz - mhz);
             beste = int(k);
@@ -36,15 +36,15 @@ int naechsteFrequenz(const PatternRun& run, double mhz)
     return beste;
 }
 
-int frequenzMitNamen(const PatternRun& run, const QString& name)
+int frequencyNamed(const PatternRun& run, const QString& name)
 {
-    for (std::size_t k = 0; k < run.frequenzen.size(); ++k)
-        if (run.frequenzen[k].name == name)
+    for (std::size_t k = 0; k < run.frequencies.size(); ++k)
+        if (run.frequencies[k].name == name)
             return int(k);
     return -1;
 }
 
-QString artName(CutKind art)
+QString cutKindName(CutKind art)
 {
     switch (art) {
     case CutKind::Azimut: return QStringLiteral("Azimut");

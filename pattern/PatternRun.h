@@ -32,9 +32,9 @@ struct TableInfo {
 struct FrequencyPattern {
     QString name;                  // "14.150 MHz", or "1", "2" for a plot file without its deck
     std::optional<double> mhz;
-    bool hatH = false;
-    bool hatV = false;
-    bool ueberGrund = false;       // the V sweep is a cut over ground (Bodenflag)
+    bool hasH = false;
+    bool hasV = false;
+    bool overGround = false;       // the V sweep is a cut over ground (Bodenflag)
     std::int16_t punkte = 0;       // 181 for a half pattern, else 361
     std::optional<float> maxGewinn;  // over both sweeps; none when no gain lies above -100
     Sweep WinkelH{};
@@ -46,19 +46,19 @@ struct FrequencyPattern {
 // Everything a file holds: its frequencies in the order the file gives them,
 // and every table found.
 struct PatternRun {
-    std::vector<FrequencyPattern> frequenzen;
-    std::vector<TableInfo> tabellen;
+    std::vector<FrequencyPattern> frequencies;
+    std::vector<TableInfo> tables;
 };
 
 // Put one frequency of a run into the main or comparison pattern of the store,
 // with Punkte, Bodenflag and the maximum as that pattern's reader sets them.
-void frequenzUebernehmen(PatternStore& store, const FrequencyPattern& f, Muster muster);
+void storeFrequency(PatternStore& store, const FrequencyPattern& f, Muster muster);
 
 // The frequency of a run nearest to mhz (the first one when none has a value).
-int naechsteFrequenz(const PatternRun& run, double mhz);
+int nextFrequency(const PatternRun& run, double mhz);
 
 // The index of the frequency with this name, or -1.
-int frequenzMitNamen(const PatternRun& run, const QString& name);
+int frequencyNamed(const PatternRun& run, const QString& name);
 
 // "Azimut", "Vertikal (Boden)", "Vertikal (frei)", "3D".
-QString artName(CutKind art);
+QString cutKindName(CutKind art);

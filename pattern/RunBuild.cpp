@@ -78,7 +78,7 @@ struct Gruppe {
 QString name(const Cut& c)
 {
     if (c.mhz)
-        return frequenzName(*c.mhz);
+        return frequencyName(*c.mhz);
     return c.nummer > 0 ? QString::number(c.nummer) : QString();
 }
 
@@ -99,9 +99,9 @@ std::optional<float> maximum(const FrequencyPattern& f)
 {
     float m = -100;
     for (int i = 0; i <= 360; ++i) {
-        if (f.hatH)
+        if (f.hasH)
             m = std::max(m, f.GewinnH[i]);
-        if (f.hatV)
+        if (f.hasV)
             m = std::max(m, f.GewinnV[i]);
     }
     return m > -100 ? std::optional(m) : std::nullopt;
@@ -119,18 +119,18 @@ FrequencyPattern muster(const Gruppe& gr)
     }
     FrequencyPattern f;
     f.mhz = gr.mhz;
-    f.name = gr.mhz ? frequenzName(*gr.mhz) : QString::number(gr.nummer);
+    f.name = gr.mhz ? frequencyName(*gr.mhz) : QString::number(gr.nummer);
     for (int i = 0; i <= 360; ++i)
         f.WinkelH[i] = f.WinkelV[i] = float(i);
     f.GewinnH.fill(nullGewinn);
     f.GewinnV.fill(nullGewinn);
-    f.hatH = h != nullptr;
-    f.hatV = v != nullptr;
+    f.hasH = h != nullptr;
+    f.hasV = v != nullptr;
     if (h)
         sweepAus(*h, f.GewinnH);
     if (v)
         sweepAus(*v, f.GewinnV);
-    f.ueberGrund = v && v->art == CutKind::VertikalGrund;
+    f.overGround = v && v->art == CutKind::VertikalGrund;
     const Cut* erster = h ? h : v;
     f.punkte = halb(*erster) ? 181 : 361;
     f.maxGewinn = maximum(f);
@@ -139,16 +139,16 @@ FrequencyPattern muster(const Gruppe& gr)
 
 }  // namespace
 
-QString frequenzName(double mhz) { return QString::number(mhz, 'f', 3) + QStringLiteral(" MHz"); }
+QString frequencyName(double mhz) { return QString::number(mhz, 'f', 3) + QStringLiteral(" MHz"); }
 
-bool laufAusSchnitten(const std::vector<Cut>& schnitte, PatternRun& run)
+bool runFromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
 {
     run = {};
     std::vector<Gruppe> gruppen;
     std::map<double, std::size_t> nachMhz;
     std::map<int, std::size_t> nachNummer;
     for (const Cut& c : schnitte) {
-        run.tabellen.push_back(info(c));
+        run.tables.push_back(info(c));
         if (c.art == CutKind::Raum || c.winkel.size() < 2)
             continue;
         const std::size_t neu = gruppen.size();
@@ -168,6 +168,6 @@ bool laufAusSchnitten(const std::vector<Cut>& schnitte, PatternRun& run)
             g.frei.push_back(&c);
     }
     for (const Gruppe& g : gruppen)
-        run.frequenzen.push_back(muster(g));
+        run.frequencies.push_back(muster(g));
     return true;
 }

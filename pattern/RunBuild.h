@@ -9,9 +9,9 @@
 // ground; free-space vertical cuts fill what is left, H first. Every cut is
 // listed in the tables, 3-D tables too. False for a file of more frequencies
 // than any sweep has (each costs its sweeps), which is no run at all.
-bool laufAusSchnitten(const std::vector<Cut>& schnitte, PatternRun& run);
+bool runFromCuts(const std::vector<Cut>& schnitte, PatternRun& run);
 
 constexpr std::size_t maxFrequenzen = 1000;
 
 // "14.150 MHz".
-QString frequenzName(double mhz);
+QString frequencyName(double mhz);

@@ -48,22 +48,24 @@ MainCommands& BatchRenderer::commands() { return window_->commands(); }
 
 QStringList BatchRenderer::takeMessages() { return std::exchange(messages_, {}); }
 
-std::optional<BatchRenderer::Picture> BatchRenderer::render(const QString& pfad)
+std::optional<BatchRenderer::Picture> BatchRenderer::render(const QString& pfad, int k, std::optional<double> mhz)
 {
     MainCommands& c = commands();
     const DiagramLabels& l = c.labels();
-    // A pattern without beamwidths leaves these as they were; a window that
-    // opened only this file would show them empty.
-    l.Label_3DB_H->setCaption({});
-    l.Label_3dB_V->setCaption({});
 
     if (!c.openMain(pfad))
         return std::nullopt;
+    const PatternRun& run = c.run();
+    if (mhz)
+        k = nextFrequency(run, *mhz);
+    if (k != 0)
+        c.mnuFrequenz_Click(k);
     c.selectView(options_.mode, options_.plane);
     if (!options_.compare.isEmpty() && !c.openComparison(options_.compare))
         return std::nullopt;
 
-    Picture p{c.canvas().snapshot(), {}};
+    Picture p{c.canvas().snapshot(), {}, run.frequencies.at(std::size_t(c.view().Frequenz)).name,
+              int(run.frequencies.size()), {}};
     for (const CanvasLabel* label : {l.LabelDatei, l.LabelGewinn, l.Label_3DB_H, l.Label_3dB_V})
         p.captions << label->text();
     if (!options_.compare.isEmpty())

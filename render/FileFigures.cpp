@@ -21,18 +21,18 @@ FiguresFormat formatOf(const QString& name)
 std::vector<FigureRecord> recordsOf(const QString& pfad, LoadError& error)
 {
     PatternRun run;
-    error = laufLaden(pfad, run);
+    error = loadRun(pfad, run);
     if (error != LoadError::None)
         return {};
     std::vector<FigureRecord> records;
-    for (const FrequencyPattern& f : run.frequenzen) {
+    for (const FrequencyPattern& f : run.frequencies) {
         FigureCuts cuts;
-        if (f.hatH)
+        if (f.hasH)
             cuts.h = f.GewinnH;
-        if (f.hatV)
+        if (f.hasV)
             cuts.v = f.GewinnV;
-        cuts.overGround = f.ueberGrund;
-        records.push_back({pfad, f.mhz, f.hatH, f.hatV, figuresOf(cuts)});
+        cuts.overGround = f.overGround;
+        records.push_back({pfad, f.mhz, f.hasH, f.hasV, figuresOf(cuts)});
     }
     return records;
 }
@@ -47,7 +47,7 @@ int printFigures(const RenderOptions& options, QTextStream& out, QTextStream& er
         LoadError error = LoadError::None;
         const std::vector<FigureRecord> records = recordsOf(pfad, error);
         if (error != LoadError::None) {
-            err << ladefehlerText(error, pfad) << Qt::endl;
+            err << loadErrorText(error, pfad) << Qt::endl;
             unread << pfad;
             result = renderFailed;
         }

@@ -3,6 +3,8 @@
 #include "BatchRenderer.h"
 #include "FileFigures.h"
 #include "PatternFile.h"
+#include "NumberText.h"
+#include "PatternRun.h"
 #include "PictureWriter.h"
 
 #include <QDir>
@@ -22,10 +24,47 @@ bool isFolder(const QString& path)
     return path.endsWith(QLatin1Char('/')) || QFileInfo(path).isDir();
 }
 
+// "yagi.out.png" becomes "yagi.out_14.150MHz.png" for one of several pictures of a file.
+QString withFrequency(const QString& bild, const QString& frequenz)
+{
+    QString tag = frequenz;
+    tag.remove(QLatin1Char(' '));
+    const QFileInfo info(bild);
+    const QString suffix = info.suffix();
+    const QString stamm = suffix.isEmpty() ? bild : bild.left(bild.size() - suffix.size() - 1);
+    return stamm + QLatin1Char('_') + tag + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+QString numberOrDash(const std::optional<float>& value)
+{
+    return value ? QString::fromStdString(numberText(*value)) : QStringLiteral("-");
+}
+
+// --list: the tables of each file, one line each.
+int listTables(const RenderOptions& options, QTextStream& out, QTextStream& err)
+{
+    int result = renderedAll;
+    for (const QString& pfad : options.files) {
+        PatternRun run;
+        if (const LoadError e = loadRun(pfad, run); e != LoadError::None && e != LoadError::NoCut) {
+            err << loadErrorText(e, pfad) << Qt::endl;
+            result = renderFailed;
+            continue;
+        }
+        for (const TableInfo& t : run.tables)
+            out << pfad << '\t' << (t.frequenz.isEmpty() ? QStringLiteral("-") : t.frequenz) << '\t'
+                << cutKindName(t.art) << '\t' << numberOrDash(t.festerWinkel) << '\t' << t.punkte << '\t'
+                << numberOrDash(t.maxGewinn) << Qt::endl;
+    }
+    return result;
+}
+
 }  // namespace
 
 int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err)
 {
+    if (options.list)
+        return listTables(options, out, err);
     Target target{QStringLiteral("."), {}, options.format};
     if (!options.output.isEmpty() && options.files.size() == 1 && !isFolder(options.output)) {
         target.file = options.output;
@@ -59,8 +98,8 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
     // A comparison that cannot be read would spoil every picture: said once, up front.
     if (!options.compare.isEmpty()) {
         PatternStore probe;
-        if (const LoadError e = vergleichsmusterLaden(probe, options.compare); e != LoadError::None) {
-            err << ladefehlerText(e, options.compare) << Qt::endl;
+        if (const LoadError e = loadComparisonPattern(probe, options.compare); e != LoadError::None) {
+            err << loadErrorText(e, options.compare) << Qt::endl;
             return renderFailed;
         }
     }
@@ -68,34 +107,44 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
     BatchRenderer renderer(options);
     QSet<QString> written;
     for (const QString& pfad : files) {
-        const std::optional<BatchRenderer::Picture> picture = renderer.render(pfad);
-        for (const QString& message : renderer.takeMessages())
-            err << message << Qt::endl;
-        if (!picture) {
-            result = renderFailed;
-            continue;
+        int frequencies = 1;
+        for (int k = 0; k < frequencies; ++k) {
+            const std::optional<BatchRenderer::Picture> picture = renderer.render(pfad, k, options.frequency);
+            for (const QString& message : renderer.takeMessages())
+                err << message << Qt::endl;
+            if (!picture) {
+                result = renderFailed;
+                break;
+            }
+            if (options.everyFrequency)
+                frequencies = picture->frequencies;
+            QString bild = target.file.isEmpty()
+                               ? QDir(target.folder).filePath(QFileInfo(pfad).fileName() + QLatin1Char('.')
+                                                              + target.format)
+                               : target.file;
+            if (options.everyFrequency && !picture->frequency.isEmpty())
+                bild = withFrequency(bild, picture->frequency);
+            const QString key = QFileInfo(bild).absoluteFilePath();
+            if (written.contains(key)) {
+                err << QStringLiteral("Bild %1 ist schon für eine andere Datei gleichen Namens geschrieben.")
+                           .arg(bild)
+                    << Qt::endl;
+                result = renderFailed;
+                continue;
+            }
+            const bool saved = target.format == QLatin1String("csv")
+                                   ? saveText(picture->csv, bild)
+                                   : savePicture(picture->image, bild, target.format);
+            if (!saved) {
+                err << QStringLiteral("Datei %1 kann nicht geschrieben werden.").arg(bild) << Qt::endl;
+                result = renderFailed;
+                continue;
+            }
+            written.insert(key);
+            if (!options.figures)
+                out << pfad << QLatin1Char('\t') << picture->captions.join(QLatin1Char('\t')) << QLatin1Char('\t')
+                    << picture->frequency << Qt::endl;
         }
-        const QString bild = target.file.isEmpty()
-                                 ? QDir(target.folder).filePath(QFileInfo(pfad).fileName() + QLatin1Char('.')
-                                                                + target.format)
-                                 : target.file;
-        const QString key = QFileInfo(bild).absoluteFilePath();
-        if (written.contains(key)) {
-            err << QStringLiteral("Bild %1 ist schon für eine andere Datei gleichen Namens geschrieben.").arg(bild)
-                << Qt::endl;
-            result = renderFailed;
-            continue;
-        }
-        const bool saved = target.format == QLatin1String("csv") ? saveText(picture->csv, bild)
-                                                                 : savePicture(picture->image, bild, target.format);
-        if (!saved) {
-            err << QStringLiteral("Datei %1 kann nicht geschrieben werden.").arg(bild) << Qt::endl;
-            result = renderFailed;
-            continue;
-        }
-        written.insert(key);
-        if (!options.figures)
-            out << pfad << QLatin1Char('\t') << picture->captions.join(QLatin1Char('\t')) << Qt::endl;
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #include "RenderOptions.h"
 
+#include <cmath>
+
 namespace {
 
 template <typename Value>
@@ -50,6 +52,14 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList& arguments, QS
             o.help = true;
             continue;
         }
+        if (a == QLatin1String("--every-frequency")) {
+            o.everyFrequency = true;
+            continue;
+        }
+        if (a == QLatin1String("--list")) {
+            o.list = true;
+            continue;
+        }
         if (a == QLatin1String("--figures")) {
             o.figures = true;
             continue;
@@ -62,8 +72,8 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList& arguments, QS
             value = a.mid(eq + 1);
             inlineValue = true;
         }
-        static const QStringList withValue = {"--mode", "--plane", "--unit", "--compare",
-                                              "--label", "-o", "--output", "--format"};
+        static const QStringList withValue = {"--mode",   "--plane",  "--unit",   "--compare",  "--label",
+                                              "-o",       "--output", "--format", "--frequency"};
         if (!withValue.contains(name)) {
             error = QStringLiteral("Unbekannte Option %1.").arg(a);
             return std::nullopt;
@@ -90,10 +100,19 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList& arguments, QS
             o.label = value;
         else if (name == QLatin1String("-o") || name == QLatin1String("--output"))
             o.output = value;
+        else if (name == QLatin1String("--frequency")) {
+            const double mhz = value.toDouble(&ok);  // QString reads "." whatever the locale
+            ok = ok && std::isfinite(mhz) && mhz > 0;
+            o.frequency = mhz;
+        }
         if (!ok) {
             error = QStringLiteral("Ungültiger Wert %1 für %2.").arg(value, name);
             return std::nullopt;
         }
+    }
+    if (o.frequency && o.everyFrequency) {
+        error = QStringLiteral("--frequency und --every-frequency schließen einander aus.");
+        return std::nullopt;
     }
     if (format) {
         int unused = 0;
@@ -132,6 +151,15 @@ QString renderHelp()
         "                   den die Bilder kommen; er wird angelegt, wenn es ihn nicht gibt\n"
         "  --format png|pdf|svg|csv\n"
         "                   Format der Bilder, die nach ihrer Datei benannt werden (Vorgabe png)\n"
+        "  --frequency MHZ  zeichnet von jeder Datei die Frequenz, die MHZ am nächsten liegt\n"
+        "                   (Vorgabe: ihre erste)\n"
+        "  --every-frequency\n"
+        "                   ein Bild für jede Frequenz jeder Datei; der Name des Bildes trägt die\n"
+        "                   Frequenz: yagi.out_14.150MHz.png (eine Datei ohne Frequenzangabe: _1, _2)\n"
+        "  --list           zeichnet nichts und gibt für jede Datei die Tabellen aus, die Lobara\n"
+        "                   in ihr findet: eine Zeile je Tabelle mit Datei, Frequenz, Schnitt\n"
+        "                   (Azimut, Vertikal (Boden), Vertikal (frei), 3D), festem Winkel,\n"
+        "                   Punkten und größtem Gewinn in dBi, durch Tabulatoren getrennt\n"
         "  --figures        druckt die Kennzahlen jeder Datei und Frequenz statt der Zeilen mit\n"
         "                   den Beschriftungen; zeichnet nur, wenn -o dabei ist\n"
         "  --figures --format text|csv|json\n"
@@ -144,8 +172,9 @@ QString renderHelp()
         "\n"
         "Ausgabe: Für jede gezeichnete Datei eine Zeile auf der Standardausgabe mit dem Pfad der\n"
         "Datei und den Beschriftungen, wie das Fenster sie zeigt, durch Tabulatoren getrennt:\n"
-        "Datei, Gewinn, -3-dB-Breite H, -3-dB-Breite V und mit --compare Vergleichsdatei und\n"
-        "Vergleichsgewinn. Die Leerzeichen der Beschriftungen bleiben erhalten.\n"
+        "Datei, Gewinn, -3-dB-Breite H, -3-dB-Breite V, mit --compare Vergleichsdatei und\n"
+        "Vergleichsgewinn, und zuletzt die Frequenz des Bildes (leer bei einer NEC81-Datei).\n"
+        "Die Leerzeichen der Beschriftungen bleiben erhalten.\n"
         "Fehler (Datei fehlt, kein verwendbares Diagramm, Bild nicht schreibbar) stehen mit dem\n"
         "Text der Meldungen des Fensters auf der Standardfehlerausgabe; die übrigen Dateien werden\n"
         "trotzdem gezeichnet.\n"
@@ -169,6 +198,8 @@ QString renderHelp()
         "  lobara-render -o yagi.png yagi.out\n"
         "  lobara-render --mode cartesian --plane hv --unit dbi -o bilder/ *.out\n"
         "  lobara-render --compare alt.out --label \"Variante 2\" -o vergleich.pdf neu.out\n"
+        "  lobara-render --every-frequency -o bilder/ lauf.out\n"
+        "  lobara-render --list lauf.out\n"
         "  lobara-render --figures --format csv lauf.out\n"
         "  lobara-render --compare alt.out -o muster.csv neu.out\n");
 }

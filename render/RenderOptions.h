@@ -19,6 +19,9 @@ struct RenderOptions {
     QString compare;
     std::optional<QString> label;
     QString output;
+    std::optional<double> frequency;  // MHz: draw the nearest frequency of each file
+    bool everyFrequency = false;      // a picture for each frequency of each file
+    bool list = false;                // print the tables of each file, draw nothing
     QString format = QStringLiteral("png");  // for pictures named after their input: png, pdf, svg, csv
     bool figures = false;                     // print the figures of every file and frequency
     QString figuresFormat = QStringLiteral("text");  // text, csv or json

@@ -1,6 +1,7 @@
 // lobara-render: pattern files drawn as Lobara's window draws them, into
 // pictures, without a display.
 #include "ApplicationSetup.h"
+#include "FileNameBytes.h"
 #include "LeanStyle.h"
 #include "RenderFiles.h"
 #include "RenderOptions.h"
@@ -14,9 +15,10 @@
 
 int main(int argc, char** argv)
 {
+    // Names keep their bytes, so a file whose name is no UTF-8 still opens.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << nameFromBytes(QByteArray(argv[i]));
     QTextStream out(stdout);
     QTextStream err(stderr);
     QString error;

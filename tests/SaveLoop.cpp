@@ -11,13 +11,13 @@ int main(int argc, char** argv)
         return 2;
     PatternStore a;
     PatternStore b;
-    if (hauptmusterLaden(a, QString::fromLocal8Bit(argv[2])) != LoadError::None
-        || hauptmusterLaden(b, QString::fromLocal8Bit(argv[3])) != LoadError::None)
+    if (loadMainPattern(a, QString::fromLocal8Bit(argv[2])) != LoadError::None
+        || loadMainPattern(b, QString::fromLocal8Bit(argv[3])) != LoadError::None)
         return 2;
     const QString target = QString::fromLocal8Bit(argv[1]);
     std::puts("saving");
     std::fflush(stdout);
     for (unsigned n = 0;; ++n)
-        if (!musterSpeichern(n % 2 ? b : a, target))
+        if (!savePattern(n % 2 ? b : a, target))
             return 1;
 }

@@ -7,38 +7,70 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
-// Runs call on a thread of its own and waits for it at most ms. A call stuck
-// on the FIFO (in open, read or write) is freed by opening the FIFO at both
-// ends and closing it again, so a regression fails the test instead of
-// hanging it. Returns whether the call came back in time by itself.
+// While it lives, a thread of its own waits ms and then frees whatever blocks
+// on the FIFO (in open, read or write) by opening it at both ends, draining
+// and closing it, until the watchdog is destroyed; so a call that blocks
+// returns, and a regression fails its test instead of hanging it. fired()
+// tells whether it had to. The call itself runs where it always runs, on the
+// window's thread too.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(const QString& fifo, int ms = 5000)
+        : fifo_(QFile::encodeName(fifo)), guard_([this, ms] { watch(ms); })
+    {
+    }
+    ~FifoWatchdog()
+    {
+        done_.set_value();
+        guard_.join();
+    }
+    FifoWatchdog(const FifoWatchdog&) = delete;
+    FifoWatchdog& operator=(const FifoWatchdog&) = delete;
+    bool fired() const { return fired_; }
+
+private:
+    void watch(int ms)
+    {
+        std::future<void> done = done_.get_future();
+        if (done.wait_for(std::chrono::milliseconds(ms)) == std::future_status::ready)
+            return;
+        fired_ = true;
+        struct stat st {};
+        if (::stat(fifo_.constData(), &st) != 0 || !S_ISFIFO(st.st_mode))
+            return;
+        do {
+            const int fd = ::open(fifo_.constData(), O_RDWR | O_NONBLOCK);
+            char sink[4096];
+            while (fd >= 0 && ::read(fd, sink, sizeof sink) > 0) {
+            }
+            if (fd >= 0)
+                ::close(fd);
+        } while (done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready);
+    }
+
+    QByteArray fifo_;
+    std::promise<void> done_;
+    std::atomic<bool> fired_{false};
+    std::thread guard_;
+};
+
+// Runs call and tells whether it came back by itself within ms.
 inline bool returnsWithin(const std::function<void()>& call, const QString& fifo, int ms = 5000)
 {
-    std::promise<void> done;
-    std::future<void> finished = done.get_future();
-    std::thread worker([&] {
-        call();
-        done.set_value();
-    });
-    const bool inTime = finished.wait_for(std::chrono::milliseconds(ms)) == std::future_status::ready;
-    while (finished.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
-        const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
-        char sink[4096];
-        while (fd >= 0 && ::read(fd, sink, sizeof sink) > 0) {
-        }
-        if (fd >= 0)
-            ::close(fd);
-    }
-    worker.join();
-    return inTime;
+    const FifoWatchdog watchdog(fifo, ms);
+    call();
+    return !watchdog.fired();
 }
 
 // Whether a FIFO is open for reading anywhere (or someone waits to read it).

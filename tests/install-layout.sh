@@ -26,7 +26,9 @@ for font in LiberationSansNarrow-Regular.ttf LiberationSansNarrow-Bold.ttf LICEN
 done
 
 [ -x "$root/bin/lobara-render" ] || fail "bin/lobara-render missing"
-QT_QPA_PLATFORM=offscreen "$root/bin/lobara-render" --help | grep -q -- "--compare DATEI" || fail "lobara-render --help"
+# Read the whole text first: grep -q would end the pipe early and fail it under pipefail.
+usage=$(QT_QPA_PLATFORM=offscreen "$root/bin/lobara-render" --help) || fail "lobara-render --help"
+grep -q -- "--compare DATEI" <<<"$usage" || fail "lobara-render --help"
 # The installed renderer finds the fonts beside lobara: its picture is the build's.
 if [ -x "$build/render/lobara-render" ]; then
     listing=$source/tests/data/nec2c/yagi3_14_fs361.out

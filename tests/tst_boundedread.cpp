@@ -20,7 +20,7 @@ QByteArray listingZeile(double winkel, double gewinn)
     return QString::asprintf("%8.2f%29s%9.2f     0.00000\r\n", winkel, "", gewinn).toLatin1();
 }
 
-QByteArray plotZeile(double winkel, double gewinn)
+QByteArray plotRow(double winkel, double gewinn)
 {
     return QString::asprintf("%-16g%-16g\r\n", winkel, gewinn).toLatin1();
 }
@@ -32,7 +32,7 @@ QByteArray sweeps(qint64 size, bool listing)
 {
     QByteArray one;
     for (int w = 0; w <= 360; ++w)
-        one += listing ? listingZeile(w, -w / 20.0) : plotZeile(w, -w / 20.0);
+        one += listing ? listingZeile(w, -w / 20.0) : plotRow(w, -w / 20.0);
     QByteArray all;
     all.reserve(size + one.size());
     while (all.size() < size)
@@ -49,8 +49,8 @@ QByteArray fixture(const char* name)
 PatternStore geladen()
 {
     PatternStore s;
-    hauptmusterLaden(s, QStringLiteral(LOBARA_TEST_DATA "/nec81/dipole14_fs181.plt"));
-    vergleichsmusterLaden(s, QStringLiteral(LOBARA_TEST_DATA "/nec81/yagi3_14_gnd.out"));
+    loadMainPattern(s, QStringLiteral(LOBARA_TEST_DATA "/nec81/dipole14_fs181.plt"));
+    loadComparisonPattern(s, QStringLiteral(LOBARA_TEST_DATA "/nec81/yagi3_14_gnd.out"));
     return s;
 }
 
@@ -100,7 +100,7 @@ private slots:
 
         const PatternStore vorher = geladen();
         PatternStore s = vorher;
-        const LoadError fehler = hauptmusterLaden(s, pfad);
+        const LoadError fehler = loadMainPattern(s, pfad);
         QCOMPARE(fehler == LoadError::None, usable);
         if (!usable) {
             QCOMPARE(fehler, LoadError::NoPattern);
@@ -125,8 +125,8 @@ private slots:
         out.write(fixture("nec81/yagi3_14_fs361.out") + QByteArray(2 * MiB, '\0'));
         out.close();
         PatternStore mitRest, ohne;
-        QCOMPARE(hauptmusterLaden(mitRest, pfad), LoadError::None);
-        QCOMPARE(hauptmusterLaden(ohne, QStringLiteral(LOBARA_TEST_DATA "/nec81/yagi3_14_fs361.out")), LoadError::None);
+        QCOMPARE(loadMainPattern(mitRest, pfad), LoadError::None);
+        QCOMPARE(loadMainPattern(ohne, QStringLiteral(LOBARA_TEST_DATA "/nec81/yagi3_14_fs361.out")), LoadError::None);
         ohne.DateiPfad = pfad;
         QCOMPARE(QString::fromStdString(storeDifference(mitRest, ohne)), QString());
     }
@@ -203,8 +203,8 @@ private slots:
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
         const PatternStore vorher = geladen();
         PatternStore s = vorher;
-        QCOMPARE(hauptmusterLaden(s, pfad), LoadError::Unreadable);
-        QCOMPARE(vergleichsmusterLaden(s, pfad), LoadError::Unreadable);
+        QCOMPARE(loadMainPattern(s, pfad), LoadError::Unreadable);
+        QCOMPARE(loadComparisonPattern(s, pfad), LoadError::Unreadable);
         QCOMPARE(QString::fromStdString(storeDifference(s, vorher)), QString());
     }
 
@@ -231,7 +231,7 @@ private slots:
         out.close();
         const PatternStore vorher = geladen();
         PatternStore s = vorher;
-        QCOMPARE(hauptmusterLaden(s, pfad) == LoadError::None, usable);
+        QCOMPARE(loadMainPattern(s, pfad) == LoadError::None, usable);
         if (!usable)
             QCOMPARE(QString::fromStdString(storeDifference(s, vorher)), QString());
     }

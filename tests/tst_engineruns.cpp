@@ -14,9 +14,9 @@ const QString runs = QStringLiteral(LOBARA_TEST_DATA "/runs/");
 
 QString artKurz(const FrequencyPattern& f, bool h)
 {
-    if (!(h ? f.hatH : f.hatV))
+    if (!(h ? f.hasH : f.hasV))
         return QStringLiteral("-");
-    if (!h && f.ueberGrund)
+    if (!h && f.overGround)
         return QStringLiteral("gnd");
     return QString();  // az or free: told apart by the tables below
 }
@@ -33,9 +33,9 @@ QString ohneDeck(QTemporaryDir& dir, const QString& datei)
 PatternRun lauf(const QString& pfad)
 {
     PatternRun run;
-    const LoadError fehler = laufLaden(pfad, run);
+    const LoadError fehler = loadRun(pfad, run);
     if (fehler != LoadError::None)
-        qWarning("%s", qPrintable(ladefehlerText(fehler, pfad)));
+        qWarning("%s", qPrintable(loadErrorText(fehler, pfad)));
     return run;
 }
 
@@ -43,7 +43,7 @@ PatternRun lauf(const QString& pfad)
 PatternStore gezeigt(const PatternRun& run, std::size_t k)
 {
     PatternStore s;
-    frequenzUebernehmen(s, run.frequenzen.at(k), Muster::Haupt);
+    storeFrequency(s, run.frequencies.at(k), Muster::Haupt);
     Halbwertsbreite(s);
     return s;
 }
@@ -90,7 +90,7 @@ private slots:
     {
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QString>("wie");
-        QTest::addColumn<QStringList>("frequenzen");  // one line of the script per frequency
+        QTest::addColumn<QStringList>("frequencies");  // one line of the script per frequency
         QFile f(runs + "expected.txt");
         QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
         QMap<QString, QStringList> zeilen;
@@ -112,26 +112,26 @@ private slots:
     {
         QFETCH(QString, datei);
         QFETCH(QString, wie);
-        QFETCH(QStringList, frequenzen);
+        QFETCH(QStringList, frequencies);
         QTemporaryDir dir;
         const QString pfad = wie == "alone" ? ohneDeck(dir, datei) : runs + datei;
         PatternRun run;
-        const LoadError fehler = laufLaden(pfad, run);
-        if (frequenzen.size() == 1 && frequenzen[0].section(' ', 2, 2) == "-") {
+        const LoadError fehler = loadRun(pfad, run);
+        if (frequencies.size() == 1 && frequencies[0].section(' ', 2, 2) == "-") {
             QCOMPARE(fehler, LoadError::NoCut);
             return;
         }
         QCOMPARE(fehler, LoadError::None);
-        QCOMPARE(run.frequenzen.size(), std::size_t(frequenzen.size()));
-        for (int k = 0; k < frequenzen.size(); ++k) {
-            const QStringList e = frequenzen[k].split(' ');
-            const FrequencyPattern& f = run.frequenzen[std::size_t(k)];
+        QCOMPARE(run.frequencies.size(), std::size_t(frequencies.size()));
+        for (int k = 0; k < frequencies.size(); ++k) {
+            const QStringList e = frequencies[k].split(' ');
+            const FrequencyPattern& f = run.frequencies[std::size_t(k)];
             const PatternStore s = gezeigt(run, std::size_t(k));
             const QString was = datei + " " + f.name;
             QCOMPARE(f.name, QString(e[2]).replace('_', ' '));
-            QCOMPARE(f.hatH, e[3] != "-");
-            QCOMPARE(f.hatV, e[4] != "-");
-            QCOMPARE(f.ueberGrund, e[4] == "gnd");
+            QCOMPARE(f.hasH, e[3] != "-");
+            QCOMPARE(f.hasV, e[4] != "-");
+            QCOMPARE(f.overGround, e[4] == "gnd");
             QCOMPARE(int(s.Punkte), e[5].toInt());
             QVERIFY2(std::abs(s.MaxGewinn - e[6].toFloat()) < 0.00051f, qPrintable(was));
             QVERIFY2(std::abs(s.BreiteH - e[7].toFloat()) < 0.001f, qPrintable(was + " H " + QString::number(s.BreiteH)));
@@ -153,13 +153,13 @@ private slots:
         QFETCH(QString, name);
         const PatternRun listing = lauf(runs + name + ".out");
         const PatternRun plot = lauf(runs + name + ".plt");
-        QCOMPARE(listing.frequenzen.size(), plot.frequenzen.size());
-        for (std::size_t k = 0; k < listing.frequenzen.size(); ++k) {
-            const FrequencyPattern& a = listing.frequenzen[k];
-            const FrequencyPattern& b = plot.frequenzen[k];
+        QCOMPARE(listing.frequencies.size(), plot.frequencies.size());
+        for (std::size_t k = 0; k < listing.frequencies.size(); ++k) {
+            const FrequencyPattern& a = listing.frequencies[k];
+            const FrequencyPattern& b = plot.frequencies[k];
             QCOMPARE(a.name, b.name);
-            QCOMPARE(a.hatH, b.hatH);
-            QCOMPARE(a.hatV, b.hatV);
+            QCOMPARE(a.hasH, b.hasH);
+            QCOMPARE(a.hasV, b.hasV);
             QVERIFY(a.WinkelH == b.WinkelH && a.WinkelV == b.WinkelV);
             QVERIFY2(abstand(a.GewinnH, b.GewinnH) <= 0.0051f, qPrintable(a.name));
             QVERIFY2(abstand(a.GewinnV, b.GewinnV) <= 0.0051f, qPrintable(a.name));
@@ -169,7 +169,7 @@ private slots:
     void tablesOfTheRuns_data()
     {
         QTest::addColumn<QString>("datei");
-        QTest::addColumn<QStringList>("tabellen");  // frequency, kind, fixed angle, rows
+        QTest::addColumn<QStringList>("tables");  // frequency, kind, fixed angle, rows
         QTest::newRow("card echo right after a table: the azimuth table after it is found")
             << "yagi3_sweep_gnd.out"
             << QStringList{"14.000 MHz|Vertikal (Boden)|0|181", "14.150 MHz|Vertikal (Boden)|0|181",
@@ -190,24 +190,24 @@ private slots:
     void tablesOfTheRuns()
     {
         QFETCH(QString, datei);
-        QFETCH(QStringList, tabellen);
+        QFETCH(QStringList, tables);
         const PatternRun run = lauf(runs + datei);
         QStringList gefunden;
-        for (const TableInfo& t : run.tabellen)
-            gefunden << QStringList{t.frequenz, artName(t.art),
+        for (const TableInfo& t : run.tables)
+            gefunden << QStringList{t.frequenz, cutKindName(t.art),
                                     t.festerWinkel ? QString::number(*t.festerWinkel) : QString("-"),
                                     QString::number(t.punkte)}
                             .join('|');
-        QCOMPARE(gefunden, tabellen);
+        QCOMPARE(gefunden, tables);
     }
 
     // MAJOR/MINOR: the gain is TOTAL, 7.95 at theta 0, not the MINOR null.
     void majorMinorGivesTotal()
     {
         const PatternRun run = lauf(runs + "yagi3_fs_rpvariants.out");
-        QCOMPARE(run.tabellen[1].maxGewinn, std::optional(7.95f));
-        QCOMPARE(run.frequenzen[0].GewinnV[0], 7.95f);
-        QCOMPARE(run.frequenzen[0].GewinnV[5], 7.92f);
+        QCOMPARE(run.tables[1].maxGewinn, std::optional(7.95f));
+        QCOMPARE(run.frequencies[0].GewinnV[0], 7.95f);
+        QCOMPARE(run.frequencies[0].GewinnV[5], 7.92f);
     }
 
     // 5-degree steps land on whole degrees, linear in dB between the rows;
@@ -215,14 +215,14 @@ private slots:
     void coarseStepsOnWholeDegrees()
     {
         const PatternRun run = lauf(runs + "vertical_help_order_coarse.out");
-        const FrequencyPattern& f = run.frequenzen[0];
+        const FrequencyPattern& f = run.frequencies[0];
         QCOMPARE(f.name, QString("14.000 MHz"));
         QCOMPARE(f.WinkelH[7], 7.0f);
         // phi 5 and 10 at theta 80, and theta 88 and 86 of the vertical cut
-        QCOMPARE(f.GewinnH[5], run.frequenzen[0].GewinnH[5]);
+        QCOMPARE(f.GewinnH[5], run.frequencies[0].GewinnH[5]);
         QVERIFY(std::abs(f.GewinnH[7] - (f.GewinnH[5] + 0.4f * (f.GewinnH[10] - f.GewinnH[5]))) < 1e-5f);
         QVERIFY(std::abs(f.GewinnV[3] - (f.GewinnV[2] + f.GewinnV[4]) / 2) < 1e-5f);
-        QVERIFY(f.ueberGrund);
+        QVERIFY(f.overGround);
         QCOMPARE(f.GewinnV[360 - 3], f.GewinnV[3]);
         QVERIFY(f.GewinnV[80] != nullGewinn);
         QCOMPARE(f.GewinnV[90], nullGewinn);  // the vertical's null at the zenith
@@ -237,23 +237,23 @@ private slots:
         QTemporaryDir dir;
         const PatternRun allein = lauf(ohneDeck(dir, "yagi3_sweep_gnd.plt"));
         const PatternRun mitDeck = lauf(runs + "yagi3_sweep_gnd.plt");
-        QCOMPARE(allein.frequenzen.size(), std::size_t(3));
-        QCOMPARE(allein.frequenzen[0].name, QString("1"));
-        QVERIFY(allein.frequenzen[0].hatH && !allein.frequenzen[1].hatH);
-        QCOMPARE(mitDeck.frequenzen[0].name, QString("14.000 MHz"));
-        QVERIFY(!mitDeck.frequenzen[0].hatH && mitDeck.frequenzen[2].hatH);
-        QVERIFY(mitDeck.frequenzen[2].GewinnH == allein.frequenzen[0].GewinnH);
-        QVERIFY(mitDeck.frequenzen[0].GewinnV == allein.frequenzen[0].GewinnV);
+        QCOMPARE(allein.frequencies.size(), std::size_t(3));
+        QCOMPARE(allein.frequencies[0].name, QString("1"));
+        QVERIFY(allein.frequencies[0].hasH && !allein.frequencies[1].hasH);
+        QCOMPARE(mitDeck.frequencies[0].name, QString("14.000 MHz"));
+        QVERIFY(!mitDeck.frequencies[0].hasH && mitDeck.frequencies[2].hasH);
+        QVERIFY(mitDeck.frequencies[2].GewinnH == allein.frequencies[0].GewinnH);
+        QVERIFY(mitDeck.frequencies[0].GewinnV == allein.frequencies[0].GewinnV);
     }
 
     // A one-cut file after a two-cut file: nothing of the earlier one shows.
     void oneCutAfterTwoCuts()
     {
         PatternStore s;
-        QCOMPARE(hauptmusterLaden(s, QStringLiteral(LOBARA_TEST_DATA "/nec2c/yagi3_14_gnd.out")), LoadError::None);
+        QCOMPARE(loadMainPattern(s, QStringLiteral(LOBARA_TEST_DATA "/nec2c/yagi3_14_gnd.out")), LoadError::None);
         Halbwertsbreite(s);
         QVERIFY(s.HatV && s.BreiteV != 0);
-        QCOMPARE(hauptmusterLaden(s, runs + "dipole_azimuth_only.out"), LoadError::None);
+        QCOMPARE(loadMainPattern(s, runs + "dipole_azimuth_only.out"), LoadError::None);
         Halbwertsbreite(s);
         QVERIFY(s.HatH);
         QVERIFY(!s.HatV);
@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(s.MaxGewinn, 7.11f);
         QCOMPARE(s.BreiteV, 0.0f);
 
-        QCOMPARE(vergleichsmusterLaden(s, runs + "dipole_azimuth_only.plt"), LoadError::None);
+        QCOMPARE(loadComparisonPattern(s, runs + "dipole_azimuth_only.plt"), LoadError::None);
         QVERIFY(s.VglHatH && !s.VglHatV);
         QVERIFY(alleNull(s.VglGewinnV, 0, 360));
     }
@@ -305,13 +305,13 @@ private slots:
         s.MaxGewinn = 55;
         const PatternStore vorher = s;
         const QString pfad = geschrieben(dir, name, text);
-        QCOMPARE(hauptmusterLaden(s, pfad), fehler);
+        QCOMPARE(loadMainPattern(s, pfad), fehler);
         QCOMPARE(s == vorher, fehler != LoadError::None);
     }
 
     void noCutMessage()
     {
-        QCOMPARE(ladefehlerText(LoadError::NoCut, "raum.out"),
+        QCOMPARE(loadErrorText(LoadError::NoCut, "raum.out"),
                  QString("Datei raum.out enthält keinen Schnitt durch das Strahlungsdiagramm, nur räumliche "
                          "Tabellen. Lobara zeigt Schnitte (Azimut und vertikal); die Karten dafür nennt das "
                          "Hilfefenster."));

@@ -1,12 +1,17 @@
 // File names that are not valid UTF-8, as files copied from older systems
 // have: they open from the command line, and show as well as they can.
+#include "CanvasLabel.h"
 #include "CaptionTexts.h"
 #include "CommandLine.h"
 #include "FileNameBytes.h"
+#include "MainCommands.h"
 #include "PatternFile.h"
+#include "TestSupport.h"
 #include "Watchdog.h"
+#include "frmHaupt.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,13 +88,37 @@ private slots:
         char* argv[] = {programm.data(), argument.data(), nullptr};
         const QString start = startPath(commandLineText(2, argv));
         PatternStore s;
-        QCOMPARE(hauptmusterLaden(s, start), LoadError::None);
+        QCOMPARE(loadMainPattern(s, start), LoadError::None);
         QCOMPARE(s.Punkte, 361);
         QCOMPARE(DateinameAusPfad(s.DateiPfad), QString("latin1_ä.plt"));
 
         QVERIFY(::unlink(pfad.constData()) == 0);
-        QCOMPARE(hauptmusterLaden(s, start), LoadError::NotFound);
-        QCOMPARE(ladefehlerText(LoadError::NotFound, start), "Datei " + dir.path() + "/latin1_ä.plt nicht gefunden.");
+        QCOMPARE(loadMainPattern(s, start), LoadError::NotFound);
+        QCOMPARE(loadErrorText(LoadError::NotFound, start), "Datei " + dir.path() + "/latin1_ä.plt nicht gefunden.");
+    }
+
+    // The window started with such a name: the pattern and its caption, no message.
+    void latin1StartsTheWindow()
+    {
+        QTemporaryDir dir;
+        const QByteArray pfad = kopiere(daten + "/nec81/dipole14_fs181.plt", dir, latin1Name);
+        QVERIFY(!pfad.isEmpty());
+        QByteArray programm("lobara"), argument = "-f" + pfad;
+        char* argv[] = {programm.data(), argument.data(), nullptr};
+        MessageRecorder meldungen;
+        frmHaupt w(commandLineText(2, argv));
+        QCOMPARE(meldungen.texts, QStringList());
+        QCOMPARE(w.commands().store().Punkte, 181);
+        QCOMPARE(w.commands().labels().LabelDatei->caption(), QString(" Datei = latin1_ä.plt"));
+
+        // Saved under such a name: the file gets exactly those bytes, a message shows the letter.
+        const QByteArray kopie = QFile::encodeName(dir.path()) + "/kopie_\xe4.plt";
+        ScriptedDialogs& dialogs = scriptDialogs(w.commands().dialog());
+        dialogs.answers << nameFromBytes(kopie) << nameFromBytes(QFile::encodeName(dir.path()) + "/fehlt/\xe4.plt");
+        w.commands().mnuDateiSpeichern_Click();
+        QCOMPARE(::access(kopie.constData(), R_OK), 0);
+        w.commands().mnuDateiSpeichern_Click();
+        QCOMPARE(meldungen.texts, QStringList{"Datei " + dir.path() + "/fehlt/ä.plt kann nicht geschrieben werden."});
     }
 
     // The real program opens and reads the file a Latin-1 name on its command line names.
@@ -130,6 +159,32 @@ private slots:
         ::close(watch);
         QVERIFY(gelesen);
         QVERIFY(geschlossen);
+    }
+    // lobara-render draws a file whose Latin-1 name is on its command line, and names it.
+    void latin1RendererDrawsTheFile()
+    {
+        QTemporaryDir dir;
+        const QByteArray pfad = kopiere(daten + "/nec81/yagi3_14_fs361.plt", dir, latin1Name);
+        QVERIFY(!pfad.isEmpty());
+        const QByteArray ausgabe = QFile::encodeName(dir.filePath("zeilen.txt"));
+        const QByteArray bild = QFile::encodeName(dir.filePath("bild.png"));
+        QByteArray programm(LOBARA_RENDER), o("-o");
+        QByteArray name = pfad;
+        char* argv[] = {programm.data(), o.data(), const_cast<char*>(bild.constData()), name.data(), nullptr};
+        posix_spawn_file_actions_t umleitung;
+        ::posix_spawn_file_actions_init(&umleitung);
+        ::posix_spawn_file_actions_addopen(&umleitung, 1, ausgabe.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        QCOMPARE(::posix_spawn(&pid, programm.constData(), &umleitung, nullptr, argv, environ), 0);
+        ::posix_spawn_file_actions_destroy(&umleitung);
+        int status = -1;
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QFile zeilen(QString::fromUtf8(ausgabe));
+        QVERIFY(zeilen.open(QIODevice::ReadOnly));
+        QVERIFY2(QString::fromUtf8(zeilen.readAll()).contains(" Datei = latin1_\u00e4.plt"), "caption names the file");
+        QVERIFY(QFileInfo(QString::fromUtf8(bild)).size() > 0);
     }
 };
 

@@ -17,9 +17,9 @@ const QString daten = QStringLiteral(LOBARA_TEST_DATA);
 PatternStore geladen(const QString& datei)
 {
     PatternStore s;
-    const LoadError fehler = hauptmusterLaden(s, daten + "/" + datei);
+    const LoadError fehler = loadMainPattern(s, daten + "/" + datei);
     if (fehler != LoadError::None)
-        qWarning("%s", qPrintable(ladefehlerText(fehler, datei)));
+        qWarning("%s", qPrintable(loadErrorText(fehler, datei)));
     return s;
 }
 
@@ -148,7 +148,7 @@ private slots:
             const bool haupt = e[1] == "Haupt";
             PatternStore s;
             const QString pfad = daten + "/nec81/" + e[0];
-            const LoadError fehler = haupt ? hauptmusterLaden(s, pfad) : vergleichsmusterLaden(s, pfad);
+            const LoadError fehler = haupt ? loadMainPattern(s, pfad) : loadComparisonPattern(s, pfad);
             const float maximum = haupt ? s.MaxGewinn : s.VglMaxGewinn.value_or(-12345.f);
             const SweepPair p = sweepsOf(s, haupt ? Muster::Haupt : Muster::Vergleich);
             std::uint64_t h = 1469598103934665603ull;

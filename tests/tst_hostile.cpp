@@ -8,6 +8,7 @@
 #include "StoreDifference.h"
 #include "TestSupport.h"
 #include "MainCommands.h"
+#include "Watchdog.h"
 #include "frmHaupt.h"
 
 #include <QAction>
@@ -16,6 +17,11 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -90,6 +96,8 @@ private slots:
         gross.write("0               1\r\n1               1E39\r\n");
         gross.close();
         QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("ordner.out")));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir_.filePath(QStringLiteral("rohr.out"))).constData(), 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir_.filePath(QStringLiteral("null.plt"))));
         setMessageHandler([this](const QString& text) { meldungen_ << text; });
     }
     void cleanupTestCase() { setMessageHandler({}); }
@@ -107,8 +115,10 @@ private slots:
         row("plot file of 10 000 lines", tmp + "zehntausend.plt", keinDiagramm(tmp + "zehntausend.plt"));
         row("sweep of 400 points", tmp + "zuviele.plt", keinDiagramm(tmp + "zuviele.plt"));
         row("gain beyond a float", tmp + "riesig.plt", keinDiagramm(tmp + "riesig.plt"));
-        row("folder named like a listing", tmp + "ordner.out",
-            QStringLiteral("Datei %1 kann nicht gelesen werden.").arg(tmp + "ordner.out"));
+        for (const auto& [name, datei] : {std::pair("folder named like a listing", "ordner.out"),
+                                          std::pair("FIFO named like a listing", "rohr.out"),
+                                          std::pair("device named like a plot file", "null.plt")})
+            row(name, tmp + datei, QStringLiteral("Datei %1 kann nicht gelesen werden.").arg(tmp + datei));
         row("file that is not there", tmp + "fehlt.plt", QStringLiteral("Datei %1 nicht gefunden.").arg(tmp + "fehlt.plt"));
     }
     void openHostileFile()
@@ -124,7 +134,7 @@ private slots:
         const Zustand vorher = zustand(w);
 
         dialogs.answers << pfad;
-        c.mnuDateiOeffnen_Click();
+        QVERIFY(returnsWithin([&] { c.mnuDateiOeffnen_Click(); }, pfad));
         QCOMPARE(meldungen_, QStringList{meldung});
         meldungen_.clear();
         unveraendert(w, vorher);
@@ -147,7 +157,7 @@ private slots:
         const Zustand vorher = zustand(w);
 
         dialogs.answers << pfad;
-        c.mnuDateiVergleichen_Click();
+        QVERIFY(returnsWithin([&] { c.mnuDateiVergleichen_Click(); }, pfad));
         QCOMPARE(meldungen_, QStringList{meldung});
         meldungen_.clear();
         unveraendert(w, vorher);
@@ -160,10 +170,11 @@ private slots:
         QFETCH(QString, pfad);
         QFETCH(QString, meldung);
         frmHaupt leer;
-        frmHaupt w(QStringLiteral("-f") + pfad);
+        std::unique_ptr<frmHaupt> w;
+        QVERIFY(returnsWithin([&] { w = std::make_unique<frmHaupt>(QStringLiteral("-f") + pfad); }, pfad));
         QCOMPARE(meldungen_, QStringList{meldung});
         meldungen_.clear();
-        unveraendert(w, zustand(leer));
+        unveraendert(*w, zustand(leer));
     }
 
 private:

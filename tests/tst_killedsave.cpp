@@ -26,9 +26,9 @@ QByteArray inhalt(const QString& pfad)
 QByteArray gespeichert(const QString& quelle)
 {
     PatternStore s;
-    if (hauptmusterLaden(s, quelle) != LoadError::None)
+    if (loadMainPattern(s, quelle) != LoadError::None)
         qFatal("fixture missing");
-    const std::string text = musterText(s);
+    const std::string text = patternText(s);
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
@@ -84,8 +84,8 @@ private slots:
         qInfo("%d of 150 killed saves left %s", reste, qPrintable(rest));
 
         PatternStore s;
-        QCOMPARE(hauptmusterLaden(s, a), LoadError::None);
-        QVERIFY(musterSpeichern(s, ziel));
+        QCOMPARE(loadMainPattern(s, a), LoadError::None);
+        QVERIFY(savePattern(s, ziel));
         QCOMPARE(alles(dir.path()), QStringList{"ziel.plt"});
         QCOMPARE(inhalt(ziel), ganzA);
     }
@@ -101,8 +101,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write("halb") == 4);
         }
         PatternStore s;
-        QCOMPARE(hauptmusterLaden(s, daten + "/nec81/dipole14_fs181.plt"), LoadError::None);
-        QVERIFY(musterSpeichern(s, ziel));
+        QCOMPARE(loadMainPattern(s, daten + "/nec81/dipole14_fs181.plt"), LoadError::None);
+        QVERIFY(savePattern(s, ziel));
         QCOMPARE(alles(dir.path()), QStringList({".anderes.plt.lobara-save", "ziel.plt"}));
     }
 
@@ -112,9 +112,9 @@ private slots:
         QTemporaryDir dir;
         const QString ziel = dir.filePath(QString(251, 'n') + ".plt");
         PatternStore s;
-        QCOMPARE(hauptmusterLaden(s, daten + "/nec81/dipole14_fs181.plt"), LoadError::None);
-        QVERIFY(musterSpeichern(s, ziel));
-        QVERIFY(musterSpeichern(s, ziel));
+        QCOMPARE(loadMainPattern(s, daten + "/nec81/dipole14_fs181.plt"), LoadError::None);
+        QVERIFY(savePattern(s, ziel));
+        QVERIFY(savePattern(s, ziel));
         QCOMPARE(alles(dir.path()), QStringList{QFileInfo(ziel).fileName()});
     }
 
@@ -124,13 +124,13 @@ private slots:
         QTemporaryDir dir;
         const QString ziel = dir.filePath("ziel.plt");
         PatternStore s;
-        QCOMPARE(hauptmusterLaden(s, daten + "/nec81/dipole14_fs181.plt"), LoadError::None);
-        QVERIFY(musterSpeichern(s, ziel));
+        QCOMPARE(loadMainPattern(s, daten + "/nec81/dipole14_fs181.plt"), LoadError::None);
+        QVERIFY(savePattern(s, ziel));
         const QFile::Permissions neu = QFile::permissions(ziel);
         QVERIFY(neu & QFile::ReadOwner && neu & QFile::WriteOwner);
         const QFile::Permissions eigene = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
         QVERIFY(QFile::setPermissions(ziel, eigene));
-        QVERIFY(musterSpeichern(s, ziel));
+        QVERIFY(savePattern(s, ziel));
         const QFile::Permissions ohneBenutzer = ~QFile::Permissions(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
         QCOMPARE(QFile::permissions(ziel) & ohneBenutzer, eigene);
     }
@@ -145,8 +145,8 @@ private slots:
         f.close();
         QVERIFY(QFile::link(echt, verweis));
         PatternStore s;
-        QCOMPARE(hauptmusterLaden(s, daten + "/nec81/dipole14_fs181.plt"), LoadError::None);
-        QVERIFY(musterSpeichern(s, verweis));
+        QCOMPARE(loadMainPattern(s, daten + "/nec81/dipole14_fs181.plt"), LoadError::None);
+        QVERIFY(savePattern(s, verweis));
         QCOMPARE(QFileInfo(verweis).symLinkTarget(), echt);
         QCOMPARE(inhalt(echt), gespeichert(daten + "/nec81/dipole14_fs181.plt"));
         QCOMPARE(alles(dir.path()), QStringList({"echt.plt", "verweis.plt"}));

@@ -1,10 +1,13 @@
 // Files that are no regular files, as pattern files and as save targets: a
 // FIFO, a socket, a device, a folder. None of them is read or written, and no
 // call waits on one: each returns at once with its message.
+#include "MainCommands.h"
 #include "PatternExport.h"
 #include "PatternFile.h"
 #include "StoreDifference.h"
+#include "TestSupport.h"
 #include "Watchdog.h"
+#include "frmHaupt.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,8 +28,8 @@ const QString daten = QStringLiteral(LOBARA_TEST_DATA);
 PatternStore geladen()
 {
     PatternStore s;
-    if (hauptmusterLaden(s, daten + "/nec81/yagi3_14_fs361.plt") != LoadError::None
-        || vergleichsmusterLaden(s, daten + "/nec81/dipole14_fs181.plt") != LoadError::None)
+    if (loadMainPattern(s, daten + "/nec81/yagi3_14_fs361.plt") != LoadError::None
+        || loadComparisonPattern(s, daten + "/nec81/dipole14_fs181.plt") != LoadError::None)
         qFatal("fixtures missing");
     return s;
 }
@@ -98,12 +101,12 @@ private slots:
         const PatternStore vorher = geladen();
         PatternStore s = vorher;
         LoadError haupt = LoadError::None, vergleich = LoadError::None;
-        QVERIFY(returnsWithin([&] { haupt = hauptmusterLaden(s, pfad); }, pfad));
-        QVERIFY(returnsWithin([&] { vergleich = vergleichsmusterLaden(s, pfad); }, pfad));
+        QVERIFY(returnsWithin([&] { haupt = loadMainPattern(s, pfad); }, pfad));
+        QVERIFY(returnsWithin([&] { vergleich = loadComparisonPattern(s, pfad); }, pfad));
         QCOMPARE(haupt, LoadError::Unreadable);
         QCOMPARE(vergleich, LoadError::Unreadable);
         QCOMPARE(QString::fromStdString(storeDifference(s, vorher)), QString());
-        QCOMPARE(ladefehlerText(haupt, pfad), "Datei " + pfad + " kann nicht gelesen werden.");
+        QCOMPARE(loadErrorText(haupt, pfad), "Datei " + pfad + " kann nicht gelesen werden.");
     }
 
     // As save target: refused untouched, nothing written beside it.
@@ -118,12 +121,31 @@ private slots:
         const mode_t vorher = artVon(pfad);
         const QStringList daneben = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
         bool gespeichert = true;
-        QVERIFY(returnsWithin([&] { gespeichert = musterSpeichern(geladen(), pfad); }, pfad));
+        QVERIFY(returnsWithin([&] { gespeichert = savePattern(geladen(), pfad); }, pfad));
         QVERIFY(!gespeichert);
         QCOMPARE(artVon(pfad), vorher);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), daneben);
         if (art == "fifo")
             QVERIFY(!fifoHasReader(pfad));
+    }
+
+    // "Datei speichern" onto each of them: its message at once, the file as it was.
+    void saveCommand_data() { kinds(); }
+    void saveCommand()
+    {
+        QTemporaryDir dir;
+        const QString pfad = nonRegularFile(dir);
+        if (pfad.isEmpty())
+            QSKIP("this kind of file cannot be made here");
+        const mode_t vorher = artVon(pfad);
+        MessageRecorder meldungen;
+        frmHaupt w;
+        MainCommands& c = w.commands();
+        scriptDialogs(c.dialog()).answers << daten + "/nec81/yagi3_14_fs361.plt" << pfad;
+        c.mnuDateiOeffnen_Click();
+        QVERIFY(returnsWithin([&] { c.mnuDateiSpeichern_Click(); }, pfad));
+        QCOMPARE(meldungen.texts, QStringList{"Datei " + pfad + " kann nicht geschrieben werden."});
+        QCOMPARE(artVon(pfad), vorher);
     }
 
     // The real program with a FIFO on its command line comes up (its message

@@ -36,7 +36,7 @@ void schreibe(const QString& pfad, const QByteArray& bytes)
 PatternStore geladen(const QString& pfad)
 {
     PatternStore s;
-    if (hauptmusterLaden(s, pfad) != LoadError::None)
+    if (loadMainPattern(s, pfad) != LoadError::None)
         qFatal("fixture %s not loaded", qPrintable(pfad));
     return s;
 }
@@ -84,7 +84,7 @@ private slots:
         QFETCH(float, winkel);
         QFETCH(float, gewinn);
         QFETCH(QByteArray, zeile);
-        QCOMPARE(QByteArray::fromStdString(plotZeile(winkel, gewinn)), zeile);
+        QCOMPARE(QByteArray::fromStdString(plotRow(winkel, gewinn)), zeile);
     }
 
     void smallPatternBytes()
@@ -97,7 +97,7 @@ private slots:
         s.GewinnV = {-0.5f, 10, 7};
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        QVERIFY(musterSchreiben(s, buffer));
+        QVERIFY(writePattern(s, buffer));
         QCOMPARE(buffer.data(), QByteArray(" 0               2.15           \r\n"
                                            " 1              -3.5            \r\n"
                                            " 0              -.5             \r\n"
@@ -120,7 +120,7 @@ private slots:
         QTemporaryDir dir;
         const QString ziel = dir.filePath("muster.plt");
         const PatternStore s = geladen(quelle);
-        QVERIFY(musterSpeichern(s, ziel));
+        QVERIFY(savePattern(s, ziel));
 
         const QList<QByteArray> zeilen = inhalt(ziel).split('\n');
         QCOMPARE(zeilen.size(), 2 * zeilenJeSweep + 1);
@@ -143,7 +143,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString ziel = dir.filePath("boden.plt");
-        QVERIFY(musterSpeichern(geladen(fixture("yagi3_14_gnd.plt")), ziel));
+        QVERIFY(savePattern(geladen(fixture("yagi3_14_gnd.plt")), ziel));
         const QList<QByteArray> zeilen = inhalt(ziel).split('\n');
         for (int k = 0; k <= 360; ++k)
             QCOMPARE(zeilen[361 + k].left(16).trimmed(), QByteArray::number(k));
@@ -163,7 +163,7 @@ private slots:
         schreibe(ziel, "alter Inhalt\r\n");
         PatternStore s = geladen(fixture("yagi3_14_fs361.plt"));
         s.Punkte = std::int16_t(punkte);
-        QVERIFY(musterSpeichern(s, ziel));
+        QVERIFY(savePattern(s, ziel));
         QVERIFY(QFileInfo::exists(ziel));
         QCOMPARE(inhalt(ziel), QByteArray());
     }
@@ -174,7 +174,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): device not open");
         PatternStore s;
         s.Punkte = 1;
-        QVERIFY(!musterSchreiben(s, zu));
+        QVERIFY(!writePattern(s, zu));
     }
 
     void saveCommand()

@@ -28,8 +28,8 @@ QByteArray plotZeilen(int von, int bis)
 PatternStore inGebrauch()
 {
     PatternStore s;
-    if (vergleichsmusterLaden(s, daten + "/nec81/dipole14_fs181.plt") != LoadError::None
-        || hauptmusterLaden(s, daten + "/nec81/yagi3_14_gnd.out") != LoadError::None)
+    if (loadComparisonPattern(s, daten + "/nec81/dipole14_fs181.plt") != LoadError::None
+        || loadMainPattern(s, daten + "/nec81/yagi3_14_gnd.out") != LoadError::None)
         qFatal("fixtures missing");
     s.BreiteH = 60;
     s.Radius = 200;
@@ -92,12 +92,12 @@ private slots:
 
         const PatternStore vorher = inGebrauch();
         PatternStore s = vorher;
-        QCOMPARE(int(hauptmusterLaden(s, pfad)), fehler);
+        QCOMPARE(int(loadMainPattern(s, pfad)), fehler);
         QVERIFY(s == vorher);
-        QCOMPARE(int(vergleichsmusterLaden(s, pfad)), fehler);
+        QCOMPARE(int(loadComparisonPattern(s, pfad)), fehler);
         QVERIFY(s == vorher);
 
-        const QString text2 = ladefehlerText(LoadError(fehler), pfad);
+        const QString text2 = loadErrorText(LoadError(fehler), pfad);
         QVERIFY2(text2.startsWith("Datei " + pfad + " ") && text2.contains(meldung), qPrintable(text2));
     }
 
@@ -108,7 +108,7 @@ private slots:
         PatternStore s = inGebrauch();
         QCOMPARE(s.Bodenflag, -1);
         const QString pfad = daten + "/nec81/dipole14_fs181.out";
-        QCOMPARE(hauptmusterLaden(s, pfad), LoadError::None);
+        QCOMPARE(loadMainPattern(s, pfad), LoadError::None);
         QCOMPARE(s.DateiPfad, pfad);
         QCOMPARE(s.Bodenflag, 0);
         QCOMPARE(s.Punkte, 181);
@@ -121,10 +121,10 @@ private slots:
     void comparisonKeepsTheMainPattern()
     {
         PatternStore s;
-        QCOMPARE(hauptmusterLaden(s, daten + "/nec81/yagi3_14_fs361.plt"), LoadError::None);
+        QCOMPARE(loadMainPattern(s, daten + "/nec81/yagi3_14_fs361.plt"), LoadError::None);
         const PatternStore haupt = s;
         const QString pfad = daten + "/nec2c/dipole14_fs181.plt";
-        QCOMPARE(vergleichsmusterLaden(s, pfad), LoadError::None);
+        QCOMPARE(loadComparisonPattern(s, pfad), LoadError::None);
         QCOMPARE(s.VglPfad, pfad);
         QCOMPARE(s.DateiPfad, haupt.DateiPfad);
         QCOMPARE(s.Punkte, 181);

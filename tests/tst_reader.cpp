@@ -296,7 +296,7 @@ private slots:
     {
         QFETCH(QString, pfad);
         QFETCH(bool, listing);
-        QCOMPARE(istListing(pfad), listing);
+        QCOMPARE(isListing(pfad), listing);
         PatternStore s = vorher();
         const QByteArray text = " DEGREES  DEGREES\r\n" + zeile(5, 2) + "\r\n\r\n";
         QCOMPARE(lies(s, text, pfad), listing ? ReadStatus::Ok : ReadStatus::NoPattern);

@@ -8,6 +8,7 @@
 #include "MainCommands.h"
 #include "frmHaupt.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -115,12 +116,12 @@ private slots:
 
         const Shown shown = inWindow(file, commandNamed(plane), commandNamed(mode), dBi, compare, label);
         QCOMPARE(picture(png), shown.image);
-        QCOMPARE(r.out, shown.captions.join('\t') + '\n');
+        QCOMPARE(r.out, shown.captions.join('\t') + "\t\n");  // a NEC81 file names no frequency
     }
 
     void batchPicturesMatchSingleOnes()
     {
-        // The dipole has no H beamwidth: a reused window must not keep the yagi's.
+        // The dipole has no V beamwidth: a reused window must not keep the yagi's.
         QTemporaryDir dir;
         const QStringList files = {testData("nec81/yagi3_14_fs361.out"), testData("nec81/dipole14_fs181.out")};
         const Run batch = render({"-o", dir.filePath("alle"), files[0], files[1]});
@@ -131,7 +132,7 @@ private slots:
             QCOMPARE(render({"-o", single, f}).exitCode, 0);
             QCOMPARE(picture(dir.filePath("alle/" + QFileInfo(f).fileName() + ".png")), picture(single));
         }
-        QVERIFY(batch.out.endsWith("\t Datei = dipole14_fs181.out\tGewinn = -.1 dBd \t\t\n"));
+        QVERIFY(batch.out.endsWith("\t Datei = dipole14_fs181.out\tGewinn = -.1 dBd \t H-Diagramm -3dB =  78°\t\t\n"));
     }
 
     void needsNoDisplay()
@@ -191,6 +192,13 @@ private slots:
         QTest::newRow("bad value") << QStringList{"--plane", "x", gut}
                                    << "lobara-render: Ungültiger Wert x für --plane.\nHilfe: lobara-render --help" << 2
                                    << 0;
+        QTest::newRow("bad frequency") << QStringList{"--frequency", "14,2", gut}
+                                       << "lobara-render: Ungültiger Wert 14,2 für --frequency.\nHilfe: lobara-render --help"
+                                       << 2 << 0;
+        QTest::newRow("one frequency and every frequency")
+            << QStringList{"--frequency", "14.2", "--every-frequency", gut}
+            << "lobara-render: --frequency und --every-frequency schließen einander aus.\nHilfe: lobara-render --help"
+            << 2 << 0;
         QTest::newRow("figures of a missing file, the others printed and drawn")
             << QStringList{"--figures", "/nicht/da.out", gut} << "Datei /nicht/da.out nicht gefunden." << 1 << 1;
         QTest::newRow("figures format without --figures")
@@ -228,12 +236,74 @@ private slots:
         QCOMPARE(r.out.count('\n'), pictures);
     }
 
+    // One picture per frequency, named after it, each the picture --frequency
+    // draws of that frequency alone; the line of each ends with its frequency.
+    void everyFrequency()
+    {
+        QTemporaryDir dir;
+        const QString lauf = testData("runs/yagi3_sweep_gnd.out");
+        const Run r = render({"--plane", "hv", "--every-frequency", "-o", dir.filePath("alle/"), lauf});
+        QCOMPARE(r.exitCode, 0);
+        const QStringList zeilen = r.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.size(), 3);
+        const struct {
+            const char* mhz;
+            const char* name;
+        } frequencies[] = {{"14.0", "14.000 MHz"}, {"14.16", "14.150 MHz"}, {"99", "14.300 MHz"}};
+        for (int k = 0; k < 3; ++k) {
+            const QString name = frequencies[k].name;
+            QVERIFY2(zeilen[k].endsWith("\t" + name), qPrintable(zeilen[k]));
+            const QString einzeln = dir.filePath("einzeln.png");
+            const Run e = render({"--plane", "hv", "--frequency", frequencies[k].mhz, "-o", einzeln, lauf});
+            QVERIFY(e.out.endsWith("\t" + name + "\n"));
+            QCOMPARE(picture(dir.filePath("alle/yagi3_sweep_gnd.out_" + QString(name).remove(' ') + ".png")),
+                     picture(einzeln));
+        }
+        QVERIFY(zeilen[0].contains("\t\tV-Diagramm -3dB =  2° \t"));  // no azimuth cut at 14.000 MHz
+    }
+
+    // A batch: each file at the frequency nearest to the one asked for, each
+    // picture the one its file alone gives, none keeping the other's captions.
+    void picturesOfABatchDependOnTheirOwnFile()
+    {
+        QTemporaryDir dir;
+        const QStringList files = {testData("runs/yagi3_sweep_gnd_2fr.out"), testData("runs/dipole_azimuth_only.out"),
+                                   testData("nec81/yagi3_14_gnd.out")};
+        const Run batch = render({"--frequency", "14.3", "--plane", "hv", "-o", dir.filePath("alle"), files[0],
+                                  files[1], files[2]});
+        QCOMPARE(batch.exitCode, 0);
+        for (const QString& f : files) {
+            const QString single = dir.filePath("einzeln.png");
+            QCOMPARE(render({"--frequency", "14.3", "--plane", "hv", "-o", single, f}).exitCode, 0);
+            QCOMPARE(picture(dir.filePath("alle/" + QFileInfo(f).fileName() + ".png")), picture(single));
+        }
+        const QStringList zeilen = batch.out.split('\n', Qt::SkipEmptyParts);
+        QVERIFY(zeilen[0].endsWith("\t14.300 MHz"));
+        QVERIFY(zeilen[1].endsWith(" H-Diagramm -3dB =  87°\t\t14.200 MHz"));
+        QVERIFY(zeilen[2].endsWith("° \t"));
+    }
+
+    void listsTheTables()
+    {
+        const QString lauf = testData("runs/dipole_sweep_gnd_xq.out");
+        const Run r = render({"--list", lauf});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QString(lauf + "\t7.000 MHz\tVertikal (Boden)\t 0\t19\t 5.92\n"
+                                + lauf + "\t7.100 MHz\tVertikal (Boden)\t 0\t19\t 5.93\n"
+                                + lauf + "\t7.200 MHz\tVertikal (Boden)\t 0\t19\t 5.94\n"
+                                + lauf + "\t7.200 MHz\t3D\t-\t40\t 5.94\n"));
+        const Run raum = render({"--list", testData("nec81/dipole14_fs181.plt"), "/nicht/da.out"});
+        QCOMPARE(raum.exitCode, 1);
+        QCOMPARE(raum.err, QString("Datei /nicht/da.out nicht gefunden."));
+        QVERIFY(raum.out.isEmpty());  // a NEC81 file holds two sweeps, no tables
+    }
+
     void helpExplainsEveryOption()
     {
         const Run r = render({"--help"});
         QCOMPARE(r.exitCode, 0);
-        for (const char* option :
-             {"--mode", "--plane", "--unit", "--compare", "--label", "--output", "--format", "--figures"})
+        for (const char* option : {"--mode", "--plane", "--unit", "--compare", "--label", "--output", "--format",
+                                   "--figures", "--frequency", "--every-frequency", "--list"})
             QVERIFY2(r.out.contains(option), option);
     }
 };
