@@ -1,8 +1,10 @@
 #include "Canvas.h"
 
+#include "CanvasAccessible.h"
 #include "CanvasLabel.h"
 #include "Raster.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -46,6 +48,8 @@ Canvas::Canvas(QWidget* parent)
     setFixedSize(drawingWidth + 2 * border, drawingHeight + 2 * border);
     surface_->setGeometry(border, border, drawingWidth, drawingHeight);
     image_.fill(Qt::white);
+    static const bool readable = (QAccessible::installFactory(canvasAccessibleFactory), true);
+    Q_UNUSED(readable);
 }
 
 QWidget* Canvas::surface() const { return surface_; }

@@ -1,5 +1,6 @@
 #include "CanvasLabel.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -62,6 +63,10 @@ void CanvasLabel::setText(const QString& text)
     text_ = text;
     textLabel_ = true;
     repaint(geometry_);
+    if (QAccessible::isActive()) {  // a screen reader hears the new caption, as from a QLabel
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void CanvasLabel::move(int left, int top) { setBox(QRect(QPoint(left, top), geometry_.size())); }
