@@ -12,15 +12,6 @@ namespace {
 
 const QString runs = QStringLiteral(LOBARA_TEST_DATA "/runs/");
 
-QString artKurz(const FrequencyPattern& f, bool h)
-{
-    if (!(h ? f.hasH : f.hasV))
-        return QStringLiteral("-");
-    if (!h && f.overGround)
-        return QStringLiteral("gnd");
-    return QString();  // az or free: told apart by the tables below
-}
-
 // The plot file copied where no deck lies beside it.
 QString ohneDeck(QTemporaryDir& dir, const QString& datei)
 {

@@ -1,6 +1,7 @@
 // File names that look like markup, through the real commands: every caption
 // and every message shows the name exactly as it is, and nothing in it is
 // rendered or loaded.
+#include "Canvas.h"
 #include "CanvasLabel.h"
 #include "MainCommands.h"
 #include "ModalWindow.h"
@@ -67,8 +68,11 @@ private slots:
     {
         frmHaupt w("-f" + yagi);
         const QList<QLabel*> labels = w.findChildren<QLabel*>();
-        QVERIFY(labels.size() > 40);
         for (const QLabel* label : labels)
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName() + " " + label->text()));
+        const QList<CanvasLabel*> onCanvas = w.commands().canvas().surface()->findChildren<CanvasLabel*>();
+        QVERIFY(labels.size() + onCanvas.size() > 40);
+        for (const CanvasLabel* label : onCanvas)
             QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName() + " " + label->text()));
     }
 
