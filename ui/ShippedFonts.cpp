@@ -15,13 +15,16 @@ QStringList shippedFontFolders()
 
 namespace {
 
+// The two faces by name: a folder listing with a name filter would compile a
+// regular expression, and that engine's pages are half a MiB of the window's memory.
+const char* const shippedFiles[] = {"LiberationSansNarrow-Regular.ttf", "LiberationSansNarrow-Bold.ttf"};
+
 bool registerFonts()
 {
     for (const QString& folder : shippedFontFolders()) {
-        const QDir dir(folder);
         bool found = false;
-        for (const QString& file : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {
-            const int id = QFontDatabase::addApplicationFont(dir.filePath(file));
+        for (const char* file : shippedFiles) {
+            const int id = QFontDatabase::addApplicationFont(folder + QLatin1Char('/') + QLatin1String(file));
             found = QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(shippedFontFamily)) || found;
         }
         if (found)
