@@ -2,5 +2,5 @@
 
 #include <QIcon>
 
-// Lobara's icon for its windows, from the PNGs built into the program.
+// Lobara's icon for its windows, from the pixels built into the program.
 QIcon lobaraWindowIcon();

@@ -1,6 +1,7 @@
 // What the desktop sees of Lobara's window: its icon, built into the program.
 #include "frmHaupt.h"
 
+#include <QPixmap>
 #include <QTest>
 
 class tst_Desktop : public QObject {
@@ -21,6 +22,18 @@ private slots:
         for (int x = 24; x < 48 && !blau; ++x)
             blau = qBlue(image.pixel(x, 24)) > 120 && qRed(image.pixel(x, 24)) < 60;
         QVERIFY(blau);
+    }
+
+    // The window shows the pixels of the PNGs the icon theme gets.
+    void windowIconIsTheThemeIcon()
+    {
+        frmHaupt w;
+        w.show();
+        for (int size : {16, 32, 48}) {
+            const QImage png(QStringLiteral(LOBARA_ICON_DIR "/lobara-%1.png").arg(size));
+            QVERIFY(!png.isNull());
+            QCOMPARE(w.windowIcon().pixmap(size, size).toImage(), QPixmap::fromImage(png).toImage());
+        }
     }
 };
 
