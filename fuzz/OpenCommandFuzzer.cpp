@@ -101,7 +101,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static int argc = 1;
     static char name[] = "fuzz_open_command";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Never torn down: libFuzzer ends in exit(), after the main thread's
+    // thread-local data is gone, and the application's destructor needs it.
+    static QApplication* app = new QApplication(argc, argv);
+    Q_UNUSED(app);
     umgebung = new Umgebung;
     setMessageHandler([](const QString&) { ++umgebung->meldungen; });
     return 0;
