@@ -3,6 +3,7 @@
 #include "AnimGifLaden.h"
 #include "AtomIcon.h"
 #include "Twips.h"
+#include "ShippedFonts.h"
 #include "WindowText.h"
 
 #include <QCoreApplication>

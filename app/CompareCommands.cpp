@@ -1,11 +1,9 @@
 // The "Vergleichen" menu: a second pattern drawn over the first.
 #include "MainCommands.h"
 
-#include "CanvasLabel.h"
 #include "CommonDialog.h"
 #include "MessageBox.h"
 #include "PatternFile.h"
-#include "SweepCompletion.h"
 
 #include <QDir>
 
@@ -21,35 +19,16 @@ void MainCommands::mnuDateiVergleichen_Click()
         openComparison(d.FileName);
 }
 
-// What the comparison's "Datei öffnen" does with the chosen path. A file that
-// cannot be used keeps the comparison read before, path included.
+// What the comparison's "Datei öffnen" does with the chosen path.
 bool MainCommands::openComparison(const QString& pfad)
 {
-    if (const LoadError fehler = loadComparisonPattern(store_, pfad, &vglLauf_); fehler != LoadError::None) {
+    if (const LoadError fehler = picture_.openComparison(pfad); fehler != LoadError::None) {
         MsgBox(loadErrorText(fehler, pfad));
         return false;
     }
-    comparisonAtMainFrequency();
-    view_.VergleichenEnabled = true;
-    view_.vergleichloeschenEnabled = true;
-    drawComparison();
     return true;
 }
 
-void MainCommands::mnuVergleichen_Click()
-{
-    if (store_.Punkte < 360)
-        VergleichErgaenzen(store_);
-    drawComparison();
-}
+void MainCommands::mnuVergleichen_Click() { picture_.completeComparison(); }
 
-void MainCommands::mnuvergleichloeschen_Click()
-{
-    labels().LabelDateiVergleich->setCaption(QString());
-    labels().LabelGewinnvergleich->setCaption(QString());
-    // The traces go too: the view is drawn again as the open command draws it.
-    redrawView(ScaleLabels::OnPolarGrid);
-    view_.DateiVergleichenEnabled = false;
-    view_.VergleichenEnabled = false;
-    view_.vergleichloeschenEnabled = false;
-}
+void MainCommands::mnuvergleichloeschen_Click() { picture_.clearComparison(); }

@@ -13,7 +13,7 @@ void MainCommands::PicDiagramm_MouseMove(float x, float y)
     if (view_.Kartesisch)
         scale = view_.HV ? ReadoutScale::CartesianHV : ReadoutScale::Cartesian;
     const CursorReading r =
-        cursorReading(x, y, scale, store_.Radius, canvas().scaleWidth(), canvas().scaleHeight());
+        cursorReading(x, y, scale, store_.Radius, canvas().drawing().scaleWidth(), canvas().drawing().scaleHeight());
     statusBar().setPanelText(4, angleText(r.angle));
     statusBar().setPanelText(5, levelText(r.level));
 }

@@ -46,19 +46,9 @@ void MainCommands::closeLabelWindow()
         beschriftung_->close();
 }
 
-void MainCommands::mnuSichtbar_Click()
-{
-    labels().Label_Beschriftung->show();
-    view_.Sichtbar = true;
-    view_.Unsichtbar = false;
-}
+void MainCommands::mnuSichtbar_Click() { picture_.showUserLabel(true); }
 
-void MainCommands::mnuUnsichtbar_Click()
-{
-    labels().Label_Beschriftung->hide();
-    view_.Unsichtbar = true;
-    view_.Sichtbar = false;
-}
+void MainCommands::mnuUnsichtbar_Click() { picture_.showUserLabel(false); }
 
 void MainCommands::mnuHilfe_Click()
 {

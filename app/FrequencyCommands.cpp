@@ -23,50 +23,22 @@ QString frequencyText(const FrequencyPattern& f)
 
 }  // namespace
 
-// After a main file was read: its frequencies into the menu, the first one shown.
-void MainCommands::runLoaded()
-{
-    view_.Frequenzen.clear();
-    for (const FrequencyPattern& f : lauf_.frequencies)
-        view_.Frequenzen << f.name;
-    view_.Frequenz = 0;
-    showFrequency();
-}
-
 void MainCommands::showFrequency()
 {
-    statusBar().setPanelText(3, frequencyText(lauf_.frequencies.at(std::size_t(view_.Frequenz))));
-}
-
-// The comparison at the main pattern's frequency when it holds it, else at its first.
-void MainCommands::comparisonAtMainFrequency()
-{
-    if (vglLauf_.frequencies.empty() || lauf_.frequencies.empty())
-        return;
-    const int k = frequencyNamed(vglLauf_, lauf_.frequencies.at(std::size_t(view_.Frequenz)).name);
-    storeFrequency(store_, vglLauf_.frequencies[std::size_t(k < 0 ? 0 : k)], Muster::Vergleich);
+    statusBar().setPanelText(3, frequencyText(run().frequencies.at(std::size_t(view_.Frequenz))));
 }
 
 void MainCommands::mnuFrequenz_Click(int k)
 {
-    if (k < 0 || k >= int(lauf_.frequencies.size()))
+    if (!picture_.selectFrequency(k))
         return;
-    view_.Frequenz = k;
-    storeFrequency(store_, lauf_.frequencies[std::size_t(k)], Muster::Haupt);
     showFrequency();
-    showPointCount();
-    redrawView(ScaleLabels::OnPolarGrid);
-    // As after "Datei öffnen" and the comparison's "Datei öffnen": the main
-    // pattern drawn with its own Punkte, then the comparison sets them.
-    if (view_.vergleichloeschenEnabled && !vglLauf_.frequencies.empty()) {
-        comparisonAtMainFrequency();
-        drawComparison();
-    }
+    showPointCount(run().frequencies[std::size_t(k)].punkte);
 }
 
 void MainCommands::nextFrequency()
 {
-    if (view_.Frequenz + 1 < int(lauf_.frequencies.size()))
+    if (view_.Frequenz + 1 < int(run().frequencies.size()))
         mnuFrequenz_Click(view_.Frequenz + 1);
 }
 

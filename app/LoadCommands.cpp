@@ -13,9 +13,9 @@
 
 namespace {
 
-QString pointCount(const PatternStore& s)
+QString pointCount(int punkte)
 {
-    return QString::fromStdString(numberText(static_cast<std::int16_t>(s.Punkte - 1)));
+    return QString::fromStdString(numberText(static_cast<std::int16_t>(punkte - 1)));
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ void MainCommands::StartdateiLaden(const QString& kommandozeile)
         return;
     if (!openMain(pfad))
         return;
-    controls_.Label_MaxWi.setText(pointCount(store_));
+    controls_.Label_MaxWi.setText(pointCount(store_.Punkte));
     controls_.Label_MaxWi.adjustSize();  // it lies under the status bar, which shows the count too
 }
 
@@ -51,24 +51,20 @@ bool MainCommands::openMain(const QString& pfad)
 {
     if (!loadAndDraw(pfad))
         return false;
-    showPointCount();
-    view_.DateiVergleichenEnabled = true;
+    showPointCount(store_.Punkte);
     return true;
 }
 
-void MainCommands::showPointCount() { statusBar().setPanelText(2, pointCount(store_)); }
+void MainCommands::showPointCount(int punkte) { statusBar().setPanelText(2, pointCount(punkte)); }
 
 // Reads the main pattern and redraws it in the current mode. A file that
 // cannot be used is reported and changes nothing.
 bool MainCommands::loadAndDraw(const QString& pfad)
 {
-    if (const LoadError fehler = loadMainPattern(store_, pfad, &lauf_); fehler != LoadError::None) {
+    if (const LoadError fehler = picture_.openMain(pfad); fehler != LoadError::None) {
         MsgBox(loadErrorText(fehler, pfad));
         return false;
     }
-    runLoaded();
-    if (view_.polar())
-        view_.Horizontal = true;
-    redrawView(ScaleLabels::OnPolarGrid);
+    showFrequency();
     return true;
 }

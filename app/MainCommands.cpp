@@ -1,11 +1,11 @@
 #include "MainCommands.h"
 
-#include "CanvasLabel.h"
-#include "PolarGeometry.h"
+#include "Canvas.h"
 #include "frmBeschriftung.h"
 
 MainCommands::MainCommands(const CommandControls& controls)
-    : controls_(controls), diagram_(controls.PicDiagramm, controls.labels, store_, view_)
+    : controls_(controls), picture_(controls.PicDiagramm.drawing(), controls.labels), store_(picture_.store()),
+      view_(picture_.view())
 {
 }
 
@@ -18,22 +18,6 @@ MainCommands::~MainCommands()
 
 void MainCommands::Form_Load(const QString& kommandozeile)
 {
-    if (view_.Polar_z)
-        store_.Radius = polar::radiusZentriert;
-    if (view_.Polar_v)
-        store_.Radius = polar::radiusVersetzt;
-    store_.Speichenwinkel = 0;
-    store_.Bodenflag = 0;
-    const DiagramLabels& l = labels();
-    for (CanvasLabel* c : {l.LabelM3, l.LabelM10, l.LabelM16, l.LabelM25})
-        c->hide();
-    for (CanvasLabel* c : l.LabelWI)
-        c->hide();
-    for (CanvasLabel* c : l.LabelDB)
-        c->hide();
-    for (CanvasLabel* c : l.LabelWI2)
-        c->hide();
-    l.Label_Beschriftung->hide();
-    l.Label_Beschriftung->setCaption(QStringLiteral(">> kelvor <<"));
+    picture_.reset();
     StartdateiLaden(kommandozeile);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Diagram.h"
+#include "DiagramCommands.h"
 #include "DiagramLabels.h"
 #include "PatternRun.h"
 #include "PatternStore.h"
@@ -27,16 +27,17 @@ struct CommandControls {
     QWidget& owner;  // of the help and about windows
 };
 
-// Every command of the main window, with the Pattern store, the view state
-// and the diagram they share. The window runs them from its menus and shows
-// view() afterwards; the renderer, benchmarks, fuzzers and tests call them by
-// name. What each command draws is in ViewDrawing.cpp.
+// Every command of the main window. What they draw, and the Pattern store,
+// the view state and the diagram they share, are DiagramCommands'; these add
+// the dialogs, the status bar and the small windows. The window runs them from
+// its menus and shows view() afterwards; benchmarks, fuzzers and tests call
+// them by name.
 //
 // A new command: a member here with its body in the file of its menu; any
-// state it changes or the menus show goes into ViewState; it draws through
-// redrawView() or a routine beside it in ViewDrawing.cpp; frmHaupt gives it
-// an item (createActions, createMenus, connectActions) and shows its state in
-// showState().
+// state it changes or the menus show goes into ViewState; what it draws goes
+// into DiagramCommands (ViewDrawing.cpp holds which routines draw a view);
+// frmHaupt gives it an item (createActions, createMenus, connectActions) and
+// shows its state in showState().
 class MainCommands {
 public:
     explicit MainCommands(const CommandControls& controls);
@@ -45,7 +46,7 @@ public:
     PatternStore& store() { return store_; }
     const ViewState& view() const { return view_; }
     ViewState& view() { return view_; }  // for a view set up without its command
-    Diagram& diagram() { return diagram_; }
+    Diagram& diagram() { return picture_.diagram(); }
     Canvas& canvas() const { return controls_.PicDiagramm; }
     const DiagramLabels& labels() const { return controls_.labels; }
     StatusBar& statusBar() const { return controls_.StatusBar1; }
@@ -86,7 +87,7 @@ public:
     void mnuFrequenz_Click(int k);
     void nextFrequency();
     void previousFrequency();
-    const PatternRun& run() const { return lauf_; }
+    const PatternRun& run() const { return picture_.run(); }
 
     // "Extras" and "?".
     void mnuBeschiftung_Click();
@@ -99,26 +100,14 @@ public:
     void PicDiagramm_MouseMove(float x, float y);
 
 private:
-    // Which commands place the scale labels on the grid they draw.
-    enum class ScaleLabels { Always, OnPolarGrid, OnCartesianGrid };
-
     void StartdateiLaden(const QString& kommandozeile);
     bool loadAndDraw(const QString& pfad);
-    void redrawView(ScaleLabels scales);
-    void drawComparison();
-    void selectMode(ViewMode mode);
-    void selectPolarMode(bool versetzt);
-    void selectPlane(ViewPlane plane);
-    void runLoaded();
-    void comparisonAtMainFrequency();
     void showFrequency();
-    void showPointCount();
+    void showPointCount(int punkte);
 
     CommandControls controls_;
-    PatternStore store_;
-    PatternRun lauf_;     // every frequency of the main file
-    PatternRun vglLauf_;  // and of the comparison file
-    ViewState view_;
-    Diagram diagram_;
+    DiagramCommands picture_;
+    PatternStore& store_;
+    ViewState& view_;
     QPointer<frmBeschriftung> beschriftung_;
 };

@@ -2,7 +2,7 @@
 
 #include "CanvasLabel.h"
 #include "Twips.h"
-#include "WindowText.h"
+#include "ShippedFonts.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

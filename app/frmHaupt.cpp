@@ -3,7 +3,7 @@
 #include "MainCommands.h"
 #include "StatusBar.h"
 #include "WindowIcon.h"
-#include "WindowText.h"
+#include "ShippedFonts.h"
 
 #include <QAction>
 #include <QApplication>

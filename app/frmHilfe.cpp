@@ -2,6 +2,7 @@
 
 #include "CanvasLabel.h"
 #include "Twips.h"
+#include "ShippedFonts.h"
 #include "WindowText.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "Diagram.h"
 
-#include "Canvas.h"
+#include "Drawing.h"
 #include "CartesianGeometry.h"
 #include "Palette.h"
 
@@ -10,7 +10,7 @@ const QRgb schwarz = qbColor(0);
 const QRgb grau = qbColor(8);
 
 // A black arrowhead as three lines: tip, first and second corner, back to the tip.
-void arrow(Canvas& c, int spitzeX, int spitzeY, int ax, int ay, int bx, int by)
+void arrow(Drawing& c, int spitzeX, int spitzeY, int ax, int ay, int bx, int by)
 {
     c.line(spitzeX, spitzeY, ax, ay, schwarz);
     c.line(ax, ay, bx, by, schwarz);
@@ -18,7 +18,7 @@ void arrow(Canvas& c, int spitzeX, int spitzeY, int ax, int ay, int bx, int by)
 }
 
 // The angle-0 axis with its arrowhead at x, from y 385 up to y 40.
-void zeroAxis(Canvas& c, int x)
+void zeroAxis(Drawing& c, int x)
 {
     c.line(x, 385, x, 40, schwarz);
     arrow(c, x, 40, x - 3, 50, x + 3, 50);

@@ -1,6 +1,6 @@
 #include "Diagram.h"
 
-#include "Canvas.h"
+#include "Drawing.h"
 #include "CartesianGeometry.h"
 #include "Palette.h"
 
@@ -59,7 +59,7 @@ MaybePoint pointAt(const TracedSweep& e, int x0, int i)
 
 // Joins the points 0 to letzter in index order. Past index 180 the trace goes on
 // from the left edge: the pen jumps there at index 181.
-void trace(Canvas& canvas, const TracedSweep& e, int x0, int letzter, QRgb farbe)
+void trace(Drawing& canvas, const TracedSweep& e, int x0, int letzter, QRgb farbe)
 {
     MaybePoint vor = pointAt(e, x0, 0);
     for (int i = 0; i <= letzter; ++i) {

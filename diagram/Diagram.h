@@ -10,13 +10,13 @@
 
 #include "PatternStore.h"
 
-class Canvas;
+class Drawing;
 
 // Draws the Pattern store onto the canvas and its labels in the view the check
 // marks select. It never opens a file or a dialog and never clears the canvas.
 class Diagram {
 public:
-    Diagram(Canvas& canvas, const DiagramLabels& labels, PatternStore& store, const ViewState& view);
+    Diagram(Drawing& canvas, const DiagramLabels& labels, PatternStore& store, const ViewState& view);
 
     // Polar grid and scales.
     void PolarGitter();
@@ -55,7 +55,7 @@ private:
                     float maximum, int farbeH, int farbeV,
                     bool hasH, bool hasV);
 
-    Canvas& canvas_;
+    Drawing& canvas_;
     DiagramLabels labels_;
     PatternStore& store_;
     const ViewState& view_;

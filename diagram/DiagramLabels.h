@@ -3,6 +3,7 @@
 #include <array>
 
 class CanvasLabel;
+class Drawing;
 
 // The labels on the canvas that the drawing routines place and write.
 struct DiagramLabels {
@@ -21,3 +22,6 @@ struct DiagramLabels {
     CanvasLabel* Label_3dB_V = nullptr;
     CanvasLabel* Label_Beschriftung = nullptr;
 };
+
+// Makes them on the drawing, hidden ones included, each named as its member.
+DiagramLabels makeDiagramLabels(Drawing& drawing);

@@ -1,13 +1,13 @@
 #include "Diagram.h"
 
-#include "Canvas.h"
+#include "Drawing.h"
 #include "Palette.h"
 #include "PolarGeometry.h"
 #include "Raster.h"
 
 #include <cmath>
 
-Diagram::Diagram(Canvas& canvas, const DiagramLabels& labels, PatternStore& store, const ViewState& view)
+Diagram::Diagram(Drawing& canvas, const DiagramLabels& labels, PatternStore& store, const ViewState& view)
     : canvas_(canvas), labels_(labels), store_(store), view_(view)
 {
 }

@@ -1,6 +1,6 @@
 #include "Diagram.h"
 
-#include "Canvas.h"
+#include "Drawing.h"
 #include "Palette.h"
 #include "PolarGeometry.h"
 #include "Raster.h"

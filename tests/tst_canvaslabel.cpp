@@ -5,7 +5,7 @@
 #include "CanvasLabel.h"
 #include "MainCommands.h"
 #include "TestSupport.h"
-#include "WindowText.h"
+#include "ShippedFonts.h"
 #include "frmHaupt.h"
 
 #include <QApplication>
@@ -77,7 +77,8 @@ private slots:
         const QRgb colour = qRgb(128, 0, 0);
         QWidget surface;
         surface.resize(Canvas::drawingWidth, Canvas::drawingHeight);
-        CanvasLabel l(&surface, QString(), colour);
+        Drawing drawing(&surface, surface.font());
+        CanvasLabel l(drawing, QString(), colour);
         l.move(37, 21);
         if (bold) {
             QFont f = l.font();
@@ -118,7 +119,8 @@ private slots:
     void hiddenLabelIsNotDrawn()
     {
         QWidget surface;
-        CanvasLabel l(&surface, QStringLiteral("0°"), qRgb(0, 0, 255));
+        Drawing drawing(&surface, surface.font());
+        CanvasLabel l(drawing, QStringLiteral("0°"), qRgb(0, 0, 255));
         l.hide();
         QImage drawn(64, 32, QImage::Format_RGB32);
         drawn.fill(Qt::gray);

@@ -184,7 +184,7 @@ private slots:
         store().GewinnH[index] = -10;
         diagram().KartKurve(QStringLiteral("H"));
         QCOMPARE(xsOnRow(image(), 220, blau), xs);
-        QCOMPARE(commands().canvas().penWidth(), 1);
+        QCOMPARE(commands().canvas().drawing().penWidth(), 1);
     }
 
     void fullTraceRunsBetweenTheEnds()
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(xsOnRow(image(), 60, blau), steps(20, 260, 1));
         QCOMPARE(xsOnRow(image(), 60, rot), steps(277, 517, 1));
         QCOMPARE(xsOnRow(image(), 300, blau).size() + xsOnRow(image(), 300, rot).size(), 0);
-        QCOMPARE(commands().canvas().penWidth(), 1);
+        QCOMPARE(commands().canvas().drawing().penWidth(), 1);
     }
 
     void levelsBelowTheMaximum_data()
@@ -249,20 +249,20 @@ private slots:
             store().VglGewinnH[i] = store().VglGewinnV[i] = 3;
         store().VglGewinnV[90] = -2;
         store().VglMaxGewinn = 3;
-        commands().canvas().setPenWidth(1);
+        commands().canvas().drawing().setPenWidth(1);
         diagram().KartVergleich(QStringLiteral("V"));
         QList<int> top = steps(26, 505, 1);
         top.removeOne(385);  // the dip at 90 degrees leaves the row there
         QCOMPARE(xsOnRow(image(), 60, gruen), top);
         QCOMPARE(xsOnRow(image(), 100, gruen), QList<int>{385});
         QCOMPARE(countPixels(image(), blau) + countPixels(image(), rot), 0);
-        QCOMPARE(commands().canvas().penWidth(), 1);
+        QCOMPARE(commands().canvas().drawing().penWidth(), 1);
 
         // The pen is the caller's: the comparison never sets it.
         commands().canvas().clear();
-        commands().canvas().setPenWidth(2);
+        commands().canvas().drawing().setPenWidth(2);
         diagram().KartVergleichHV();
-        QCOMPARE(commands().canvas().penWidth(), 2);
+        QCOMPARE(commands().canvas().drawing().penWidth(), 2);
         QCOMPARE(ysInColumn(image(), 100, gruen), (QList<int>{60, 61}));
     }
 
@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(countPixels(image(), weiss), Canvas::drawingWidth * Canvas::drawingHeight);
         QCOMPARE(commands().labels().LabelDatei->caption(), QStringLiteral(" Datei = muster.plt"));
         QCOMPARE(commands().labels().LabelDateiVergleich->caption(), QStringLiteral(" Datei = vergleich.plt"));
-        QCOMPARE(commands().canvas().penWidth(), 1);
+        QCOMPARE(commands().canvas().drawing().penWidth(), 1);
     }
 
     // Values from a file that no pixel can hold leave out the segments at that

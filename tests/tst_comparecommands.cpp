@@ -165,7 +165,7 @@ private slots:
         QVERIFY(aufHaupt >= gruenerZug.size() * 99 / 100);
         QVERIFY(links && rechts);
         QVERIFY(std::any_of(gruenerZug.begin(), gruenerZug.end(), [](QPoint p) { return p.y() == 60; }));
-        QCOMPARE(f.c.canvas().penWidth(), 1);
+        QCOMPARE(f.c.canvas().drawing().penWidth(), 1);
     }
 
     void cartesianComparisonUsesItsOwnMaximum()

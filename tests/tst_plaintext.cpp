@@ -2,6 +2,7 @@
 // the message box, the canvas captions and the status-bar panels show them
 // exactly as given, and nothing in them is rendered.
 #include "CanvasLabel.h"
+#include "Drawing.h"
 #include "MessageBox.h"
 #include "ModalWindow.h"
 #include "StatusBar.h"
@@ -51,7 +52,8 @@ private slots:
     {
         QFETCH(QString, text);
         QWidget canvas;
-        CanvasLabel caption(&canvas, QString(), qRgb(0, 0, 0));
+        Drawing drawing(&canvas, canvas.font());
+        CanvasLabel caption(drawing, QString(), qRgb(0, 0, 0));
         caption.setCaption(text);
         QCOMPARE(caption.caption(), text);
         QCOMPARE(caption.textFormat(), Qt::PlainText);

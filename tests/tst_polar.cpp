@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(img.pixel(pixel), blau);
         QCOMPARE(img.pixel(pixel + QPoint(1, 1)), blau);
         QCOMPARE(img.pixel(pixel - QPoint(1, 1)), weiss);
-        QCOMPARE(c.canvas().penWidth(), 1);
+        QCOMPARE(c.canvas().drawing().penWidth(), 1);
     }
 
     void planesAndColours()

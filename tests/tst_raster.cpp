@@ -2,7 +2,7 @@
 // worked out once) must give the pixels of the plain per-pixel path: a shape cut
 // by the canvas edge looks exactly like the same shape drawn whole on a larger
 // image and cut out afterwards.
-#include "Canvas.h"
+#include "Drawing.h"
 #include "Raster.h"
 
 #include <QTest>
@@ -93,7 +93,8 @@ private slots:
 
     void canvasCopiesKeepTheirPixels()
     {
-        Canvas canvas;
+        QObject owner;
+        Drawing canvas(&owner, QFont());
         canvas.line(10, 10, 100, 10, blau);
         const QImage before = canvas.image();  // shares the pixels
         canvas.line(10, 20, 100, 20, blau);

@@ -227,7 +227,7 @@ private slots:
         const QImage shown = commands().canvas().image().copy();
         QCOMPARE(hasPixel(shown, blau), planes.contains(QLatin1Char('H')));
         QCOMPARE(hasPixel(shown, rot), planes.contains(QLatin1Char('V')));
-        QCOMPARE(commands().canvas().penWidth(), 1);
+        QCOMPARE(commands().canvas().drawing().penWidth(), 1);
         QVERIFY(shown == reference(view, planes));
     }
 

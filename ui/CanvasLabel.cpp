@@ -1,18 +1,35 @@
 #include "CanvasLabel.h"
 
+#include "Drawing.h"
+
 #include <QAccessible>
 #include <QPainter>
-#include <QPalette>
-#include <QStyle>
-#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
 int pointsToPixels(double points) { return int(std::lround(points * 96.0 / 72.0)); }
 
-CanvasLabel::CanvasLabel(QWidget* surface, const QString& caption, QRgb textColour)
-    : QObject(surface), surface_(surface), colour_(textColour), font_(surface->font()),
+namespace {
+
+// As a widget's style turns an alignment for a text direction: left and right
+// swap for right-to-left text unless the alignment is absolute.
+int visualAlignment(const QString& text, Qt::Alignment alignment)
+{
+    if (!(alignment & Qt::AlignHorizontal_Mask))
+        alignment |= Qt::AlignLeft;
+    if (!(alignment & Qt::AlignAbsolute) && (alignment & (Qt::AlignLeft | Qt::AlignRight))) {
+        if (text.isRightToLeft())
+            alignment ^= (Qt::AlignLeft | Qt::AlignRight);
+        alignment |= Qt::AlignAbsolute;
+    }
+    return int(alignment);
+}
+
+}  // namespace
+
+CanvasLabel::CanvasLabel(Drawing& drawing, const QString& caption, QRgb textColour)
+    : QObject(drawing.labelOwner()), drawing_(&drawing), colour_(textColour), font_(drawing.labelFont()),
       geometry_(0, 0, 100, 30)  // where a new child widget starts
 {
     setText(caption);
@@ -92,16 +109,12 @@ void CanvasLabel::setVisible(bool visible)
     if (hidden_ == !visible)
         return;
     hidden_ = !visible;
-    surface_->update(geometry_);
+    drawing_->repaint(geometry_);
 }
 
 bool CanvasLabel::isVisibleTo(const QWidget* ancestor) const
 {
-    if (hidden_)
-        return false;
-    if (!ancestor)
-        return surface_->isVisible();
-    return ancestor == surface_ || surface_->isVisibleTo(ancestor);
+    return !hidden_ && drawing_->shownTo(ancestor);
 }
 
 void CanvasLabel::setFont(const QFont& font)
@@ -126,8 +139,7 @@ QSize CanvasLabel::sizeHint() const
     const QFontMetrics fm = fontMetrics();
     if (!textLabel_)
         return {fm.averageCharWidth(), fm.lineSpacing()};
-    const Qt::LayoutDirection direction = text_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    const int align = int(QStyle::visualAlignment(direction, alignment_));
+    const int align = visualAlignment(text_, alignment_);
     // As QLabel: no centring, whose halving could round, for a size.
     const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
     return fm.boundingRect(0, 0, 2000, 2000, flags, text_).size();
@@ -141,12 +153,12 @@ void CanvasLabel::paint(QPainter& painter) const
     painter.fillRect(geometry_, Qt::white);
     if (!text_.isEmpty()) {
         const bool rightToLeft = text_.isRightToLeft();
-        const int flags = int(QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, alignment_))
+        const int flags = visualAlignment(text_, alignment_)
                           | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-        QPalette palette = surface_->palette();
-        palette.setColor(QPalette::WindowText, QColor::fromRgb(colour_));
+        // As a style draws an enabled label's text: a pen of its colour, of the width the painter had.
+        painter.setPen(QPen(QBrush(QColor::fromRgb(colour_)), painter.pen().widthF()));
         painter.setFont(font_);
-        surface_->style()->drawItemText(&painter, geometry_, flags, palette, true, text_, QPalette::WindowText);
+        painter.drawText(geometry_, flags, text_);
     }
     painter.restore();
 }
@@ -167,5 +179,5 @@ void CanvasLabel::fit()
 void CanvasLabel::repaint(const QRect& area) const
 {
     if (!hidden_)
-        surface_->update(area);
+        drawing_->repaint(area);
 }

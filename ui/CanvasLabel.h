@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+class Drawing;
 class QPainter;
 class QWidget;
 
@@ -14,18 +15,20 @@ class QWidget;
 // An auto-size label fits its width to the caption; one anchored at the right
 // keeps its right edge when the caption changes. The mouse passes through it.
 //
-// Not a widget of its own: an object on the canvas's surface, which draws it
-// as a plain-text QLabel with a white background draws itself. Forty of them
-// as child widgets cost their creation at start-up, and as opaque children
-// they cut the surface's paint region into pieces that Qt then blends span by
-// span on a pool of threads. It offers the calls of a widget that the diagram
-// and the window make: place, size, show and hide, font, alignment.
+// Not a widget of its own: an object on a Drawing, which draws it as a
+// plain-text QLabel with a white background draws itself. Forty of them as
+// child widgets cost their creation at start-up, and as opaque children they
+// cut the canvas's paint region into pieces that Qt then blends span by span
+// on a pool of threads; and lobara-render draws them with no widgets at all.
+// It offers the calls of a widget that the diagram and the window make:
+// place, size, show and hide, font, alignment.
 class CanvasLabel : public QObject {
     Q_OBJECT
 public:
     enum class Anchor { Left, Right };
 
-    CanvasLabel(QWidget* surface, const QString& caption, QRgb textColour);
+    // A child of the drawing's label owner, in the drawing's label font.
+    CanvasLabel(Drawing& drawing, const QString& caption, QRgb textColour);
 
     void setAutoSize(bool on);
     void setAnchor(Anchor anchor, int rightEdge = 0);
@@ -52,7 +55,8 @@ public:
     void hide() { setVisible(false); }
     void setVisible(bool visible);
     bool isHidden() const { return hidden_; }
-    // As QWidget::isVisibleTo: shown, and so is every widget up to ancestor.
+    // As QWidget::isVisibleTo: shown, and so is every widget up to ancestor
+    // (never, for a drawing no window shows).
     bool isVisibleTo(const QWidget* ancestor) const;
 
     QFont font() const { return font_; }
@@ -73,7 +77,7 @@ private:
     void setBox(const QRect& box);
     void repaint(const QRect& area) const;
 
-    QWidget* surface_;
+    Drawing* drawing_;
     QString text_;
     // A QLabel that was never given a non-empty text is no text label, and
     // its size hint is one average character.

@@ -1,5 +1,7 @@
 #include "ShippedFonts.h"
 
+#include "CanvasLabel.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -39,4 +41,14 @@ bool loadShippedFonts()
 {
     static const bool loaded = registerFonts();
     return loaded;
+}
+
+QFont windowFont()
+{
+    loadShippedFonts();
+    // DejaVu Sans stands in should the shipped files be missing.
+    QFont font;
+    font.setFamilies({QString::fromLatin1(shippedFontFamily), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pointsToPixels(8.25));
+    return font;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 // The family of the font Lobara ships in its fonts/ folder: the layout of its
@@ -12,3 +13,6 @@ bool loadShippedFonts();
 
 // The folders searched for them, in order.
 QStringList shippedFontFolders();
+
+// The text font of every window and of the canvas labels: the shipped font at 8.25 pt.
+QFont windowFont();

@@ -1,21 +1,8 @@
 #include "WindowText.h"
 
-#include "CanvasLabel.h"
-#include "ShippedFonts.h"
-
 #include <QLabel>
 
 #include <algorithm>
-
-QFont windowFont()
-{
-    loadShippedFonts();
-    // DejaVu Sans stands in should the shipped files be missing.
-    QFont font;
-    font.setFamilies({QString::fromLatin1(shippedFontFamily), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pointsToPixels(8.25));
-    return font;
-}
 
 void growToText(QLabel* label)
 {

@@ -6,11 +6,15 @@
 //   "Vergleichen": "Datei öffnen",
 //   "vergleichen"                            drawComparison(), over what is there
 //   "dBi", "dBd"                             the gain caption alone
+//   a "Frequenz" item                        redrawView(OnPolarGrid), then
+//                                            drawComparison() when one is laid over it
+//   "Vergleich löschen"                      redrawView(OnPolarGrid)
 // No other command draws.
-#include "MainCommands.h"
+#include "DiagramCommands.h"
 
-#include "Canvas.h"
 #include "CartesianGeometry.h"
+#include "Drawing.h"
+#include "PolarGeometry.h"
 
 #include <utility>
 
@@ -23,9 +27,9 @@ const QString V = QStringLiteral("V");
 
 // Clears the canvas and draws the main pattern in the view the state selects.
 // The open command may leave two planes set; each of them is then drawn.
-void MainCommands::redrawView(ScaleLabels scales)
+void DiagramCommands::redrawView(ScaleLabels scales)
 {
-    canvas().clear();
+    drawing_.clear();
     if (view_.polar()) {
         store_.Speichenwinkel = 0;
         diagram_.PolarGitter();
@@ -58,7 +62,7 @@ void MainCommands::redrawView(ScaleLabels scales)
 }
 
 // Draws the comparison pattern over whatever the canvas shows.
-void MainCommands::drawComparison()
+void DiagramCommands::drawComparison()
 {
     if (!view_.Kartesisch) {
         diagram_.PolarVergleich();
@@ -70,4 +74,54 @@ void MainCommands::drawComparison()
         diagram_.KartVergleich(H);
     if (view_.vertikal)
         diagram_.KartVergleich(V);
+}
+
+// "Polar zentriert" and "Polar versetzt" differ only in their mark, radius and scale.
+void DiagramCommands::selectPolarMode(bool versetzt)
+{
+    view_.Polar_z = !versetzt;
+    view_.Polar_v = versetzt;
+    view_.Kartesisch = false;
+    store_.Radius = versetzt ? polar::radiusVersetzt : polar::radiusZentriert;
+    redrawView(ScaleLabels::Always);
+    if (view_.HV) {
+        view_.Horizontal = false;
+        view_.vertikal = false;
+    }
+}
+
+void DiagramCommands::selectCartesian()
+{
+    view_.Polar_z = false;
+    view_.Polar_v = false;
+    view_.Kartesisch = true;
+    // One plane stays: H + V before horizontal before vertikal.
+    if (view_.HV)
+        view_.Horizontal = false;
+    if (view_.HV || view_.Horizontal)
+        view_.vertikal = false;
+    redrawView(ScaleLabels::Always);
+}
+
+void DiagramCommands::selectPlane(ViewPlane plane)
+{
+    view_.Horizontal = plane == ViewPlane::H;
+    view_.vertikal = plane == ViewPlane::V;
+    view_.HV = plane == ViewPlane::HV;
+    redrawView(ScaleLabels::OnCartesianGrid);
+}
+
+void DiagramCommands::selectMode(ViewMode mode)
+{
+    switch (mode) {
+    case ViewMode::PolarCentred: selectPolarMode(false); break;
+    case ViewMode::PolarOffset: selectPolarMode(true); break;
+    case ViewMode::Cartesian: selectCartesian(); break;
+    }
+}
+
+void DiagramCommands::selectView(ViewMode mode, ViewPlane plane)
+{
+    selectPlane(plane);
+    selectMode(mode);
 }

@@ -1,9 +1,9 @@
 #include "ApplicationSetup.h"
 
 #include "LeanFontConfig.h"
-#include "WindowText.h"
+#include "ShippedFonts.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -21,7 +21,7 @@ void configureApplication()
         QGuiApplication::setDesktopSettingsAware(false);
 }
 
-void useShippedFont() { QApplication::setFont(windowFont()); }
+void useShippedFont() { QGuiApplication::setFont(windowFont()); }
 
 bool useQtGermanTexts()
 {

@@ -1,0 +1,121 @@
+// Opening, the comparison, the frequency, the unit and the user label.
+#include "DiagramCommands.h"
+
+#include "CanvasLabel.h"
+#include "PolarGeometry.h"
+#include "SweepCompletion.h"
+
+DiagramCommands::DiagramCommands(Drawing& drawing, const DiagramLabels& labels)
+    : drawing_(drawing), labels_(labels), diagram_(drawing, labels, store_, view_)
+{
+}
+
+void DiagramCommands::reset()
+{
+    if (view_.Polar_z)
+        store_.Radius = polar::radiusZentriert;
+    if (view_.Polar_v)
+        store_.Radius = polar::radiusVersetzt;
+    store_.Speichenwinkel = 0;
+    store_.Bodenflag = 0;
+    const DiagramLabels& l = labels_;
+    for (CanvasLabel* c : {l.LabelM3, l.LabelM10, l.LabelM16, l.LabelM25})
+        c->hide();
+    for (CanvasLabel* c : l.LabelWI)
+        c->hide();
+    for (CanvasLabel* c : l.LabelDB)
+        c->hide();
+    for (CanvasLabel* c : l.LabelWI2)
+        c->hide();
+    l.Label_Beschriftung->hide();
+    l.Label_Beschriftung->setCaption(QStringLiteral(">> kelvor <<"));
+}
+
+LoadError DiagramCommands::openMain(const QString& pfad)
+{
+    if (const LoadError fehler = loadMainPattern(store_, pfad, &lauf_); fehler != LoadError::None)
+        return fehler;
+    runLoaded();
+    if (view_.polar())
+        view_.Horizontal = true;
+    redrawView(ScaleLabels::OnPolarGrid);
+    view_.DateiVergleichenEnabled = true;
+    return LoadError::None;
+}
+
+// After a main file was read: its frequencies into the menu, the first one shown.
+void DiagramCommands::runLoaded()
+{
+    view_.Frequenzen.clear();
+    for (const FrequencyPattern& f : lauf_.frequencies)
+        view_.Frequenzen << f.name;
+    view_.Frequenz = 0;
+}
+
+LoadError DiagramCommands::openComparison(const QString& pfad)
+{
+    if (const LoadError fehler = loadComparisonPattern(store_, pfad, &vglLauf_); fehler != LoadError::None)
+        return fehler;
+    comparisonAtMainFrequency();
+    view_.VergleichenEnabled = true;
+    view_.vergleichloeschenEnabled = true;
+    drawComparison();
+    return LoadError::None;
+}
+
+// The comparison at the main pattern's frequency when it holds it, else at its first.
+void DiagramCommands::comparisonAtMainFrequency()
+{
+    if (vglLauf_.frequencies.empty() || lauf_.frequencies.empty())
+        return;
+    const int k = frequencyNamed(vglLauf_, lauf_.frequencies.at(std::size_t(view_.Frequenz)).name);
+    storeFrequency(store_, vglLauf_.frequencies[std::size_t(k < 0 ? 0 : k)], Muster::Vergleich);
+}
+
+void DiagramCommands::completeComparison()
+{
+    if (store_.Punkte < 360)
+        VergleichErgaenzen(store_);
+    drawComparison();
+}
+
+void DiagramCommands::clearComparison()
+{
+    labels_.LabelDateiVergleich->setCaption(QString());
+    labels_.LabelGewinnvergleich->setCaption(QString());
+    // The traces go too: the view is drawn again as the open command draws it.
+    redrawView(ScaleLabels::OnPolarGrid);
+    view_.DateiVergleichenEnabled = false;
+    view_.VergleichenEnabled = false;
+    view_.vergleichloeschenEnabled = false;
+}
+
+bool DiagramCommands::selectFrequency(int k)
+{
+    if (k < 0 || k >= int(lauf_.frequencies.size()))
+        return false;
+    view_.Frequenz = k;
+    storeFrequency(store_, lauf_.frequencies[std::size_t(k)], Muster::Haupt);
+    redrawView(ScaleLabels::OnPolarGrid);
+    // As after "Datei öffnen" and the comparison's "Datei öffnen": the main
+    // pattern drawn with its own Punkte, then the comparison sets them.
+    if (view_.vergleichloeschenEnabled && !vglLauf_.frequencies.empty()) {
+        comparisonAtMainFrequency();
+        drawComparison();
+    }
+    return true;
+}
+
+void DiagramCommands::selectUnit(Einheit einheit)
+{
+    view_.dBi = einheit == Einheit::dBi;
+    view_.dBD = einheit == Einheit::dBd;
+    diagram_.GewinnSchreiben(einheit);
+}
+
+void DiagramCommands::showUserLabel(bool shown)
+{
+    labels_.Label_Beschriftung->setVisible(shown);
+    view_.Sichtbar = shown;
+    view_.Unsichtbar = !shown;
+}

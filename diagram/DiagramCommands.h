@@ -1,0 +1,80 @@
+#pragma once
+
+#include "CaptionTexts.h"
+#include "Diagram.h"
+#include "DiagramLabels.h"
+#include "PatternFile.h"
+#include "PatternRun.h"
+#include "PatternStore.h"
+#include "ViewChoice.h"
+#include "ViewState.h"
+
+#include <QString>
+
+class Drawing;
+
+// What the canvas shows and the state behind it, with no window: the Pattern
+// store, every frequency of the main and of the comparison file, the view
+// state and the diagram. The window's commands draw through it, and so does
+// lobara-render, which has no window. Which routines draw each view is in
+// ViewDrawing.cpp.
+class DiagramCommands {
+public:
+    DiagramCommands(Drawing& drawing, const DiagramLabels& labels);
+
+    PatternStore& store() { return store_; }
+    const PatternStore& store() const { return store_; }
+    ViewState& view() { return view_; }
+    const ViewState& view() const { return view_; }
+    Diagram& diagram() { return diagram_; }
+    Drawing& drawing() const { return drawing_; }
+    const DiagramLabels& labels() const { return labels_; }
+    const PatternRun& run() const { return lauf_; }
+
+    // The state at start-up: radius, spoke angle and ground flag, the scale
+    // labels and the user label hidden.
+    void reset();
+
+    // Reads the main pattern, at its first frequency, and draws it in the
+    // current view; a file that cannot be used changes nothing.
+    LoadError openMain(const QString& pfad);
+    // Reads the comparison, at the main pattern's frequency when it holds it,
+    // and draws it over what is there; a file that cannot be used keeps the
+    // comparison read before, path included.
+    LoadError openComparison(const QString& pfad);
+    // "vergleichen": the comparison completed and drawn again over what is there.
+    void completeComparison();
+    // "Vergleich löschen": the comparison's captions and traces go.
+    void clearComparison();
+
+    // "Mode" and "Ebene".
+    void selectPolarMode(bool versetzt);
+    void selectCartesian();
+    void selectPlane(ViewPlane plane);
+    void selectMode(ViewMode mode);
+    // The plane first, then the mode, so the mode's scale labels show.
+    void selectView(ViewMode mode, ViewPlane plane);
+
+    // Frequency k of the main file, with the comparison at the same frequency;
+    // false, and nothing changed, when the file has no frequency k.
+    bool selectFrequency(int k);
+    void selectUnit(Einheit einheit);
+    void showUserLabel(bool shown);
+
+private:
+    // Which commands place the scale labels on the grid they draw.
+    enum class ScaleLabels { Always, OnPolarGrid, OnCartesianGrid };
+
+    void redrawView(ScaleLabels scales);
+    void drawComparison();
+    void runLoaded();
+    void comparisonAtMainFrequency();
+
+    Drawing& drawing_;
+    DiagramLabels labels_;
+    PatternStore store_;
+    PatternRun lauf_;     // every frequency of the main file
+    PatternRun vglLauf_;  // and of the comparison file
+    ViewState view_;
+    Diagram diagram_;
+};
