@@ -1,27 +1,20 @@
 #include "BatchRenderer.h"
 
-#include "Canvas.h"
 #include "CanvasLabel.h"
-#include "MainCommands.h"
-#include "ScriptedDialogs.h"
+#include "ShippedFonts.h"
 #include "SweepsCsv.h"
-#include "frmHaupt.h"
+
+#include <utility>
 
 BatchRenderer::BatchRenderer(const RenderOptions& options)
-    : options_(options), window_(std::make_unique<frmHaupt>())
+    : options_(options), drawing_(&labelOwner_, windowFont()), commands_(drawing_, makeDiagramLabels(drawing_))
 {
-    previous_ = setMessageHandler([this](const QString& text) { messages_ << text; });
-    // No command here shows a dialog; should one, it is cancelled, never shown.
-    scriptDialogs(commands().dialog());
-
-    MainCommands& c = commands();
-    if (options_.unit == RenderOptions::Unit::dBi)
-        c.mnudBi_Click();
-    else
-        c.mnudBD_Click();
+    // As the window starts, before it opens a file.
+    commands_.reset();
+    commands_.selectUnit(options_.unit == RenderOptions::Unit::dBi ? Einheit::dBi : Einheit::dBd);
     if (options_.label) {
-        c.labels().Label_Beschriftung->setCaption(*options_.label);
-        c.mnuSichtbar_Click();
+        commands_.labels().Label_Beschriftung->setCaption(*options_.label);
+        commands_.showUserLabel(true);
     }
 }
 
@@ -42,29 +35,34 @@ std::string storeCsv(const PatternStore& s, bool comparison)
 
 }  // namespace
 
-BatchRenderer::~BatchRenderer() { setMessageHandler(previous_); }
-
-MainCommands& BatchRenderer::commands() { return window_->commands(); }
-
 QStringList BatchRenderer::takeMessages() { return std::exchange(messages_, {}); }
+
+// What the window would say of a file it cannot use, collected.
+bool BatchRenderer::used(LoadError fehler, const QString& pfad)
+{
+    if (fehler == LoadError::None)
+        return true;
+    messages_ << loadErrorText(fehler, pfad);
+    return false;
+}
 
 std::optional<BatchRenderer::Picture> BatchRenderer::render(const QString& pfad, int k, std::optional<double> mhz)
 {
-    MainCommands& c = commands();
+    DiagramCommands& c = commands_;
     const DiagramLabels& l = c.labels();
 
-    if (!c.openMain(pfad))
+    if (!used(c.openMain(pfad), pfad))
         return std::nullopt;
     const PatternRun& run = c.run();
     if (mhz)
         k = nextFrequency(run, *mhz);
     if (k != 0)
-        c.mnuFrequenz_Click(k);
+        c.selectFrequency(k);
     c.selectView(options_.mode, options_.plane);
-    if (!options_.compare.isEmpty() && !c.openComparison(options_.compare))
+    if (!options_.compare.isEmpty() && !used(c.openComparison(options_.compare), options_.compare))
         return std::nullopt;
 
-    Picture p{c.canvas().snapshot(), {}, run.frequencies.at(std::size_t(c.view().Frequenz)).name,
+    Picture p{drawing_.snapshot(), {}, run.frequencies.at(std::size_t(c.view().Frequenz)).name,
               int(run.frequencies.size()), {}};
     for (const CanvasLabel* label : {l.LabelDatei, l.LabelGewinn, l.Label_3DB_H, l.Label_3dB_V})
         p.captions << label->text();

@@ -1,25 +1,22 @@
 #pragma once
 
-#include "MessageBox.h"
+#include "DiagramCommands.h"
+#include "Drawing.h"
 #include "RenderOptions.h"
 
 #include <QImage>
+#include <QObject>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
 #include <string>
 
-class MainCommands;
-class frmHaupt;
-
-// One main window, never shown, that draws file after file through its
-// commands: open, the view, the unit, the comparison and the user label.
-// Message boxes are collected instead of shown.
+// Draws file after file as the window's canvas shows them, on a drawing of its
+// own and with no window: open, the view, the unit, the comparison and the
+// user label. What the window would say in a message box is collected.
 class BatchRenderer {
 public:
     explicit BatchRenderer(const RenderOptions& options);
-    ~BatchRenderer();
 
     struct Picture {
         QImage image;        // the canvas with its labels, as the window shows it
@@ -30,16 +27,19 @@ public:
     };
 
     // Draws one pattern file at its frequency k, or at the one nearest to mhz;
-    // nothing when the window reported an error.
+    // nothing when the file could not be used.
     std::optional<Picture> render(const QString& pfad, int k = 0, std::optional<double> mhz = {});
     // The message-box texts since the last call.
     QStringList takeMessages();
 
-    MainCommands& commands();
+    DiagramCommands& commands() { return commands_; }
 
 private:
+    bool used(LoadError fehler, const QString& pfad);
+
     RenderOptions options_;
-    std::unique_ptr<frmHaupt> window_;
+    QObject labelOwner_;
+    Drawing drawing_;
+    DiagramCommands commands_;
     QStringList messages_;
-    MessageHandler previous_;
 };

@@ -2,11 +2,10 @@
 // pictures, without a display.
 #include "ApplicationSetup.h"
 #include "FileNameBytes.h"
-#include "LeanStyle.h"
 #include "RenderFiles.h"
 #include "RenderOptions.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
 
@@ -33,17 +32,16 @@ int main(int argc, char** argv)
         return renderedAll;
     }
 
-    // The window is drawn, never shown: no display is needed unless asked for.
+    // Drawn with no window: no display is needed unless asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     configureApplication();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lobara"));
-    QApplication::setStyle(new LeanStyle);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Lobara"));
     useShippedFont();
     const int result = renderFiles(*options, out, err);
-    // Every picture is written and committed: tearing down the hidden window,
-    // the application and the libraries would only cost time.
+    // Every picture is written and committed: tearing down the drawing, the
+    // application and the libraries would only cost time.
     out.flush();
     err.flush();
     std::fflush(nullptr);
