@@ -91,6 +91,23 @@ private slots:
         QCOMPARE(canvas, whole.copy(shift, shift, 533, 413));
     }
 
+    // Its pixels are filled when first needed, so a new drawing must still
+    // look white, whether it is read first or drawn on first.
+    void newDrawingIsWhite()
+    {
+        QObject owner;
+        const Drawing read(&owner, QFont());
+        QImage white(533, 413, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QCOMPARE(read.image(), white);
+        QCOMPARE(read.snapshot(), white);
+
+        Drawing drawn(&owner, QFont());
+        drawn.point(10, 10, blau);
+        white.setPixel(10, 10, blau);
+        QCOMPARE(drawn.image(), white);
+    }
+
     void canvasCopiesKeepTheirPixels()
     {
         QObject owner;

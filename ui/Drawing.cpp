@@ -8,7 +8,14 @@
 Drawing::Drawing(QObject* labelOwner, const QFont& labelFont)
     : image_(width, height, QImage::Format_RGB32), target_(image_), labelOwner_(labelOwner), labelFont_(labelFont)
 {
+}
+
+void Drawing::whiten() const
+{
+    if (!unfilled_)
+        return;
     image_.fill(Qt::white);
+    unfilled_ = false;
 }
 
 void Drawing::repaint(const QRect& area) const
@@ -29,6 +36,7 @@ void Drawing::changed()
 // fill() may move them: then they are taken anew.
 raster::Target& Drawing::pixels()
 {
+    whiten();
     if (!image_.isDetached() || target_.bits != reinterpret_cast<const QRgb*>(image_.constBits()))
         target_ = raster::Target(image_);
     return target_;
@@ -37,6 +45,7 @@ raster::Target& Drawing::pixels()
 void Drawing::clear()
 {
     image_.fill(Qt::white);
+    unfilled_ = false;
     changed();
 }
 
@@ -68,7 +77,7 @@ void Drawing::paintLabels(QPainter& painter) const
 
 QImage Drawing::snapshot() const
 {
-    QImage shot = image_.copy();
+    QImage shot = image().copy();
     QPainter painter(&shot);
     painter.setFont(labelFont_);
     paintLabels(painter);

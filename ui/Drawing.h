@@ -36,7 +36,11 @@ public:
     float scaleWidth() const { return width; }
     float scaleHeight() const { return height; }
 
-    const QImage& image() const { return image_; }
+    const QImage& image() const
+    {
+        whiten();
+        return image_;
+    }
     // The drawing area with every shown label on it, as the user sees it.
     QImage snapshot() const;
     // In the order they were made, later ones over earlier ones, as sibling widgets lie.
@@ -57,8 +61,13 @@ public:
 private:
     void changed();
     raster::Target& pixels();
+    void whiten() const;
 
-    QImage image_;
+    // White from the start, but filled only when first needed: a start with a
+    // file clears the picture before it draws anyway, and filling it twice
+    // cost a fifth of a millisecond of page faults.
+    mutable QImage image_;
+    mutable bool unfilled_ = true;
     raster::Target target_;
     bool dirty_ = false;
     int penWidth_ = 1;

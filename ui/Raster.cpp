@@ -115,37 +115,17 @@ void outline(double ox, double oy, double r, Plot4 plot4)
         plot4(onLattice(std::sqrt(std::max(0.0, r * r - v * v)), ox), v);
 }
 
-// Centre plus or minus a lattice offset is always a whole pixel, so a circle
-// is a fixed set of pixels once its centre pixel is known. The grids draw the
-// same few circles on every redraw; their pixels are worked out once, as
-// indexes into the image, and then only set.
-struct Footprint {
-    long radius, x0, y0;
-    bool halfX, halfY;
-    int penWidth;
-    int width, height;
-    qsizetype stride;
-    std::vector<qsizetype> pixels;
-};
-
-const std::vector<qsizetype>& footprint(const Pixels& image, long radius, double ox, double oy, long x0, long y0,
-                                        int penWidth)
+// Every pixel of a circle's outline with its centre pixel at x0, y0, as an
+// index into the image; some come more than once.
+template <typename Visit>
+void outlinePixels(const Pixels& image, long radius, double ox, double oy, long x0, long y0, int penWidth,
+                   Visit visit)
 {
-    thread_local std::vector<Footprint> cache;
-    const bool halfX = ox != 0, halfY = oy != 0;
-    for (const Footprint& f : cache)
-        if (f.radius == radius && f.x0 == x0 && f.y0 == y0 && f.halfX == halfX && f.halfY == halfY
-            && f.penWidth == penWidth && f.width == image.width() && f.height == image.height()
-            && f.stride == image.stride())
-            return f.pixels;
-    if (cache.size() >= 64)
-        cache.clear();
-    Footprint f{radius, x0, y0, halfX, halfY, penWidth, image.width(), image.height(), image.stride(), {}};
     auto add = [&](long x, long y) {
         for (int dy = 0; dy < penWidth; ++dy)
             for (int dx = 0; dx < penWidth; ++dx)
                 if (image.contains(x + dx, y + dy))
-                    f.pixels.push_back(image.index(x + dx, y + dy));
+                    visit(image.index(x + dx, y + dy));
     };
     outline(ox, oy, double(radius), [&](double u, double v) {
         const long right = x0 + std::lrint(ox + u), left = x0 + std::lrint(ox - u);
@@ -155,10 +135,47 @@ const std::vector<qsizetype>& footprint(const Pixels& image, long radius, double
         add(right, up);
         add(left, up);
     });
-    std::sort(f.pixels.begin(), f.pixels.end());
-    f.pixels.erase(std::unique(f.pixels.begin(), f.pixels.end()), f.pixels.end());
-    cache.push_back(std::move(f));
-    return cache.back().pixels;
+}
+
+// Centre plus or minus a lattice offset is always a whole pixel, so a circle
+// is a fixed set of pixels once its centre pixel is known. The grids draw the
+// same few circles on every redraw; from the second time a circle is drawn
+// its pixels are kept, as indexes into the image, and then only set. The
+// first time it is drawn straight: working the set out costs more than that,
+// and at start-up every circle is new.
+struct Footprint {
+    long radius, x0, y0;
+    bool halfX, halfY;
+    int penWidth;
+    int width, height;
+    qsizetype stride;
+    bool worked = false;
+    std::vector<qsizetype> pixels;
+};
+
+// The pixels of a circle drawn before; null the first time.
+const std::vector<qsizetype>* footprint(const Pixels& image, long radius, double ox, double oy, long x0, long y0,
+                                        int penWidth)
+{
+    thread_local std::vector<Footprint> cache;
+    const bool halfX = ox != 0, halfY = oy != 0;
+    for (Footprint& f : cache) {
+        if (f.radius != radius || f.x0 != x0 || f.y0 != y0 || f.halfX != halfX || f.halfY != halfY
+            || f.penWidth != penWidth || f.width != image.width() || f.height != image.height()
+            || f.stride != image.stride())
+            continue;
+        if (!f.worked) {
+            outlinePixels(image, radius, ox, oy, x0, y0, penWidth, [&](qsizetype i) { f.pixels.push_back(i); });
+            std::sort(f.pixels.begin(), f.pixels.end());
+            f.pixels.erase(std::unique(f.pixels.begin(), f.pixels.end()), f.pixels.end());
+            f.worked = true;
+        }
+        return &f.pixels;
+    }
+    if (cache.size() >= 64)
+        cache.clear();
+    cache.push_back({radius, x0, y0, halfX, halfY, penWidth, image.width(), image.height(), image.stride(), false, {}});
+    return nullptr;
 }
 
 // Cuts the segment to a box a little larger than the image (Liang-Barsky), so a
@@ -250,8 +267,12 @@ void circle(Target& target, double cx, double cy, long radius, QRgb colour, int 
     const double reach = r + 1;
     if (radius <= 1024 && std::fabs(bx) + reach < farAway && std::fabs(by) + reach < farAway) {
         const long x0 = std::lrint(bx - ox), y0 = std::lrint(by - oy);
-        for (qsizetype i : footprint(pixels, radius, ox, oy, x0, y0, penWidth))
-            pixels.setAt(i, colour);
+        if (const std::vector<qsizetype>* known = footprint(pixels, radius, ox, oy, x0, y0, penWidth)) {
+            for (qsizetype i : *known)
+                pixels.setAt(i, colour);
+        } else {
+            outlinePixels(pixels, radius, ox, oy, x0, y0, penWidth, [&](qsizetype i) { pixels.setAt(i, colour); });
+        }
         return;
     }
     outline(ox, oy, r, [&](double u, double v) {
