@@ -48,8 +48,10 @@ public:
     void VergleichTexte();
     void GewinnSchreiben(Einheit einheit);  // LabelGewinn alone, for the unit menu
 
-private:
+    // The angle and dB labels of every scale.
     void hideScales();
+
+private:
     void showLabel(CanvasLabel* label, int left, int top);
     void polarTrace(const Sweep& winkelH, const Sweep& gewinnH, const Sweep& winkelV, const Sweep& gewinnV,
                     float maximum, int farbeH, int farbeV,

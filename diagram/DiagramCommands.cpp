@@ -21,12 +21,7 @@ void DiagramCommands::reset()
     const DiagramLabels& l = labels_;
     for (CanvasLabel* c : {l.LabelM3, l.LabelM10, l.LabelM16, l.LabelM25})
         c->hide();
-    for (CanvasLabel* c : l.LabelWI)
-        c->hide();
-    for (CanvasLabel* c : l.LabelDB)
-        c->hide();
-    for (CanvasLabel* c : l.LabelWI2)
-        c->hide();
+    diagram_.hideScales();
     l.Label_Beschriftung->hide();
     l.Label_Beschriftung->setCaption(QStringLiteral(">> kelvor <<"));
 }
