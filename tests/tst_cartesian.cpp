@@ -68,7 +68,7 @@ class tst_Cartesian : public QObject {
     MainCommands& commands() { return window->commands(); }
     PatternStore& store() { return commands().store(); }
     Diagram& diagram() { return commands().diagram(); }
-    const QImage& image() { return commands().canvas().image(); }
+    QImage image() { return commands().canvas().image(); }
 
 private slots:
     void init()

@@ -5,29 +5,32 @@
 #include "Drawing.h"
 #include "Raster.h"
 
+#include <QPainter>
 #include <QTest>
 
 namespace {
 
 constexpr int shift = 500;  // even, so rounding halves to even is unchanged
 
+const QRgb blau = qRgb(0, 0, 128);
+const uchar blauIndex = 1;
+
 QImage blank(int w, int h)
 {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img(w, h, QImage::Format_Indexed8);
+    img.setColorTable({qRgb(255, 255, 255), blau});
+    img.fill(0u);
     return img;
 }
 
-const QRgb blau = qRgb(0, 0, 128);
-
 // The primitives on a whole image, with its pixels taken for each shape.
-void circle(QImage& image, double cx, double cy, long radius, QRgb colour, int penWidth)
+void circle(QImage& image, double cx, double cy, long radius, uchar colour, int penWidth)
 {
     raster::Target t(image);
     raster::circle(t, cx, cy, radius, colour, penWidth);
 }
 
-void line(QImage& image, double x1, double y1, double x2, double y2, QRgb colour, int penWidth)
+void line(QImage& image, double x1, double y1, double x2, double y2, uchar colour, int penWidth)
 {
     raster::Target t(image);
     raster::line(t, x1, y1, x2, y2, colour, penWidth);
@@ -59,12 +62,12 @@ private slots:
         QFETCH(int, pen);
         QImage canvas = blank(533, 413);
         QImage whole = blank(533 + 2 * shift, 413 + 2 * shift);
-        circle(canvas, cx, cy, radius, blau, pen);
-        circle(whole, cx + shift, cy + shift, radius, blau, pen);
+        circle(canvas, cx, cy, radius, blauIndex, pen);
+        circle(whole, cx + shift, cy + shift, radius, blauIndex, pen);
         QCOMPARE(canvas, whole.copy(shift, shift, 533, 413));
         // Drawn again from the kept outline: the same pixels.
         QImage again = blank(533, 413);
-        circle(again, cx, cy, radius, blau, pen);
+        circle(again, cx, cy, radius, blauIndex, pen);
         QCOMPARE(again, canvas);
     }
 
@@ -85,9 +88,9 @@ private slots:
         QFETCH(int, pen);
         QImage canvas = blank(533, 413);
         QImage whole = blank(533 + 2 * shift, 413 + 2 * shift);
-        line(canvas, segment.x1(), segment.y1(), segment.x2(), segment.y2(), blau, pen);
+        line(canvas, segment.x1(), segment.y1(), segment.x2(), segment.y2(), blauIndex, pen);
         line(whole, segment.x1() + shift, segment.y1() + shift, segment.x2() + shift, segment.y2() + shift,
-                     blau, pen);
+                     blauIndex, pen);
         QCOMPARE(canvas, whole.copy(shift, shift, 533, 413));
     }
 
@@ -113,7 +116,7 @@ private slots:
         QObject owner;
         Drawing canvas(&owner, QFont());
         canvas.line(10, 10, 100, 10, blau);
-        const QImage before = canvas.image();  // shares the pixels
+        const QImage before = canvas.image();
         canvas.line(10, 20, 100, 20, blau);
         QCOMPARE(before.pixel(50, 20), qRgb(255, 255, 255));
         QCOMPARE(canvas.image().pixel(50, 20), blau);
@@ -127,12 +130,50 @@ private slots:
         QCOMPARE(canvas.image().pixel(50, 20), qRgb(255, 255, 255));
     }
 
+    // The window paints the picture a few rows at a time, and often only part of it.
+    void paintedAreaShowsThePicture_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("whole") << QRect(0, 0, 533, 413);
+        QTest::newRow("a label's box across strips") << QRect(37, 13, 101, 40);
+        QTest::newRow("beyond the edge") << QRect(500, 400, 100, 100);
+    }
+    void paintedAreaShowsThePicture()
+    {
+        QFETCH(QRect, area);
+        QObject owner;
+        Drawing drawing(&owner, QFont());
+        drawing.circle(266.5, 206.5, 200, blau);
+        drawing.line(0, 0, 533, 413, qRgb(128, 0, 0));
+        QImage shown(533, 413, QImage::Format_RGB32);
+        shown.fill(Qt::black);
+        QImage expected = shown;
+        QPainter painter(&shown);
+        drawing.paintPicture(painter, area);
+        painter.end();
+        const QRect inside = area & QRect(0, 0, 533, 413);
+        QPainter(&expected).drawImage(inside.topLeft(), drawing.image(), inside);
+        QCOMPARE(shown, expected);
+    }
+
+    void manyColoursKeepTheFirst()
+    {
+        QObject owner;
+        Drawing drawing(&owner, QFont());
+        for (int i = 0; i < 300; ++i)
+            drawing.point(i, 1, qRgb(i % 256, i / 256, 7));
+        const QImage im = drawing.image();
+        QCOMPARE(im.pixel(0, 1), qRgb(0, 0, 7));
+        QCOMPARE(im.pixel(253, 1), qRgb(253, 0, 7));
+        QCOMPARE(im.pixel(0, 0), qRgb(255, 255, 255));
+    }
+
     void farCircleClipsWithoutHanging()
     {
         QImage canvas = blank(533, 413);
-        circle(canvas, 1e7, 206.5, 4000, blau, 1);  // wholly outside
+        circle(canvas, 1e7, 206.5, 4000, blauIndex, 1);  // wholly outside
         QCOMPARE(canvas, blank(533, 413));
-        circle(canvas, 266.5, 206.5, 3000, blau, 2);  // larger than the canvas
+        circle(canvas, 266.5, 206.5, 3000, blauIndex, 2);  // larger than the canvas
         QCOMPARE(canvas, blank(533, 413));
     }
 };

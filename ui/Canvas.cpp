@@ -22,7 +22,7 @@ protected:
         drawing.painted();
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(event->rect(), drawing.image(), event->rect());
+        drawing.paintPicture(painter, event->rect());
         drawing.paintLabels(painter);
     }
     void mouseMoveEvent(QMouseEvent* event) override

@@ -24,7 +24,7 @@ public:
     Drawing& drawing() { return *drawing_; }
     const Drawing& drawing() const { return *drawing_; }
     void clear() { drawing_->clear(); }
-    const QImage& image() const { return drawing_->image(); }
+    QImage image() const { return drawing_->image(); }
     // Parent of the labels that lie on the canvas; placed in drawing-area pixels.
     QWidget* surface() const;
     // The drawing area with every shown label on it, as the user sees it.

@@ -5,17 +5,69 @@
 #include <QObject>
 #include <QPainter>
 
+#include <algorithm>
+
+namespace {
+constexpr QRgb white = 0xffffffff;
+}
+
 Drawing::Drawing(QObject* labelOwner, const QFont& labelFont)
-    : image_(width, height, QImage::Format_RGB32), target_(image_), labelOwner_(labelOwner), labelFont_(labelFont)
+    : image_(width, height, QImage::Format_Indexed8), target_(image_), labelOwner_(labelOwner), labelFont_(labelFont)
 {
+    image_.setColorTable({white});
 }
 
 void Drawing::whiten() const
 {
     if (!unfilled_)
         return;
-    image_.fill(Qt::white);
+    image_.fill(0u);
     unfilled_ = false;
+}
+
+QImage Drawing::image() const
+{
+    whiten();
+    return image_.convertToFormat(QImage::Format_RGB32);
+}
+
+// A few rows at a time: converting the whole picture for a paint would need
+// an RGB32 copy as large as the one it saves.
+void Drawing::paintPicture(QPainter& painter, const QRect& area) const
+{
+    whiten();
+    const QRect shown = area & image_.rect();
+    if (shown.isEmpty())
+        return;
+    constexpr int rowsAtOnce = 16;
+    QImage strip(shown.width(), std::min(rowsAtOnce, shown.height()), QImage::Format_RGB32);
+    const QList<QRgb> table = image_.colorTable();
+    for (int top = shown.top(); top <= shown.bottom(); top += rowsAtOnce) {
+        const int rows = std::min(rowsAtOnce, shown.bottom() + 1 - top);
+        for (int r = 0; r < rows; ++r) {
+            const uchar* from = image_.constScanLine(top + r) + shown.left();
+            auto* to = reinterpret_cast<QRgb*>(strip.scanLine(r));
+            for (int x = 0; x < shown.width(); ++x)
+                to[x] = table[from[x]];
+        }
+        painter.drawImage(QPoint(shown.left(), top), strip, QRect(0, 0, shown.width(), rows));
+    }
+}
+
+// The diagrams use a handful of colours; a 257th would take the last entry's
+// place in the table rather than fail. Taken before the pixels, as a new
+// colour touches the image.
+uchar Drawing::ink(QRgb colour)
+{
+    colour |= 0xff000000;
+    const qsizetype known = image_.colorTable().indexOf(colour);
+    if (known >= 0)
+        return uchar(known);
+    const int next = std::min(image_.colorCount(), 255);
+    if (next == image_.colorCount())
+        image_.setColorCount(next + 1);
+    image_.setColor(next, colour);
+    return uchar(next);
 }
 
 void Drawing::repaint(const QRect& area) const
@@ -32,38 +84,41 @@ void Drawing::changed()
     repaint(QRect(0, 0, width, height));
 }
 
-// A copy of image() shares the pixels until one of them is drawn on, and
-// fill() may move them: then they are taken anew.
+// Taking the pixels detaches the image; whatever moves them since makes them
+// be taken anew.
 raster::Target& Drawing::pixels()
 {
     whiten();
-    if (!image_.isDetached() || target_.bits != reinterpret_cast<const QRgb*>(image_.constBits()))
+    if (!image_.isDetached() || target_.bits != image_.constBits())
         target_ = raster::Target(image_);
     return target_;
 }
 
 void Drawing::clear()
 {
-    image_.fill(Qt::white);
+    image_.fill(0u);
     unfilled_ = false;
     changed();
 }
 
 void Drawing::line(double x1, double y1, double x2, double y2, QRgb colour)
 {
-    raster::line(pixels(), x1, y1, x2, y2, colour, penWidth_);
+    const uchar index = ink(colour);
+    raster::line(pixels(), x1, y1, x2, y2, index, penWidth_);
     changed();
 }
 
 void Drawing::circle(double cx, double cy, long radius, QRgb colour)
 {
-    raster::circle(pixels(), cx, cy, radius, colour, penWidth_);
+    const uchar index = ink(colour);
+    raster::circle(pixels(), cx, cy, radius, index, penWidth_);
     changed();
 }
 
 void Drawing::point(double x, double y, QRgb colour)
 {
-    raster::point(pixels(), raster::pixel(x), raster::pixel(y), colour);
+    const uchar index = ink(colour);
+    raster::point(pixels(), raster::pixel(x), raster::pixel(y), index);
     changed();
 }
 
@@ -77,7 +132,7 @@ void Drawing::paintLabels(QPainter& painter) const
 
 QImage Drawing::snapshot() const
 {
-    QImage shot = image().copy();
+    QImage shot = image();
     QPainter painter(&shot);
     painter.setFont(labelFont_);
     paintLabels(painter);

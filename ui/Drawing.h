@@ -36,11 +36,10 @@ public:
     float scaleWidth() const { return width; }
     float scaleHeight() const { return height; }
 
-    const QImage& image() const
-    {
-        whiten();
-        return image_;
-    }
+    // The picture without its labels.
+    QImage image() const;
+    // The picture's pixels in area, onto a painter at the area's own place.
+    void paintPicture(QPainter& painter, const QRect& area) const;
     // The drawing area with every shown label on it, as the user sees it.
     QImage snapshot() const;
     // In the order they were made, later ones over earlier ones, as sibling widgets lie.
@@ -61,11 +60,13 @@ public:
 private:
     void changed();
     raster::Target& pixels();
+    uchar ink(QRgb colour);
     void whiten() const;
 
-    // White from the start, but filled only when first needed: a start with a
-    // file clears the picture before it draws anyway, and filling it twice
-    // cost a fifth of a millisecond of page faults.
+    // A byte a pixel, as the diagrams draw in a handful of colours: a quarter
+    // of the memory of an RGB32 picture. White from the start, but filled only
+    // when first needed: a start with a file clears the picture before it
+    // draws anyway, and filling it twice cost page faults.
     mutable QImage image_;
     mutable bool unfilled_ = true;
     raster::Target target_;

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-// Integer rasterising straight into an RGB32 image, so the same pixels come out
-// on every machine: Bresenham lines, midpoint-style circles around centres on
-// whole or half pixels, and a square brush of the pen width.
+// Integer rasterising straight into an 8-bit indexed image, so the same pixels
+// come out on every machine: Bresenham lines, midpoint-style circles around
+// centres on whole or half pixels, and a square brush of the pen width. A
+// colour is an index into the image's colour table.
 namespace raster {
 
 constexpr long farAway = 1L << 24;  // beyond any canvas, well inside long
@@ -21,19 +22,19 @@ inline long pixel(double coordinate)
     return std::lrint(std::clamp(coordinate, -double(farAway), double(farAway)));
 }
 
-// The pixels of an RGB32 image, taken once for many primitives. Taking them
+// The pixels of an indexed image, taken once for many primitives. Taking them
 // detaches the image; take them anew whenever the image may have been shared
 // since (QImage::isDetached()).
 struct Target {
     explicit Target(QImage& image);
-    QRgb* bits;
-    qsizetype stride;  // in pixels
+    uchar* bits;
+    qsizetype stride;  // in pixels, one byte each
     int width;
     int height;
 };
 
-void point(Target& target, long x, long y, QRgb colour);
-void line(Target& target, double x1, double y1, double x2, double y2, QRgb colour, int penWidth);
-void circle(Target& target, double cx, double cy, long radius, QRgb colour, int penWidth);
+void point(Target& target, long x, long y, uchar colour);
+void line(Target& target, double x1, double y1, double x2, double y2, uchar colour, int penWidth);
+void circle(Target& target, double cx, double cy, long radius, uchar colour, int penWidth);
 
 }  // namespace raster
