@@ -13,7 +13,7 @@ namespace {
 constexpr int shift = 500;  // even, so rounding halves to even is unchanged
 
 const QRgb blau = qRgb(0, 0, 128);
-const uchar blauIndex = 1;
+const raster::Ink blauIndex{1};
 
 QImage blank(int w, int h)
 {
@@ -24,13 +24,13 @@ QImage blank(int w, int h)
 }
 
 // The primitives on a whole image, with its pixels taken for each shape.
-void circle(QImage& image, double cx, double cy, long radius, uchar colour, int penWidth)
+void circle(QImage& image, double cx, double cy, long radius, raster::Ink colour, int penWidth)
 {
     raster::Target t(image);
     raster::circle(t, cx, cy, radius, colour, penWidth);
 }
 
-void line(QImage& image, double x1, double y1, double x2, double y2, uchar colour, int penWidth)
+void line(QImage& image, double x1, double y1, double x2, double y2, raster::Ink colour, int penWidth)
 {
     raster::Target t(image);
     raster::line(t, x1, y1, x2, y2, colour, penWidth);

@@ -57,17 +57,22 @@ void Drawing::paintPicture(QPainter& painter, const QRect& area) const
 // The diagrams use a handful of colours; a 257th would take the last entry's
 // place in the table rather than fail. Taken before the pixels, as a new
 // colour touches the image.
-uchar Drawing::ink(QRgb colour)
+raster::Ink Drawing::ink(QRgb colour)
 {
     colour |= 0xff000000;
-    const qsizetype known = image_.colorTable().indexOf(colour);
-    if (known >= 0)
-        return uchar(known);
-    const int next = std::min(image_.colorCount(), 255);
-    if (next == image_.colorCount())
-        image_.setColorCount(next + 1);
-    image_.setColor(next, colour);
-    return uchar(next);
+    if (colour == lastColour_)
+        return lastInk_;
+    const QList<QRgb> table = image_.colorTable();
+    qsizetype index = table.indexOf(colour);
+    if (index < 0) {
+        index = std::min(table.size(), qsizetype(255));
+        if (index == table.size())
+            image_.setColorCount(int(index) + 1);
+        image_.setColor(int(index), colour);
+    }
+    lastColour_ = colour;
+    lastInk_ = raster::Ink(index);
+    return lastInk_;
 }
 
 void Drawing::repaint(const QRect& area) const
@@ -89,7 +94,7 @@ void Drawing::changed()
 raster::Target& Drawing::pixels()
 {
     whiten();
-    if (!image_.isDetached() || target_.bits != image_.constBits())
+    if (!image_.isDetached() || reinterpret_cast<const uchar*>(target_.bits) != image_.constBits())
         target_ = raster::Target(image_);
     return target_;
 }
@@ -103,21 +108,21 @@ void Drawing::clear()
 
 void Drawing::line(double x1, double y1, double x2, double y2, QRgb colour)
 {
-    const uchar index = ink(colour);
+    const raster::Ink index = ink(colour);
     raster::line(pixels(), x1, y1, x2, y2, index, penWidth_);
     changed();
 }
 
 void Drawing::circle(double cx, double cy, long radius, QRgb colour)
 {
-    const uchar index = ink(colour);
+    const raster::Ink index = ink(colour);
     raster::circle(pixels(), cx, cy, radius, index, penWidth_);
     changed();
 }
 
 void Drawing::point(double x, double y, QRgb colour)
 {
-    const uchar index = ink(colour);
+    const raster::Ink index = ink(colour);
     raster::point(pixels(), raster::pixel(x), raster::pixel(y), index);
     changed();
 }

@@ -60,7 +60,7 @@ public:
 private:
     void changed();
     raster::Target& pixels();
-    uchar ink(QRgb colour);
+    raster::Ink ink(QRgb colour);
     void whiten() const;
 
     // A byte a pixel, as the diagrams draw in a handful of colours: a quarter
@@ -70,6 +70,8 @@ private:
     mutable QImage image_;
     mutable bool unfilled_ = true;
     raster::Target target_;
+    QRgb lastColour_ = 0;  // no colour: they are all opaque
+    raster::Ink lastInk_{};
     bool dirty_ = false;
     int penWidth_ = 1;
     QObject* labelOwner_;

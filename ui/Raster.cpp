@@ -24,10 +24,10 @@ public:
 
     bool contains(long x, long y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     qsizetype index(long x, long y) const { return y * stride_ + x; }
-    void setAt(qsizetype index, uchar colour) { bits_[index] = colour; }
+    void setAt(qsizetype index, Ink colour) { bits_[index] = colour; }
 
     template <bool inside>
-    void set(long x, long y, uchar colour)
+    void set(long x, long y, Ink colour)
     {
         if (!inside && !contains(x, y))
             return;
@@ -35,7 +35,7 @@ public:
     }
 
     template <bool inside>
-    void brush(long x, long y, uchar colour, int penWidth)
+    void brush(long x, long y, Ink colour, int penWidth)
     {
         if (penWidth == 1) {
             set<inside>(x, y, colour);
@@ -65,7 +65,7 @@ public:
     qsizetype stride() const { return stride_; }
 
 private:
-    uchar* bits_;
+    Ink* bits_;
     qsizetype stride_;
     int width_;
     int height_;
@@ -74,7 +74,7 @@ private:
 // penWidth is a template argument for the widths the diagrams use, so their
 // brushes unroll; 0 takes the width from the call.
 template <bool inside, int fixedWidth>
-void bresenham(Pixels& pixels, long x, long y, long xe, long ye, uchar colour, int penWidth)
+void bresenham(Pixels& pixels, long x, long y, long xe, long ye, Ink colour, int penWidth)
 {
     if (fixedWidth != 0)
         penWidth = fixedWidth;
@@ -214,19 +214,19 @@ bool near(double v, double limit) { return v > -limit && v < limit; }
 }  // namespace
 
 Target::Target(QImage& image)
-    : bits(image.bits()),
+    : bits(reinterpret_cast<Ink*>(image.bits())),
       stride(image.bytesPerLine()),
       width(image.width()),
       height(image.height())
 {
 }
 
-void point(Target& target, long x, long y, uchar colour)
+void point(Target& target, long x, long y, Ink colour)
 {
     Pixels(target).set<false>(x, y, colour);
 }
 
-void line(Target& target, double x1, double y1, double x2, double y2, uchar colour, int penWidth)
+void line(Target& target, double x1, double y1, double x2, double y2, Ink colour, int penWidth)
 {
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2))
         return;
@@ -251,7 +251,7 @@ void line(Target& target, double x1, double y1, double x2, double y2, uchar colo
     }
 }
 
-void circle(Target& target, double cx, double cy, long radius, uchar colour, int penWidth)
+void circle(Target& target, double cx, double cy, long radius, Ink colour, int penWidth)
 {
     if (radius < 0 || std::isnan(cx) || std::isnan(cy) || radius > farAway)
         return;

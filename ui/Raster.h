@@ -22,19 +22,24 @@ inline long pixel(double coordinate)
     return std::lrint(std::clamp(coordinate, -double(farAway), double(farAway)));
 }
 
+// A pixel's index into the colour table. Not a plain byte: stores through a
+// char type may alias anything, and the compiler would reload the drawing
+// state after every pixel.
+enum class Ink : uchar {};
+
 // The pixels of an indexed image, taken once for many primitives. Taking them
 // detaches the image; take them anew whenever the image may have been shared
 // since (QImage::isDetached()).
 struct Target {
     explicit Target(QImage& image);
-    uchar* bits;
+    Ink* bits;
     qsizetype stride;  // in pixels, one byte each
     int width;
     int height;
 };
 
-void point(Target& target, long x, long y, uchar colour);
-void line(Target& target, double x1, double y1, double x2, double y2, uchar colour, int penWidth);
-void circle(Target& target, double cx, double cy, long radius, uchar colour, int penWidth);
+void point(Target& target, long x, long y, Ink colour);
+void line(Target& target, double x1, double y1, double x2, double y2, Ink colour, int penWidth);
+void circle(Target& target, double cx, double cy, long radius, Ink colour, int penWidth);
 
 }  // namespace raster
