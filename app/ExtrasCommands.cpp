@@ -4,24 +4,28 @@
 #include "Canvas.h"
 #include "CanvasLabel.h"
 #include "CommonDialog.h"
-#include "DiagramPrint.h"
 #include "MessageBox.h"
+#include "Printer.h"
 #include "frmAutor.h"
 #include "frmBeschriftung.h"
 #include "frmHilfe.h"
 
 #include <QApplication>
-#include <QPrinter>
 
 void MainCommands::nmuDrucken_Click()
 {
     // Made here, not with the window: setting up a printer takes time.
-    QPrinter printer;
+    QString why;
+    const std::unique_ptr<Printer> printer = loadPrinter(why);
+    if (!printer) {
+        MsgBox(why);
+        return;
+    }
     // Its own title, not the one the last file dialog left.
     dialog().DialogTitle = QStringLiteral("Diagramm drucken");
-    if (!dialog().ShowPrinter(printer))
+    if (!dialog().ShowPrinter(*printer))
         return;
-    if (!printDiagram(printer, canvas().snapshot()))
+    if (!printer->print(canvas().snapshot()))
         MsgBox(QStringLiteral("Das Diagramm konnte nicht gedruckt werden."));
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks that everything lands
-# where the desktop looks for it: program, atom.gif and fonts in lib/lobara with a
+# where the desktop looks for it: program, atom.gif, fonts and print module in lib/lobara with a
 # link on the PATH, the renderer, menu entry, icons, MIME type and man pages.
 set -euo pipefail
 build=$1
@@ -20,6 +20,7 @@ if [ -f "$build/app/atom.gif" ]; then
     cmp -s "$build/app/atom.gif" "$root/lib/lobara/atom.gif" || fail "atom.gif not beside the installed program"
 fi
 [ ! -e "$root/bin/atom.gif" ] || fail "a stray atom.gif in bin/"
+[ -f "$root/lib/lobara/lobara-print.so" ] || fail "the print module is not beside the installed program"
 
 for font in LiberationSansNarrow-Regular.ttf LiberationSansNarrow-Bold.ttf LICENSE; do
     cmp -s "$source/fonts/$font" "$root/lib/lobara/fonts/$font" || fail "fonts/$font not beside the installed program"

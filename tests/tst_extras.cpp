@@ -2,6 +2,7 @@
 #include "CanvasLabel.h"
 #include "MessageBox.h"
 #include "ModalWindow.h"
+#include "Printer.h"
 #include "frmBeschriftung.h"
 #include "TestSupport.h"
 #include "MainCommands.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -289,6 +289,13 @@ private slots:
         QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page\\b(?!s)")), 1);
         QVERIFY(bytes.contains("/Subtype /Image"));
+    }
+
+    void missingPrintModuleIsReported()
+    {
+        QString why;
+        QVERIFY(!loadPrinter(why, QStringLiteral("/nonexistent")));
+        QVERIFY2(why.startsWith("Das Druckmodul /nonexistent/lobara-print.so kann nicht geladen werden."), qPrintable(why));
     }
 };
 

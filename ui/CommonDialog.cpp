@@ -1,8 +1,8 @@
 #include "CommonDialog.h"
 
+#include "Printer.h"
+
 #include <QFileDialog>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace {
 
@@ -23,13 +23,7 @@ public:
     QString open(DialogProperties& p) override { return run(p, QFileDialog::AcceptOpen); }
     QString save(DialogProperties& p) override { return run(p, QFileDialog::AcceptSave); }
 
-    bool printer(DialogProperties& p, QPrinter& printer) override
-    {
-        QPrintDialog dialog(&printer, owner_);
-        if (!p.DialogTitle.isEmpty())
-            dialog.setWindowTitle(p.DialogTitle);
-        return dialog.exec() == QDialog::Accepted;
-    }
+    bool printer(DialogProperties& p, Printer& printer) override { return printer.choose(owner_, p.DialogTitle); }
 
 private:
     QString run(DialogProperties& p, QFileDialog::AcceptMode mode)
@@ -86,4 +80,4 @@ void CommonDialog::ShowOpen() { FileName = backend().open(*this); }
 
 void CommonDialog::ShowSave() { FileName = backend().save(*this); }
 
-bool CommonDialog::ShowPrinter(QPrinter& printer) { return backend().printer(*this, printer); }
+bool CommonDialog::ShowPrinter(Printer& printer) { return backend().printer(*this, printer); }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class QPrinter;
+class Printer;
 class QWidget;
 
 // Flags of the file dialogs.
@@ -31,7 +31,7 @@ public:
     virtual QString open(DialogProperties& properties) = 0;
     virtual QString save(DialogProperties& properties) = 0;
     // Return true when the user confirmed; printer is then set up.
-    virtual bool printer(DialogProperties& properties, QPrinter& printer) = 0;
+    virtual bool printer(DialogProperties& properties, Printer& printer) = 0;
 };
 
 // The one dialog object of the main window.
@@ -42,7 +42,7 @@ public:
 
     void ShowOpen();
     void ShowSave();
-    bool ShowPrinter(QPrinter& printer);
+    bool ShowPrinter(Printer& printer);
 
     // Takes over the back end; null restores Qt's dialogs.
     void setBackend(std::unique_ptr<DialogBackend> backend);

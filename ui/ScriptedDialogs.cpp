@@ -1,6 +1,6 @@
 #include "ScriptedDialogs.h"
 
-#include <QPrinter>
+#include "Printer.h"
 
 #include <memory>
 
@@ -16,13 +16,11 @@ QString ScriptedDialogs::save(DialogProperties& properties)
     return next();
 }
 
-bool ScriptedDialogs::printer(DialogProperties& properties, QPrinter& printer)
+bool ScriptedDialogs::printer(DialogProperties& properties, Printer& printer)
 {
     printed << properties;
-    if (!printerOutput.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printerOutput);
-    }
+    if (!printerOutput.isEmpty())
+        printer.printToFile(printerOutput);
     return printerAnswer;
 }
 

@@ -19,7 +19,7 @@ public:
 
     QString open(DialogProperties& properties) override;
     QString save(DialogProperties& properties) override;
-    bool printer(DialogProperties& properties, QPrinter& printer) override;
+    bool printer(DialogProperties& properties, Printer& printer) override;
 
 private:
     QString next();
