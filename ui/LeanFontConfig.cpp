@@ -1,5 +1,9 @@
 #include "LeanFontConfig.h"
 
+#include "ShippedFonts.h"
+
+#include <QByteArray>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <fontconfig/fontconfig.h>
@@ -11,6 +15,7 @@ namespace {
 // filter. Text looks as it did with the system's configuration.
 constexpr char configuration[] = R"(<?xml version="1.0"?>
 <fontconfig>
+%1
   <dir>/usr/share/fonts</dir>
   <dir>/usr/local/share/fonts</dir>
   <dir prefix="xdg">fonts</dir>
@@ -28,7 +33,38 @@ constexpr char configuration[] = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
+bool holdsShippedFonts = false;
+
+QByteArray shippedFolderEntries()
+{
+    QString entries;
+    for (const QString& folder : shippedFontFolders())
+        entries += QStringLiteral("  <dir>%1</dir>\n").arg(folder.toHtmlEscaped());
+    return entries.toUtf8();
+}
+
+// Whether a face of the configuration's fonts is one of the shipped files.
+bool holdsShippedFace(FcConfig* config)
+{
+    const FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
+    if (!fonts)
+        return false;
+    const QStringList folders = shippedFontFolders();
+    for (int i = 0; i < fonts->nfont; ++i) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
+            continue;
+        const QString path = QString::fromUtf8(reinterpret_cast<const char*>(file));
+        for (const QString& folder : folders)
+            if (path.startsWith(folder + QLatin1Char('/')) && path.endsWith(QLatin1String("/LiberationSansNarrow-Regular.ttf")))
+                return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool leanFontConfigHoldsShippedFonts() { return holdsShippedFonts; }
 
 bool useLeanFontConfig()
 {
@@ -38,8 +74,10 @@ bool useLeanFontConfig()
     FcConfig* config = FcConfigCreate();
     if (!config)
         return false;
-    const bool ok = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(configuration), FcFalse)
+    const QByteArray text = QByteArray(configuration).replace("%1", shippedFolderEntries());
+    const bool ok = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.constData()), FcFalse)
                     && FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+    holdsShippedFonts = ok && holdsShippedFace(config);
     FcConfigDestroy(config);  // the current configuration holds its own reference
     return ok;
 }

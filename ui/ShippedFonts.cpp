@@ -1,15 +1,30 @@
 #include "ShippedFonts.h"
 
 #include "CanvasLabel.h"
+#include "LeanFontConfig.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QStringList>
 
+namespace {
+
+// The program's folder, also before the QApplication exists.
+QString programFolder()
+{
+    const QString here = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    if (!here.isEmpty() || !QCoreApplication::instance())
+        return here;
+    return QCoreApplication::applicationDirPath();
+}
+
+}  // namespace
+
 QStringList shippedFontFolders()
 {
-    const QString here = QCoreApplication::applicationDirPath();
+    const QString here = programFolder();
     // Beside the program; an installed lobara-render finds the folder beside
     // lobara in the program folder.
     return {here + QStringLiteral("/fonts"), QDir::cleanPath(here + QStringLiteral("/" LOBARA_FONTS_FROM_BINDIR))};
@@ -23,6 +38,9 @@ const char* const shippedFiles[] = {"LiberationSansNarrow-Regular.ttf", "Liberat
 
 bool registerFonts()
 {
+    // Known to Qt already, from fontconfig's cache of the folder.
+    if (leanFontConfigHoldsShippedFonts())
+        return true;
     for (const QString& folder : shippedFontFolders()) {
         bool found = false;
         for (const char* file : shippedFiles) {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 // The family of the font Lobara ships in its fonts/ folder: the layout of its
 // windows is drawn for these metrics.
