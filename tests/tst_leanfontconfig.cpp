@@ -50,7 +50,10 @@ private slots:
 
     void shippedFontBesideTheSystemFonts()
     {
+        // Read from fontconfig's cache of the folder, not registered file by file.
+        QVERIFY(leanFontConfigHoldsShippedFonts());
         QVERIFY(loadShippedFonts());
+        QVERIFY(QFontDatabase::applicationFontFamilies(0).isEmpty());
         const QStringList families = QFontDatabase::families();
         QVERIFY(families.contains(QLatin1String(shippedFontFamily)));
         QVERIFY(families.contains(QStringLiteral("DejaVu Sans")));
