@@ -10,9 +10,10 @@
 
 namespace {
 
-// The folders and caches of Debian's fonts.conf, and what its conf.d sets by
-// default: no bitmap fonts, slight hinting, grey antialiasing, the default LCD
-// filter. Text looks as it did with the system's configuration.
+// The shipped font's folders (%1), the folders and caches of Debian's
+// fonts.conf, and what its conf.d sets by default: no bitmap fonts, slight
+// hinting, grey antialiasing, the default LCD filter. Text looks as it did
+// with the system's configuration.
 constexpr char configuration[] = R"(<?xml version="1.0"?>
 <fontconfig>
 %1
@@ -56,7 +57,7 @@ bool holdsShippedFace(FcConfig* config)
             continue;
         const QString path = QString::fromUtf8(reinterpret_cast<const char*>(file));
         for (const QString& folder : folders)
-            if (path.startsWith(folder + QLatin1Char('/')) && path.endsWith(QLatin1String("/LiberationSansNarrow-Regular.ttf")))
+            if (path == folder + QLatin1Char('/') + QLatin1String(shippedFontFiles[0]))
                 return true;
     }
     return false;

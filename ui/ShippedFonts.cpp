@@ -32,9 +32,8 @@ QStringList shippedFontFolders()
 
 namespace {
 
-// The two faces by name: a folder listing with a name filter would compile a
+// The faces by name: a folder listing with a name filter would compile a
 // regular expression, and that engine's pages are half a MiB of the window's memory.
-const char* const shippedFiles[] = {"LiberationSansNarrow-Regular.ttf", "LiberationSansNarrow-Bold.ttf"};
 
 bool registerFonts()
 {
@@ -43,7 +42,7 @@ bool registerFonts()
         return true;
     for (const QString& folder : shippedFontFolders()) {
         bool found = false;
-        for (const char* file : shippedFiles) {
+        for (const char* file : shippedFontFiles) {
             const int id = QFontDatabase::addApplicationFont(folder + QLatin1Char('/') + QLatin1String(file));
             found = QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(shippedFontFamily)) || found;
         }

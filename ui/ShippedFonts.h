@@ -8,6 +8,9 @@
 // windows is drawn for these metrics.
 inline constexpr char shippedFontFamily[] = "Liberation Sans Narrow";
 
+// Its two faces, by file name.
+inline const char* const shippedFontFiles[] = {"LiberationSansNarrow-Regular.ttf", "LiberationSansNarrow-Bold.ttf"};
+
 // Registers the shipped font files with Qt, once; later calls only report.
 // True when the family came from the shipped files.
 bool loadShippedFonts();
