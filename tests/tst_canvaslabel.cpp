@@ -17,6 +17,44 @@ namespace {
 
 enum class Size { Fitted, Fixed };
 
+// The calls a diagram makes on a label, as one script per row.
+void play(CanvasLabel& l, int script)
+{
+    QFont big = l.font();
+    big.setPixelSize(20);
+    switch (script) {
+    case 0:  // bold and sized after it was made, as the file caption
+        l.move(37, 21);
+        l.setFont(big);
+        l.setFontSize(9.75);
+        l.setCaption(QStringLiteral("Gewinn =  5.8 dBd "));
+        break;
+    case 1:  // anchored right, then left again
+        l.setAnchor(CanvasLabel::Anchor::Right, 529);
+        l.setCaption(QStringLiteral("-3 dB"));
+        l.setAnchor(CanvasLabel::Anchor::Left);
+        l.setCaption(QStringLiteral("ein längerer Text"));
+        break;
+    case 2:  // a font set with no fit after it: the box keeps the old one's size
+        l.setCaption(QStringLiteral("abc"));
+        l.setFont(big);
+        break;
+    case 3:  // changed while hidden, then shown
+        l.hide();
+        l.setCaption(QStringLiteral("-135°"));
+        l.setFontSize(9.75);
+        l.show();
+        break;
+    case 4:  // fitted, then fixed
+        l.setCaption(QStringLiteral("V-Diagramm -3dB =  103°"));
+        l.setAutoSize(false);
+        l.setCaption(QStringLiteral("a"));
+        l.move(400, 400);
+        break;
+    }
+}
+
+
 // The QLabel the canvas label used to be, set up as it was.
 void likeTheOldLabel(QLabel& old, const CanvasLabel& l, QRgb colour)
 {
@@ -114,6 +152,32 @@ private slots:
         }
         QVERIFY(drawn == expected);
         QVERIFY(l.size().isEmpty() || countPixels(drawn, qRgb(255, 255, 255)) > 0);
+    }
+
+    // Where no window shows a label, its fits are worked out later; the box
+    // must be the one fitting at once gives.
+    void fitLaterGivesTheSameBox_data()
+    {
+        QTest::addColumn<int>("script");
+        QTest::newRow("bold and sized after it was made") << 0;
+        QTest::newRow("anchored right, then left") << 1;
+        QTest::newRow("font set with no fit after it") << 2;
+        QTest::newRow("changed while hidden") << 3;
+        QTest::newRow("fitted, then fixed") << 4;
+    }
+    void fitLaterGivesTheSameBox()
+    {
+        QFETCH(int, script);
+        QObject shownOwner, unseenOwner;
+        Drawing shown(&shownOwner, windowFont());
+        shown.setShownTo([](const QWidget*) { return true; });
+        Drawing unseen(&unseenOwner, windowFont());
+        CanvasLabel now(shown, QStringLiteral("Datei = yagi.out"), qRgb(0, 0, 0));
+        CanvasLabel later(unseen, QStringLiteral("Datei = yagi.out"), qRgb(0, 0, 0));
+        play(now, script);
+        play(later, script);
+        QCOMPARE(later.geometry(), now.geometry());
+        QCOMPARE(unseen.snapshot(), shown.snapshot());
     }
 
     void hiddenLabelIsNotDrawn()

@@ -38,6 +38,7 @@ CanvasLabel::CanvasLabel(Drawing& drawing, const QString& caption, QRgb textColo
 
 void CanvasLabel::setAutoSize(bool on)
 {
+    box();  // a fit noted before stands
     autoSize_ = on;
     fit();
 }
@@ -79,23 +80,24 @@ void CanvasLabel::setText(const QString& text)
         return;
     text_ = text;
     textLabel_ = true;
-    repaint(geometry_);
+    repaintBox();
     if (QAccessible::isActive()) {  // a screen reader hears the new caption, as from a QLabel
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
 }
 
-void CanvasLabel::move(int left, int top) { setBox(QRect(QPoint(left, top), geometry_.size())); }
+void CanvasLabel::move(int left, int top) { setBox(QRect(QPoint(left, top), box().size())); }
 
-void CanvasLabel::resize(int width, int height) { setBox(QRect(geometry_.topLeft(), QSize(width, height))); }
+void CanvasLabel::resize(int width, int height) { setBox(QRect(box().topLeft(), QSize(width, height))); }
 
 void CanvasLabel::setGeometry(int left, int top, int width, int height) { setBox(QRect(left, top, width, height)); }
 
-void CanvasLabel::setBox(const QRect& box)
+void CanvasLabel::setBox(const QRect& area)
 {
+    box();
     // A widget's size is never negative.
-    const QRect next(box.topLeft(), box.size().expandedTo(QSize(0, 0)));
+    const QRect next(area.topLeft(), area.size().expandedTo(QSize(0, 0)));
     if (next == geometry_)
         return;
     const QRect before = geometry_;
@@ -109,7 +111,9 @@ void CanvasLabel::setVisible(bool visible)
     if (hidden_ == !visible)
         return;
     hidden_ = !visible;
-    drawing_->repaint(geometry_);
+    // Nothing to paint again while no window shows the drawing.
+    if (drawing_->shownTo(nullptr))
+        drawing_->repaint(box());
 }
 
 bool CanvasLabel::isVisibleTo(const QWidget* ancestor) const
@@ -123,7 +127,7 @@ void CanvasLabel::setFont(const QFont& font)
     if (font == font_)
         return;
     font_ = font;
-    repaint(geometry_);
+    repaintBox();
 }
 
 void CanvasLabel::setAlignment(Qt::Alignment alignment)
@@ -131,23 +135,30 @@ void CanvasLabel::setAlignment(Qt::Alignment alignment)
     if (alignment == alignment_)
         return;
     alignment_ = alignment;
-    repaint(geometry_);
+    repaintBox();
 }
 
-QSize CanvasLabel::sizeHint() const
+namespace {
+
+// What QLabel's sizeHint() gives for a text in a font.
+QSize labelSizeHint(const QString& text, bool textLabel, const QFont& font, Qt::Alignment alignment)
 {
-    const QFontMetrics fm = fontMetrics();
-    if (!textLabel_)
+    const QFontMetrics fm(font);
+    if (!textLabel)
         return {fm.averageCharWidth(), fm.lineSpacing()};
-    const int align = visualAlignment(text_, alignment_);
+    const int align = visualAlignment(text, alignment);
     // As QLabel: no centring, whose halving could round, for a size.
     const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    return fm.boundingRect(0, 0, 2000, 2000, flags, text_).size();
+    return fm.boundingRect(0, 0, 2000, 2000, flags, text).size();
 }
+
+}  // namespace
+
+QSize CanvasLabel::sizeHint() const { return labelSizeHint(text_, textLabel_, font_, alignment_); }
 
 void CanvasLabel::paint(QPainter& painter) const
 {
-    if (hidden_ || geometry_.isEmpty())
+    if (hidden_ || box().isEmpty())
         return;
     painter.save();
     painter.fillRect(geometry_, Qt::white);
@@ -167,13 +178,44 @@ void CanvasLabel::fit()
 {
     if (!autoSize_)
         return;
-    const QSize hint = sizeHint();
-    const int w = text_.isEmpty() ? 0 : hint.width();
+    // A right-anchored fit moves the box, which a left-anchored one starts from.
+    if (pendingFit_ && pendingFit_->anchor == Anchor::Right && anchor_ == Anchor::Left)
+        box();
+    FitInputs inputs{text_, textLabel_, font_, alignment_, anchor_, rightEdge_};
+    if (hidden_ || !drawing_->shownTo(nullptr)) {
+        pendingFit_ = std::move(inputs);
+        return;
+    }
+    setBox(fitted(inputs));
+}
+
+QRect CanvasLabel::fitted(const FitInputs& in) const
+{
+    const QSize hint = labelSizeHint(in.text, in.textLabel, in.font, in.alignment);
+    const int w = in.text.isEmpty() ? 0 : hint.width();
     const int h = hint.height();
-    if (anchor_ == Anchor::Right)
-        setGeometry(rightEdge_ - w, y(), w, h);
-    else
-        resize(w, h);
+    if (in.anchor == Anchor::Right)
+        return QRect(in.rightEdge - w, geometry_.y(), w, h);
+    return QRect(geometry_.topLeft(), QSize(w, h));
+}
+
+// Every read or change of the box comes here first, so a noted fit takes its
+// place in the order of calls.
+const QRect& CanvasLabel::box() const
+{
+    if (pendingFit_) {
+        const QRect area = fitted(*pendingFit_);
+        geometry_ = QRect(area.topLeft(), area.size().expandedTo(QSize(0, 0)));
+        pendingFit_.reset();
+    }
+    return geometry_;
+}
+
+// The box as it is, where a window shows it: a noted fit is left for later.
+void CanvasLabel::repaintBox() const
+{
+    if (!hidden_ && drawing_->shownTo(nullptr))
+        drawing_->repaint(box());
 }
 
 void CanvasLabel::repaint(const QRect& area) const

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 class Drawing;
 class QPainter;
 class QWidget;
@@ -22,6 +24,12 @@ class QWidget;
 // on a pool of threads; and lobara-render draws them with no widgets at all.
 // It offers the calls of a widget that the diagram and the window make:
 // place, size, show and hide, font, alignment.
+//
+// Fitting a caption is the first use of a font, which costs more than the rest
+// of a label. While the label is hidden or no window shows the drawing, a fit
+// is noted with what it depends on and worked out when the box is next read,
+// moved or painted: the same box, but a label that stays hidden is never fitted,
+// and none is fitted before the window is first on screen.
 class CanvasLabel : public QObject {
     Q_OBJECT
 public:
@@ -43,13 +51,13 @@ public:
     void move(int left, int top);
     void resize(int width, int height);
     void setGeometry(int left, int top, int width, int height);
-    QRect geometry() const { return geometry_; }
-    QPoint pos() const { return geometry_.topLeft(); }
-    QSize size() const { return geometry_.size(); }
-    int x() const { return geometry_.x(); }
-    int y() const { return geometry_.y(); }
-    int width() const { return geometry_.width(); }
-    int height() const { return geometry_.height(); }
+    QRect geometry() const { return box(); }
+    QPoint pos() const { return box().topLeft(); }
+    QSize size() const { return box().size(); }
+    int x() const { return box().x(); }
+    int y() const { return box().y(); }
+    int width() const { return box().width(); }
+    int height() const { return box().height(); }
 
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
@@ -72,9 +80,22 @@ public:
     void paint(QPainter& painter) const;
 
 private:
+    // What a fit depends on besides the label's place.
+    struct FitInputs {
+        QString text;
+        bool textLabel;
+        QFont font;
+        Qt::Alignment alignment;
+        Anchor anchor;
+        int rightEdge;
+    };
+
     void setText(const QString& text);
     void fit();
+    QRect fitted(const FitInputs& inputs) const;
+    const QRect& box() const;
     void setBox(const QRect& box);
+    void repaintBox() const;
     void repaint(const QRect& area) const;
 
     Drawing* drawing_;
@@ -86,7 +107,8 @@ private:
     QFont font_;
     bool fontSet_ = false;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
-    QRect geometry_;
+    mutable QRect geometry_;
+    mutable std::optional<FitInputs> pendingFit_;
     bool hidden_ = false;
     bool autoSize_ = true;
     Anchor anchor_ = Anchor::Left;
