@@ -22,7 +22,7 @@ void storeFrequency(PatternStore& store, const FrequencyPattern& f, Muster muste
     }
 }
 
-int nextFrequency(const PatternRun& run, double mhz)
+int nearestFrequency(const PatternRun& run, double mhz)
 {
     int beste = 0;
     double abstand = INFINITY;

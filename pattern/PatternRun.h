@@ -55,7 +55,7 @@ struct PatternRun {
 void storeFrequency(PatternStore& store, const FrequencyPattern& f, Muster muster);
 
 // The frequency of a run nearest to mhz (the first one when none has a value).
-int nextFrequency(const PatternRun& run, double mhz);
+int nearestFrequency(const PatternRun& run, double mhz);
 
 // The index of the frequency with this name, or -1.
 int frequencyNamed(const PatternRun& run, const QString& name);

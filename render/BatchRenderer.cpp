@@ -55,7 +55,7 @@ std::optional<BatchRenderer::Picture> BatchRenderer::render(const QString& pfad,
         return std::nullopt;
     const PatternRun& run = c.run();
     if (mhz)
-        k = nextFrequency(run, *mhz);
+        k = nearestFrequency(run, *mhz);
     if (k != 0)
         c.selectFrequency(k);
     c.selectView(options_.mode, options_.plane);
