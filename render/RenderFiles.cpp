@@ -2,6 +2,7 @@
 
 #include "BatchRenderer.h"
 #include "FileFigures.h"
+#include "FileNameBytes.h"
 #include "PatternFile.h"
 #include "NumberText.h"
 #include "PatternRun.h"
@@ -71,7 +72,7 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
         target.format = pictureFormat(options.output);
         if (target.format.isEmpty()) {
             err << QStringLiteral("Unbekanntes Bildformat: %1 (möglich sind .png, .pdf, .svg und .csv).")
-                       .arg(options.output)
+                       .arg(nameForDisplay(options.output))
                 << Qt::endl;
             return usageError;
         }
@@ -90,7 +91,7 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
     if (!options.output.isEmpty() && target.file.isEmpty()) {
         target.folder = options.output;
         if (!QDir().mkpath(target.folder)) {
-            err << QStringLiteral("Ordner %1 kann nicht angelegt werden.").arg(target.folder) << Qt::endl;
+            err << QStringLiteral("Ordner %1 kann nicht angelegt werden.").arg(nameForDisplay(target.folder)) << Qt::endl;
             return renderFailed;
         }
     }
@@ -127,7 +128,7 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
             const QString key = QFileInfo(bild).absoluteFilePath();
             if (written.contains(key)) {
                 err << QStringLiteral("Bild %1 ist schon für eine andere Datei gleichen Namens geschrieben.")
-                           .arg(bild)
+                           .arg(nameForDisplay(bild))
                     << Qt::endl;
                 result = renderFailed;
                 continue;
@@ -136,7 +137,7 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
                                    ? saveText(picture->csv, bild)
                                    : savePicture(picture->image, bild, target.format);
             if (!saved) {
-                err << QStringLiteral("Datei %1 kann nicht geschrieben werden.").arg(bild) << Qt::endl;
+                err << QStringLiteral("Datei %1 kann nicht geschrieben werden.").arg(nameForDisplay(bild)) << Qt::endl;
                 result = renderFailed;
                 continue;
             }

@@ -186,6 +186,30 @@ private slots:
         QVERIFY2(QString::fromUtf8(zeilen.readAll()).contains(" Datei = latin1_\u00e4.plt"), "caption names the file");
         QVERIFY(QFileInfo(QString::fromUtf8(bild)).size() > 0);
     }
+
+    // Its messages show such a name as the window's do, the Latin-1 letter in place of the byte.
+    void latin1RendererNamesAPictureItCannotWrite()
+    {
+        QTemporaryDir dir;
+        const QByteArray bild = QFile::encodeName(dir.path()) + "/fehlt_\xe4/bild.png";
+        const QByteArray fehler = QFile::encodeName(dir.filePath("fehler.txt"));
+        QByteArray programm(LOBARA_RENDER), o("-o"), muster = QFile::encodeName(daten + "/nec81/yagi3_14_fs361.plt");
+        char* argv[] = {programm.data(), o.data(), const_cast<char*>(bild.constData()), muster.data(), nullptr};
+        posix_spawn_file_actions_t umleitung;
+        ::posix_spawn_file_actions_init(&umleitung);
+        ::posix_spawn_file_actions_addopen(&umleitung, 2, fehler.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        QCOMPARE(::posix_spawn(&pid, programm.constData(), &umleitung, nullptr, argv, environ), 0);
+        ::posix_spawn_file_actions_destroy(&umleitung);
+        int status = -1;
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 1);
+        QFile meldung(QString::fromUtf8(fehler));
+        QVERIFY(meldung.open(QIODevice::ReadOnly));
+        const QStringList zeilen = QString::fromUtf8(meldung.readAll()).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(zeilen.contains("Datei " + dir.path() + "/fehlt_\u00e4/bild.png kann nicht geschrieben werden."));
+    }
 };
 
 QTEST_MAIN(tst_FileNames)
