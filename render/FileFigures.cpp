@@ -4,6 +4,7 @@
 #include "PatternFile.h"
 #include "RenderFiles.h"
 #include "Swr.h"
+#include "FrequencyFigures.h"
 
 #include <vector>
 
@@ -26,17 +27,8 @@ std::vector<FigureRecord> recordsOf(const QString& pfad, double z0, LoadError& e
     if (error != LoadError::None)
         return {};
     std::vector<FigureRecord> records;
-    for (const FrequencyPattern& f : run.frequencies) {
-        FigureCuts cuts;
-        if (f.hasH)
-            cuts.h = f.GewinnH;
-        if (f.hasV)
-            cuts.v = f.GewinnV;
-        cuts.overGround = f.overGround;
-        Figures figures = figuresOf(cuts);
-        setImpedanceFigures(figures, f.impedance, z0);
-        records.push_back({pfad, f.mhz, f.hasH, f.hasV, figures});
-    }
+    for (const FrequencyPattern& f : run.frequencies)
+        records.push_back({pfad, f.mhz, f.hasH, f.hasV, figuresOfFrequency(f, z0)});
     return records;
 }
 
