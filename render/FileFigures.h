@@ -8,5 +8,5 @@
 #include <vector>
 
 // The figures of a run read from pfad: one record per frequency, in the
-// order the file gives them.
-std::vector<FigureRecord> recordsOf(const QString& pfad, const PatternRun& run);
+// order the file gives them, the SWR against z0 ohms.
+std::vector<FigureRecord> recordsOf(const QString& pfad, const PatternRun& run, double z0);

@@ -4,6 +4,7 @@
 #include "FileNameBytes.h"
 #include "PatternFile.h"
 #include "PictureWriter.h"
+#include "Swr.h"
 
 #include <QFileInfo>
 
@@ -28,7 +29,7 @@ FileOutcome FileRender::operator()(qsizetype index)
         return outcome;
     }
     if (options_.figures)
-        outcome.records = recordsOf(pfad, *run);
+        outcome.records = recordsOf(pfad, *run, defaultZ0);
     if (claims_)
         drawPictures(index, pfad, run, outcome);
     return outcome;
