@@ -1,6 +1,7 @@
 #include "BatchRenderer.h"
 
 #include "CanvasLabel.h"
+#include "DeckNote.h"
 #include "ShippedFonts.h"
 #include "SweepsCsv.h"
 
@@ -54,6 +55,8 @@ std::optional<BatchRenderer::Picture> BatchRenderer::render(const QString& pfad,
     if (!used(c.openMain(pfad), pfad))
         return std::nullopt;
     const PatternRun& run = c.run();
+    if (const QString note = deckNote(pfad, run); !note.isEmpty())
+        messages_ << note;
     if (mhz)
         k = nearestFrequency(run, *mhz);
     if (k != 0)

@@ -1,5 +1,6 @@
 #include "FileFigures.h"
 
+#include "DeckNote.h"
 #include "FiguresWriter.h"
 #include "PatternFile.h"
 #include "RenderFiles.h"
@@ -18,12 +19,14 @@ FiguresFormat formatOf(const QString& name)
 }
 
 // One record per frequency of the file; empty with error set when it cannot be read.
-std::vector<FigureRecord> recordsOf(const QString& pfad, LoadError& error)
+std::vector<FigureRecord> recordsOf(const QString& pfad, LoadError& error, QTextStream& err)
 {
     PatternRun run;
     error = loadRun(pfad, run);
     if (error != LoadError::None)
         return {};
+    if (const QString note = deckNote(pfad, run); !note.isEmpty())
+        err << note << Qt::endl;
     std::vector<FigureRecord> records;
     for (const FrequencyPattern& f : run.frequencies) {
         FigureCuts cuts;
@@ -45,7 +48,7 @@ int printFigures(const RenderOptions& options, QTextStream& out, QTextStream& er
     int result = renderedAll;
     for (const QString& pfad : options.files) {
         LoadError error = LoadError::None;
-        const std::vector<FigureRecord> records = recordsOf(pfad, error);
+        const std::vector<FigureRecord> records = recordsOf(pfad, error, err);
         if (error != LoadError::None) {
             err << loadErrorText(error, pfad) << Qt::endl;
             unread << pfad;
