@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FeedImpedance.h"
 #include "PatternStore.h"
 
 #include <QString>
@@ -42,6 +43,7 @@ struct FrequencyPattern {
     Sweep GewinnH{};
     Sweep WinkelV{};
     Sweep GewinnV{};
+    std::optional<FeedImpedance> impedance;  // from the listing's input parameters; none in a plot file
 };
 
 // Everything a file holds: its frequencies in the order the file gives them,

@@ -2,6 +2,7 @@
 
 #include "Cuts.h"
 #include "EngineLayout.h"
+#include "InputParameters.h"
 #include "LeadingNumber.h"
 #include "ListingTables.h"
 #include "Nec81Reader.h"
@@ -32,6 +33,7 @@ ReadStatus fromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
 ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run)
 {
     ListingTables finder;
+    InputParameters eingang;
     bool engine = false;
     bool letzteInTabelle = false;  // the last line read was a row or ended a table
     std::string line;
@@ -46,6 +48,7 @@ ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run)
         engine = engine || isEngineHeader(line);
         letzteInTabelle = !finder.abgeschlossen();
         finder.zeile(line);
+        eingang.zeile(line);
         if (finder.zeilen() > maxTabellenzeilen)
             return ReadStatus::NoPattern;
     }
@@ -55,7 +58,9 @@ ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run)
     std::vector<Cut> schnitte;
     for (const EngineTable& t : finder.tables())
         cutsOfTable(t, schnitte);
-    return fromCuts(schnitte, run);
+    const ReadStatus st = fromCuts(schnitte, run);
+    eingang.addTo(run);
+    return st;
 }
 
 // The engine's plot file: the deck beside it says which rows make which table.

@@ -37,6 +37,10 @@ const Field fields[] = {
     {"upper_elevation_deg", "V oben", "°", 2, [](const Figures& f) { return f.upperElevation; }},
     {"sidelobe_h_db", "Nebenkeule H", " dB", 2, [](const Figures& f) { return f.sideLobeH; }},
     {"sidelobe_v_db", "Nebenkeule V", " dB", 2, [](const Figures& f) { return f.sideLobeV; }},
+    {"impedance_r_ohm", "R", " Ω", 2, [](const Figures& f) { return f.impedanceR; }},
+    {"impedance_x_ohm", "X", " Ω", 2, [](const Figures& f) { return f.impedanceX; }},
+    {"swr", "SWR", "", 3, [](const Figures& f) { return f.swr; }},
+    {"swr_z0_ohm", "Z0", " Ω", 2, [](const Figures& f) { return f.swrZ0; }},
 };
 
 // An empty figure, or one that is not finite, is an empty text.

@@ -4,6 +4,7 @@
 #include "FiguresWriter.h"
 #include "PatternFile.h"
 #include "RenderFiles.h"
+#include "Swr.h"
 
 #include <vector>
 
@@ -19,7 +20,7 @@ FiguresFormat formatOf(const QString& name)
 }
 
 // One record per frequency of the file; empty with error set when it cannot be read.
-std::vector<FigureRecord> recordsOf(const QString& pfad, LoadError& error, QTextStream& err)
+std::vector<FigureRecord> recordsOf(const QString& pfad, double z0, LoadError& error, QTextStream& err)
 {
     PatternRun run;
     error = loadRun(pfad, run);
@@ -35,7 +36,9 @@ std::vector<FigureRecord> recordsOf(const QString& pfad, LoadError& error, QText
         if (f.hasV)
             cuts.v = f.GewinnV;
         cuts.overGround = f.overGround;
-        records.push_back({pfad, f.mhz, f.hasH, f.hasV, figuresOf(cuts)});
+        Figures figures = figuresOf(cuts);
+        setImpedanceFigures(figures, f.impedance, z0);
+        records.push_back({pfad, f.mhz, f.hasH, f.hasV, figures});
     }
     return records;
 }
@@ -48,7 +51,7 @@ int printFigures(const RenderOptions& options, QTextStream& out, QTextStream& er
     int result = renderedAll;
     for (const QString& pfad : options.files) {
         LoadError error = LoadError::None;
-        const std::vector<FigureRecord> records = recordsOf(pfad, error, err);
+        const std::vector<FigureRecord> records = recordsOf(pfad, defaultZ0, error, err);
         if (error != LoadError::None) {
             err << loadErrorText(error, pfad) << Qt::endl;
             unread << pfad;
