@@ -4,7 +4,6 @@
 
 #include <QStringList>
 
-
 namespace {
 
 // A figure column: its CSV and JSON name, its label and unit in text.
@@ -120,12 +119,28 @@ QString jsonObject(const FigureRecord& r)
     for (const Field& f : fields)
         parts << QStringLiteral("\"%1\": %2").arg(QString::fromLatin1(f.name),
                                                   orNull(numberOf(f.value(r.figures), f.decimals)));
-    return QStringLiteral("  {") + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
+    return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
 }  // namespace
 
-FiguresWriter::FiguresWriter(FiguresFormat format, QTextStream& out) : format_(format), out_(out) {}
+FiguresFormat figuresFormatNamed(const QString& name)
+{
+    if (name == QLatin1String("csv"))
+        return FiguresFormat::Csv;
+    if (name == QLatin1String("json"))
+        return FiguresFormat::Json;
+    return FiguresFormat::Text;
+}
+
+FiguresWriter::FiguresWriter(FiguresFormat format, QTextStream& out) : format_(format), out_(out)
+{
+    if (format_ == FiguresFormat::Csv)
+        out_ << csvHeader() << '\n';
+    if (format_ == FiguresFormat::Json)
+        out_ << "[\n";
+    out_.flush();
+}
 
 void FiguresWriter::write(const FigureRecord& record)
 {
@@ -134,12 +149,11 @@ void FiguresWriter::write(const FigureRecord& record)
         out_ << textLine(record) << '\n';
         break;
     case FiguresFormat::Csv:
-        if (written_ == 0)
-            out_ << csvHeader() << '\n';
         out_ << csvLine(record) << '\n';
         break;
     case FiguresFormat::Json:
-        out_ << (written_ == 0 ? "[\n" : ",\n") << jsonObject(record);
+        // The comma that parts two objects leads the later one's line.
+        out_ << (written_ == 0 ? "  " : ", ") << jsonObject(record) << '\n';
         break;
     }
     ++written_;
@@ -148,9 +162,7 @@ void FiguresWriter::write(const FigureRecord& record)
 
 void FiguresWriter::finish()
 {
-    if (format_ == FiguresFormat::Csv && written_ == 0)
-        out_ << csvHeader() << '\n';
     if (format_ == FiguresFormat::Json)
-        out_ << (written_ == 0 ? "[]\n" : "\n]\n");
+        out_ << "]\n";
     out_.flush();
 }
