@@ -7,6 +7,7 @@
 
 namespace {
 
+// An empty figure, or one that is not finite, is an empty text.
 QString numberOf(const std::optional<double>& v, int decimals)
 {
     return v ? QString::fromStdString(fixedText(*v, decimals)) : QString();
@@ -47,12 +48,13 @@ QString jsonString(const QString& s)
 
 QString textLine(const FigureRecord& r)
 {
-    QStringList parts{r.file, r.frequencyMHz ? frequencyOf(r) + QStringLiteral(" MHz") : QString(), cutsOf(r)};
+    const QString mhz = frequencyOf(r);
+    QStringList parts{r.file, mhz.isEmpty() ? QString() : mhz + QStringLiteral(" MHz"), cutsOf(r)};
     for (const FigureField& f : figureFields()) {
-        const auto v = f.value(r.figures);
-        parts << (v ? QStringLiteral("%1 %2%3").arg(QString::fromUtf8(f.label), numberOf(v, f.decimals),
-                                                   QString::fromUtf8(f.unit))
-                    : QString::fromUtf8(f.label));
+        const QString number = f.text(r.figures);
+        parts << (number.isEmpty() ? QString::fromUtf8(f.label)
+                                   : QStringLiteral("%1 %2%3").arg(QString::fromUtf8(f.label), number,
+                                                                   QString::fromUtf8(f.unit)));
     }
     return parts.join(QLatin1Char('\t'));
 }
