@@ -165,6 +165,11 @@ ResponseChart::Layout ResponseChart::layout(const QSize& size) const
     return l;
 }
 
+bool ResponseChart::hasImpedance() const
+{
+    return std::any_of(points_.begin(), points_.end(), [](const ResponsePoint& p) { return p.figures.impedanceR; });
+}
+
 const ResponsePoint* ResponseChart::point(int index) const
 {
     for (const ResponsePoint& p : points_)
@@ -243,6 +248,23 @@ void ResponseChart::paintSeries(QPainter& p, const Layout& l, const Series& s) c
 // The 2:1 line and the lowest SWR, with its value and frequency.
 void ResponseChart::paintSwrMarks(QPainter& p, const Layout& l) const
 {
+    const QFontMetricsF fm(p.font());
+    const ResponsePoint* best = nullptr;
+    std::size_t bestK = 0;
+    for (std::size_t k : order_)
+        if (points_[k].figures.swr && (!best || *points_[k].figures.swr < *best->figures.swr)) {
+            best = &points_[k];
+            bestK = k;
+        }
+    p.setPen(schwarz);
+    if (!best) {
+        const QString text = tr("keine Eingangsimpedanz in der Datei");
+        const QRectF box(l.upper.center() - QPointF(fm.horizontalAdvance(text) / 2 + 4, fm.height() / 2),
+                         QSizeF(fm.horizontalAdvance(text) + 8, fm.height()));
+        p.fillRect(box, Qt::white);
+        p.drawText(box, Qt::AlignCenter, text);
+        return;
+    }
     const double y2 = l.yOf(l.upper, l.swr, 2);
     QPen strich(schwarz, 1);
     strich.setDashPattern({6, 3});
@@ -251,31 +273,18 @@ void ResponseChart::paintSwrMarks(QPainter& p, const Layout& l) const
     p.setPen(schwarz);
     p.drawText(QRectF(l.upper.left() + 4, y2 - 15, 120, 14), Qt::AlignLeft | Qt::AlignBottom, tr("SWR 2:1"));
 
-    const ResponsePoint* best = nullptr;
-    std::size_t bestK = 0;
-    for (std::size_t k : order_)
-        if (points_[k].figures.swr && (!best || *points_[k].figures.swr < *best->figures.swr)) {
-            best = &points_[k];
-            bestK = k;
-        }
-    if (!best) {
-        p.drawText(l.upper, Qt::AlignCenter, tr("keine Eingangsimpedanz in der Datei"));
-        return;
-    }
     const QPointF c(l.xOf(xs_[bestK]), l.yOf(l.upper, l.swr, *best->figures.swr));
     p.setPen(QPen(schwarz, 1.5));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, 7, 7);
     const QString text = tr("Minimum SWR %1 bei %2")
                              .arg(figureField("swr").text(best->figures), best->name);
-    const QFontMetricsF fm(p.font());
+    // Below the lowest point, where no SWR curve runs.
     const double w = fm.horizontalAdvance(text) + 4;
-    double x = c.x() + 10;
-    if (x + w > l.upper.right())
-        x = c.x() - 10 - w;
-    double y = c.y() - 10 - fm.height();
-    if (y < l.upper.top())
-        y = c.y() + 10;
+    const double x = std::clamp(c.x() - w / 2, l.upper.left() + 2, l.upper.right() - w - 2);
+    double y = c.y() + 10;
+    if (y + fm.height() > l.upper.bottom())
+        y = c.y() - 10 - fm.height();
     const QRectF box(x, y, w, fm.height());
     p.fillRect(box, Qt::white);
     p.setPen(schwarz);
@@ -311,16 +320,18 @@ void ResponseChart::paint(QPainter& p, const QSize& size, std::optional<int> mar
     p.setPen(schwarz);
     p.drawText(QRectF(seitenRand, 2, size.width() - 2 * seitenRand, titelHoehe - 4), Qt::AlignLeft | Qt::AlignVCenter,
                tr("Frequenzgang: %1").arg(title_));
-    paintPanel(p, l, l.upper, l.swr, l.ohm, true);
+    paintPanel(p, l, l.upper, l.swr, l.ohm, hasImpedance());
     paintPanel(p, l, l.lower, l.db, l.db, false);
     p.setPen(schwarz);
     const double kopf = kopfHoehe - 2;
-    p.drawText(QRectF(0, l.upper.top() - kopf - 1, achsenRand + 40, kopf), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("  ") + tr("SWR"));
-    p.drawText(QRectF(l.upper.right() - 40, l.upper.top() - kopf - 1, achsenRand + 40 - 4, kopf),
-               Qt::AlignRight | Qt::AlignVCenter, tr("R, X in Ω"));
-    p.drawText(QRectF(0, l.lower.top() - kopf - 1, achsenRand + 80, kopf), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("  ") + tr("dBi, dB"));
+    const std::optional<double> z0 = points_.empty() ? std::nullopt : points_.front().figures.swrZ0;
+    p.drawText(QRectF(seitenRand, l.upper.top() - kopf - 1, 200, kopf), Qt::AlignLeft | Qt::AlignVCenter,
+               z0 ? tr("SWR an %1 Ω").arg(number(*z0, 2)) : tr("SWR"));
+    if (hasImpedance())
+        p.drawText(QRectF(l.upper.right() - 40, l.upper.top() - kopf - 1, achsenRand + 40 - 4, kopf),
+                   Qt::AlignRight | Qt::AlignVCenter, tr("R, X in Ω"));
+    p.drawText(QRectF(seitenRand, l.lower.top() - kopf - 1, 200, kopf), Qt::AlignLeft | Qt::AlignVCenter,
+               tr("dBi, dB"));
     p.drawText(QRectF(l.lower.left(), l.lower.bottom() + zahlenHoehe, l.lower.width(), fm.height() + 2),
                Qt::AlignHCenter | Qt::AlignTop, byNumber_ ? tr("Frequenz (Nummer)") : tr("Frequenz in MHz"));
 
@@ -331,8 +342,9 @@ void ResponseChart::paint(QPainter& p, const QSize& size, std::optional<int> mar
             p.drawLine(QPointF(x, panel.top()), QPointF(x, panel.bottom()));
     }
 
+    const std::vector<Series> alle = series();
     std::vector<const Series*> oben, unten;
-    for (const Series& s : series()) {
+    for (const Series& s : alle) {
         (s.upper ? oben : unten).push_back(&s);
         paintSeries(p, l, s);
     }

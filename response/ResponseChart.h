@@ -60,6 +60,7 @@ private:
     void paintSwrMarks(QPainter& p, const Layout& l) const;
     void paintLegend(QPainter& p, const QRectF& panel, const std::vector<const Series*>& series) const;
     const ResponsePoint* point(int index) const;
+    bool hasImpedance() const;
 
     std::vector<ResponsePoint> points_;
     std::vector<double> xs_;          // each point's place on the frequency axis
