@@ -42,6 +42,7 @@ const Field fields[] = {
     {"swr_z0_ohm", "Z0", " Ω", 2, [](const Figures& f) { return f.swrZ0; }},
 };
 
+// An empty figure, or one that is not finite, is an empty text.
 QString numberOf(const std::optional<double>& v, int decimals)
 {
     return v ? QString::fromStdString(fixedText(*v, decimals)) : QString();
@@ -82,12 +83,13 @@ QString jsonString(const QString& s)
 
 QString textLine(const FigureRecord& r)
 {
-    QStringList parts{r.file, r.frequencyMHz ? frequencyOf(r) + QStringLiteral(" MHz") : QString(), cutsOf(r)};
+    const QString mhz = frequencyOf(r);
+    QStringList parts{r.file, mhz.isEmpty() ? QString() : mhz + QStringLiteral(" MHz"), cutsOf(r)};
     for (const Field& f : fields) {
-        const auto v = f.value(r.figures);
-        parts << (v ? QStringLiteral("%1 %2%3").arg(QString::fromUtf8(f.label), numberOf(v, f.decimals),
-                                                   QString::fromUtf8(f.unit))
-                    : QString::fromUtf8(f.label));
+        const QString number = numberOf(f.value(r.figures), f.decimals);
+        parts << (number.isEmpty() ? QString::fromUtf8(f.label)
+                                   : QStringLiteral("%1 %2%3").arg(QString::fromUtf8(f.label), number,
+                                                                   QString::fromUtf8(f.unit)));
     }
     return parts.join(QLatin1Char('\t'));
 }

@@ -1,5 +1,6 @@
 #include "FileRender.h"
 
+#include "DeckNote.h"
 #include "FileFigures.h"
 #include "FileNameBytes.h"
 #include "PatternFile.h"
@@ -28,6 +29,8 @@ FileOutcome FileRender::operator()(qsizetype index)
             claims_->done(index, claims_->awaitTurn(index));
         return outcome;
     }
+    if (const QString note = deckNote(pfad, *run); !note.isEmpty())
+        outcome.messages << note;
     if (options_.figures)
         outcome.records = recordsOf(pfad, *run, defaultZ0);
     if (claims_)

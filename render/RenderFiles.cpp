@@ -1,5 +1,6 @@
 #include "RenderFiles.h"
 
+#include "DeckNote.h"
 #include "FileNameBytes.h"
 #include "FileRender.h"
 #include "InOrder.h"
@@ -9,12 +10,14 @@
 #include "PictureWriter.h"
 #include "ProgressLine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <sched.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <optional>
 #include <thread>
 
@@ -27,7 +30,17 @@ bool isFolder(const QString& path)
 
 QString numberOrDash(const std::optional<float>& value)
 {
-    return value ? QString::fromStdString(numberText(*value)) : QStringLiteral("-");
+    return value && std::isfinite(*value) ? QString::fromStdString(numberText(*value)) : QStringLiteral("-");
+}
+
+QString tableLine(const QString& pfad, const TableInfo& t)
+{
+    QString line = pfad + QLatin1Char('\t') + (t.frequenz.isEmpty() ? QStringLiteral("-") : t.frequenz) + QLatin1Char('\t')
+                   + cutKindName(t.art) + QLatin1Char('\t') + numberOrDash(t.festerWinkel) + QLatin1Char('\t')
+                   + QString::number(t.punkte) + QLatin1Char('\t') + numberOrDash(t.maxGewinn);
+    if (t.ausgelassen)
+        line += QLatin1Char('\t') + QCoreApplication::translate("lobara-render", "ausgelassen: nur Nullwerte");
+    return line;
 }
 
 // --list: the tables of each file, one line each.
@@ -36,15 +49,16 @@ int listTables(const RenderOptions& options, QTextStream& out, QTextStream& err)
     int result = renderedAll;
     for (const QString& pfad : options.files) {
         PatternRun run;
-        if (const LoadError e = loadRun(pfad, run); e != LoadError::None && e != LoadError::NoCut) {
+        const LoadError e = loadRun(pfad, run);
+        if (const QString note = deckNote(pfad, run); !note.isEmpty())
+            err << note << Qt::endl;
+        // A run of nulls only is no pattern, but its tables still tell what the file holds.
+        for (const TableInfo& t : run.tables)
+            out << tableLine(pfad, t) << Qt::endl;
+        if (e != LoadError::None && e != LoadError::NoCut) {
             err << loadErrorText(e, pfad) << Qt::endl;
             result = renderFailed;
-            continue;
         }
-        for (const TableInfo& t : run.tables)
-            out << pfad << '\t' << (t.frequenz.isEmpty() ? QStringLiteral("-") : t.frequenz) << '\t'
-                << cutKindName(t.art) << '\t' << numberOrDash(t.festerWinkel) << '\t' << t.punkte << '\t'
-                << numberOrDash(t.maxGewinn) << Qt::endl;
     }
     return result;
 }
@@ -105,6 +119,10 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
     if (!drawing.error.isEmpty() && !options.figures) {
         err << drawing.error << Qt::endl;
         return renderFailed;
+    }
+    if (drawing.comparison) {
+        if (const QString note = deckNote(options.compare, *drawing.comparison); !note.isEmpty())
+            err << note << Qt::endl;
     }
     std::optional<PictureClaims> claims;
     if (drawing.target)
