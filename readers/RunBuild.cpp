@@ -147,7 +147,9 @@ bool runFromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
     std::vector<Gruppe> gruppen;
     std::map<double, std::size_t> nachMhz;
     std::map<int, std::size_t> nachNummer;
-    for (const Cut& c : schnitte) {
+    std::vector<std::size_t> gruppeDerTabelle(schnitte.size(), maxFrequenzen);
+    for (std::size_t i = 0; i < schnitte.size(); ++i) {
+        const Cut& c = schnitte[i];
         run.tables.push_back(info(c));
         if (c.art == CutKind::Raum || c.winkel.size() < 2)
             continue;
@@ -159,6 +161,7 @@ bool runFromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
                 return false;
             gruppen.push_back(Gruppe{c.mhz, c.nummer, nullptr, nullptr, {}});
         }
+        gruppeDerTabelle[i] = k;
         Gruppe& g = gruppen[k];
         if (c.art == CutKind::Azimut && !g.h)
             g.h = &c;
@@ -167,7 +170,16 @@ bool runFromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
         else if (c.art == CutKind::VertikalFrei)
             g.frei.push_back(&c);
     }
-    for (const Gruppe& g : gruppen)
-        run.frequencies.push_back(muster(g));
+    // A frequency whose tables hold nulls throughout: the engine's solution
+    // failed (nec2c writes -999.99 for every gain then), there is nothing to show.
+    std::vector<bool> nurNullen(gruppen.size(), true);
+    for (std::size_t i = 0; i < run.tables.size(); ++i)
+        if (gruppeDerTabelle[i] < gruppen.size() && run.tables[i].maxGewinn)
+            nurNullen[gruppeDerTabelle[i]] = false;
+    for (std::size_t k = 0; k < gruppen.size(); ++k)
+        if (!nurNullen[k])
+            run.frequencies.push_back(muster(gruppen[k]));
+    for (std::size_t i = 0; i < run.tables.size(); ++i)
+        run.tables[i].ausgelassen = gruppeDerTabelle[i] < gruppen.size() && nurNullen[gruppeDerTabelle[i]];
     return true;
 }

@@ -4,7 +4,6 @@
 
 #include <QStringList>
 
-
 namespace {
 
 // A figure column: its CSV and JSON name, its label and unit in text.
@@ -37,8 +36,13 @@ const Field fields[] = {
     {"upper_elevation_deg", "V oben", "°", 2, [](const Figures& f) { return f.upperElevation; }},
     {"sidelobe_h_db", "Nebenkeule H", " dB", 2, [](const Figures& f) { return f.sideLobeH; }},
     {"sidelobe_v_db", "Nebenkeule V", " dB", 2, [](const Figures& f) { return f.sideLobeV; }},
+    {"impedance_r_ohm", "R", " Ω", 2, [](const Figures& f) { return f.impedanceR; }},
+    {"impedance_x_ohm", "X", " Ω", 2, [](const Figures& f) { return f.impedanceX; }},
+    {"swr", "SWR", "", 3, [](const Figures& f) { return f.swr; }},
+    {"swr_z0_ohm", "Z0", " Ω", 2, [](const Figures& f) { return f.swrZ0; }},
 };
 
+// An empty figure, or one that is not finite, is an empty text.
 QString numberOf(const std::optional<double>& v, int decimals)
 {
     return v ? QString::fromStdString(fixedText(*v, decimals)) : QString();
@@ -79,12 +83,13 @@ QString jsonString(const QString& s)
 
 QString textLine(const FigureRecord& r)
 {
-    QStringList parts{r.file, r.frequencyMHz ? frequencyOf(r) + QStringLiteral(" MHz") : QString(), cutsOf(r)};
+    const QString mhz = frequencyOf(r);
+    QStringList parts{r.file, mhz.isEmpty() ? QString() : mhz + QStringLiteral(" MHz"), cutsOf(r)};
     for (const Field& f : fields) {
-        const auto v = f.value(r.figures);
-        parts << (v ? QStringLiteral("%1 %2%3").arg(QString::fromUtf8(f.label), numberOf(v, f.decimals),
-                                                   QString::fromUtf8(f.unit))
-                    : QString::fromUtf8(f.label));
+        const QString number = numberOf(f.value(r.figures), f.decimals);
+        parts << (number.isEmpty() ? QString::fromUtf8(f.label)
+                                   : QStringLiteral("%1 %2%3").arg(QString::fromUtf8(f.label), number,
+                                                                   QString::fromUtf8(f.unit)));
     }
     return parts.join(QLatin1Char('\t'));
 }
@@ -114,12 +119,28 @@ QString jsonObject(const FigureRecord& r)
     for (const Field& f : fields)
         parts << QStringLiteral("\"%1\": %2").arg(QString::fromLatin1(f.name),
                                                   orNull(numberOf(f.value(r.figures), f.decimals)));
-    return QStringLiteral("  {") + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
+    return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
 }  // namespace
 
-FiguresWriter::FiguresWriter(FiguresFormat format, QTextStream& out) : format_(format), out_(out) {}
+FiguresFormat figuresFormatNamed(const QString& name)
+{
+    if (name == QLatin1String("csv"))
+        return FiguresFormat::Csv;
+    if (name == QLatin1String("json"))
+        return FiguresFormat::Json;
+    return FiguresFormat::Text;
+}
+
+FiguresWriter::FiguresWriter(FiguresFormat format, QTextStream& out) : format_(format), out_(out)
+{
+    if (format_ == FiguresFormat::Csv)
+        out_ << csvHeader() << '\n';
+    if (format_ == FiguresFormat::Json)
+        out_ << "[\n";
+    out_.flush();
+}
 
 void FiguresWriter::write(const FigureRecord& record)
 {
@@ -128,12 +149,11 @@ void FiguresWriter::write(const FigureRecord& record)
         out_ << textLine(record) << '\n';
         break;
     case FiguresFormat::Csv:
-        if (written_ == 0)
-            out_ << csvHeader() << '\n';
         out_ << csvLine(record) << '\n';
         break;
     case FiguresFormat::Json:
-        out_ << (written_ == 0 ? "[\n" : ",\n") << jsonObject(record);
+        // The comma that parts two objects leads the later one's line.
+        out_ << (written_ == 0 ? "  " : ", ") << jsonObject(record) << '\n';
         break;
     }
     ++written_;
@@ -142,9 +162,7 @@ void FiguresWriter::write(const FigureRecord& record)
 
 void FiguresWriter::finish()
 {
-    if (format_ == FiguresFormat::Csv && written_ == 0)
-        out_ << csvHeader() << '\n';
     if (format_ == FiguresFormat::Json)
-        out_ << (written_ == 0 ? "[]\n" : "\n]\n");
+        out_ << "]\n";
     out_.flush();
 }

@@ -1,59 +1,29 @@
 #include "FileFigures.h"
 
-#include "FiguresWriter.h"
-#include "PatternFile.h"
-#include "RenderFiles.h"
-
-#include <vector>
+#include "Swr.h"
 
 namespace {
 
-FiguresFormat formatOf(const QString& name)
+FigureRecord recordOf(const QString& pfad, const FrequencyPattern& f, double z0)
 {
-    if (name == QLatin1String("csv"))
-        return FiguresFormat::Csv;
-    if (name == QLatin1String("json"))
-        return FiguresFormat::Json;
-    return FiguresFormat::Text;
-}
-
-// One record per frequency of the file; empty with error set when it cannot be read.
-std::vector<FigureRecord> recordsOf(const QString& pfad, LoadError& error)
-{
-    PatternRun run;
-    error = loadRun(pfad, run);
-    if (error != LoadError::None)
-        return {};
-    std::vector<FigureRecord> records;
-    for (const FrequencyPattern& f : run.frequencies) {
-        FigureCuts cuts;
-        if (f.hasH)
-            cuts.h = f.GewinnH;
-        if (f.hasV)
-            cuts.v = f.GewinnV;
-        cuts.overGround = f.overGround;
-        records.push_back({pfad, f.mhz, f.hasH, f.hasV, figuresOf(cuts)});
-    }
-    return records;
+    FigureCuts cuts;
+    if (f.hasH)
+        cuts.h = f.GewinnH;
+    if (f.hasV)
+        cuts.v = f.GewinnV;
+    cuts.overGround = f.overGround;
+    Figures figures = figuresOf(cuts);
+    setImpedanceFigures(figures, f.impedance, z0);
+    return {pfad, f.mhz, f.hasH, f.hasV, figures};
 }
 
 }  // namespace
 
-int printFigures(const RenderOptions& options, QTextStream& out, QTextStream& err, QStringList& unread)
+std::vector<FigureRecord> recordsOf(const QString& pfad, const PatternRun& run, double z0)
 {
-    FiguresWriter writer(formatOf(options.figuresFormat), out);
-    int result = renderedAll;
-    for (const QString& pfad : options.files) {
-        LoadError error = LoadError::None;
-        const std::vector<FigureRecord> records = recordsOf(pfad, error);
-        if (error != LoadError::None) {
-            err << loadErrorText(error, pfad) << Qt::endl;
-            unread << pfad;
-            result = renderFailed;
-        }
-        for (const FigureRecord& r : records)
-            writer.write(r);
-    }
-    writer.finish();
-    return result;
+    std::vector<FigureRecord> records;
+    records.reserve(run.frequencies.size());
+    for (const FrequencyPattern& f : run.frequencies)
+        records.push_back(recordOf(pfad, f, z0));
+    return records;
 }

@@ -29,13 +29,9 @@ Run render(const QStringList& arguments, const QProcessEnvironment& env = QProce
     p.start(QStringLiteral(LOBARA_RENDER), arguments);
     if (!p.waitForFinished(30000))
         return {};
-    Run r{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-          QString::fromUtf8(p.readAllStandardError())};
-    // Qt's own notes about the environment are not the program's errors.
-    QStringList errors = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    errors.removeIf([](const QString& l) { return l.startsWith(QLatin1String("QStandardPaths:")); });
-    r.err = errors.join(QLatin1Char('\n'));
-    return r;
+    // Standard error holds the program's own messages only, every line checked.
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError()).trimmed()};
 }
 
 QImage picture(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
@@ -145,6 +141,38 @@ private slots:
         const Run r = render({"-o", dir.filePath("x.png"), testData("nec81/yagi3_14_fs361.plt")}, env);
         QCOMPARE(r.exitCode, 0);
         QVERIFY(!QImage(dir.filePath("x.png")).isNull());
+    }
+
+    // As cron, ssh commands and batch systems start it: no runtime folder
+    // named, none of Qt's notes on stderr; a fallback folder that others may
+    // enter is left as it is.
+    void quietWithoutRuntimeFolder_data()
+    {
+        QTest::addColumn<bool>("openFallback");
+        QTest::newRow("fallback made") << false;
+        QTest::newRow("fallback open to others") << true;
+    }
+    void quietWithoutRuntimeFolder()
+    {
+        QFETCH(bool, openFallback);
+        QTemporaryDir temp;
+        const QString fallback = temp.filePath("runtime-" + qEnvironmentVariable("USER", "root"));
+        if (openFallback) {
+            QVERIFY(QDir().mkdir(fallback));
+            QVERIFY(QFile::setPermissions(fallback, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                        | QFile::ReadOther | QFile::ExeOther));
+        }
+        QProcessEnvironment env;
+        env.insert("PATH", qEnvironmentVariable("PATH"));
+        env.insert("TMPDIR", temp.path());
+        env.insert("USER", qEnvironmentVariable("USER", "root"));
+        for (const QStringList& args : {QStringList{"-o", temp.filePath("b.pdf"), testData("nec81/yagi3_14_gnd.out")},
+                                        QStringList{"--figures", testData("runs/yagi3_sweep_gnd.out")}}) {
+            const Run r = render(args, env);
+            QCOMPARE(r.err, QString());
+            QCOMPARE(r.exitCode, 0);
+        }
+        QCOMPARE(QFileInfo(fallback).permissions() & QFile::ReadOther, openFallback ? QFile::ReadOther : 0);
     }
 
     void formatsByEnding()
