@@ -17,6 +17,8 @@ void aufGanzeGrade(const std::vector<float>& lage, const std::vector<float>& gew
     for (std::size_t i = 0; i + 1 < lage.size(); ++i) {
         const float a = lage[i];
         const float b = lage[i + 1];
+        if (!std::isfinite(a) || !std::isfinite(b))
+            continue;  // an angle past float's range (an RP card's 1E999) reaches no degree
         const double lo = std::max(0.0, double(std::ceil(std::min(a, b))));
         const double hi = std::min(360.0, double(std::floor(std::max(a, b))));
         for (double d = lo; d <= hi; ++d) {

@@ -123,6 +123,21 @@ private slots:
         QCOMPARE(run.frequencies.at(1).maxGewinn, 7.0098f);  // the same tables all the same
     }
 
+    // An RP card's angles past float's range reach no degree: the sweep holds nulls, never NaN.
+    void deckAnglesPastFloat()
+    {
+        QTemporaryDir dir;
+        const QString plot = plotMitKarte(dir, "FR 0,4,0,0,14.0,0.1");
+        QByteArray deck = inhalt(dir.filePath("lauf.nec"));
+        deck.replace("RP 0,1,37,1000,60.0,0.0,1.0,10.0", "RP 0,1,37,1000,60.0,0.0,1.0,1E999");
+        schreiben(dir.filePath("lauf.nec"), deck);
+        PatternRun run;
+        QCOMPARE(loadRun(plot, run), LoadError::None);
+        QCOMPARE(namen(run), benannt);
+        for (float g : run.frequencies.at(0).GewinnH)
+            QCOMPARE(g, nullGewinn);
+    }
+
     void listingLines_data()
     {
         QTest::addColumn<QByteArray>("wert");
