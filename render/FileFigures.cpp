@@ -27,13 +27,7 @@ std::vector<FigureRecord> recordsOf(const QString& pfad, double z0, LoadError& e
         return {};
     std::vector<FigureRecord> records;
     for (const FrequencyPattern& f : run.frequencies) {
-        FigureCuts cuts;
-        if (f.hasH)
-            cuts.h = f.GewinnH;
-        if (f.hasV)
-            cuts.v = f.GewinnV;
-        cuts.overGround = f.overGround;
-        Figures figures = figuresOf(cuts);
+        Figures figures = figuresOf(figureCuts(f.hasH, f.GewinnH, f.hasV, f.GewinnV, f.overGround));
         setImpedanceFigures(figures, f.impedance, z0);
         records.push_back({pfad, f.mhz, f.hasH, f.hasV, figures});
     }
