@@ -7,7 +7,8 @@
 
 #include <optional>
 
-// What lobara-render was asked to draw, from its command line.
+// What lobara-render was asked to draw, from its command line. An option is a
+// field here, its declaration in RenderOptions.cpp and its line in RenderHelp.cpp.
 struct RenderOptions {
     using Mode = ViewMode;
     using Plane = ViewPlane;

@@ -235,6 +235,28 @@ private slots:
         QTest::newRow("picture format with --figures")
             << QStringList{"--figures", "--format", "pdf", gut}
             << "lobara-render: Ungültiger Wert pdf für --format.\nHilfe: lobara-render --help" << 2 << 0;
+        QTest::newRow("option given twice: the last value counts")
+            << QStringList{"--format", "pdf", "--format", "png", gut} << "" << 0 << 1;
+        QTest::newRow("option given twice: the bad value is named")
+            << QStringList{"--plane", "x", "--plane", "h", gut}
+            << "lobara-render: Ungültiger Wert x für --plane.\nHilfe: lobara-render --help" << 2 << 0;
+        QTest::newRow("missing value") << QStringList{gut, "--label"}
+                                       << "lobara-render: Option --label braucht einen Wert.\nHilfe: lobara-render --help"
+                                       << 2 << 0;
+        QTest::newRow("unknown option with a value")
+            << QStringList{"--farbe=rot", gut}
+            << "lobara-render: Unbekannte Option --farbe=rot.\nHilfe: lobara-render --help" << 2 << 0;
+        QTest::newRow("switch with a value") << QStringList{"--list=ja", gut}
+                                             << "lobara-render: Unbekannte Option --list=ja.\nHilfe: lobara-render --help"
+                                             << 2 << 0;
+        QTest::newRow("file named -x before --") << QStringList{"-x", gut}
+                                                 << "lobara-render: Unbekannte Option -x.\nHilfe: lobara-render --help"
+                                                 << 2 << 0;
+        QTest::newRow("after --, file names only")
+            << QStringList{"--", "-x", "--farbe", gut} << "Datei -x nicht gefunden.\nDatei --farbe nicht gefunden." << 1
+            << 1;
+        QTest::newRow("- is a file name") << QStringList{"-", gut} << "Datei - nicht gefunden." << 1 << 1;
+        QTest::newRow("value that looks like an option") << QStringList{"--label", "-x", gut} << "" << 0 << 1;
         QTest::newRow("no file") << QStringList{"--mode", "cartesian"}
                                  << "lobara-render: Keine Musterdatei angegeben.\nHilfe: lobara-render --help" << 2
                                  << 0;
