@@ -396,7 +396,8 @@ private slots:
         const Run r = render({"--help"});
         QCOMPARE(r.exitCode, 0);
         for (const char* option : {"--mode", "--plane", "--unit", "--compare", "--label", "--output", "--format",
-                                   "--figures", "--frequency", "--every-frequency", "--list", "--sweep", "--z0"})
+                                   "--figures", "--frequency", "--every-frequency", "--list", "--jobs",
+                                   "--files-from", "--null", "--progress", "--sweep", "--z0"})
             QVERIFY2(r.out.contains(option), option);
     }
 };
