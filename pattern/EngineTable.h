@@ -15,4 +15,5 @@ struct TableRow {
 struct EngineTable {
     std::optional<double> mhz;
     std::vector<TableRow> rows;
+    std::optional<bool> ground;  // over ground, when the file says
 };

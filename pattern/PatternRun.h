@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Grid.h"
 #include "PatternStore.h"
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,6 +27,7 @@ struct TableInfo {
     std::optional<float> festerWinkel;  // theta of an azimuth cut, phi of a vertical cut
     int punkte = 0;     // rows of the table
     std::optional<float> maxGewinn;     // largest gain that is no null
+    std::shared_ptr<const Grid> grid;   // a 3-D table's grid
 };
 
 // The two sweeps of one frequency, indexed by whole degree 0 to 360, nulls as
@@ -36,7 +39,15 @@ struct FrequencyPattern {
     bool hasV = false;
     bool overGround = false;       // the V sweep is a cut over ground (Bodenflag)
     std::int16_t punkte = 0;       // 181 for a half pattern, else 361
-    std::optional<float> maxGewinn;  // over both sweeps; none when no gain lies above -100
+    std::optional<float> maxGewinn;  // over both sweeps and the grid; none when no gain lies above -100
+    // Where the cuts lie, when known: the elevation of the H ring and the
+    // azimuth of the V plane.
+    std::optional<double> hElevation;
+    std::optional<double> vAzimuth;
+    // The 3-D table that gives the sweeps the frequency has no true cut for.
+    std::shared_ptr<const Grid> grid;
+    bool hFromGrid = false;
+    bool vFromGrid = false;
     Sweep WinkelH{};
     Sweep GewinnH{};
     Sweep WinkelV{};

@@ -12,7 +12,8 @@
 // (not the one of a NORMALIZED GAIN table), takes every following line whose
 // first five fields are numbers (theta, phi, two gains, TOTAL) and ends at the
 // first line that is not such a row; it is tagged with the frequency of the
-// last "FREQUENCY :" line before it.
+// last "FREQUENCY :" line before it and with the antenna environment the
+// listing last named ("FREE SPACE", "FINITE GROUND ...", "PERFECT GROUND").
 class ListingTables {
 public:
     void zeile(std::string_view line);
@@ -21,12 +22,16 @@ public:
     // Rows and tables found so far.
     std::size_t zeilen() const { return zeilen_; }
     std::vector<EngineTable>& tables() { return tabellen_; }
+    // True when the last table is a 3-D one: both theta and phi vary.
+    bool letzteRaeumlich() const;
+    void letzteZeileVerwerfen();
 
 private:
     bool tableRow(std::string_view line);
 
     std::vector<EngineTable> tabellen_;
     std::optional<double> mhz_;
+    std::optional<bool> boden_;
     bool inTabelle_ = false;
     bool normiert_ = false;
     std::size_t zeilen_ = 0;

@@ -1,5 +1,7 @@
 #include "RunBuild.h"
 
+#include "ChosenCuts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -73,6 +75,7 @@ struct Gruppe {
     const Cut* h = nullptr;
     const Cut* v = nullptr;
     std::vector<const Cut*> frei;
+    const Cut* raum = nullptr;  // the first 3-D table with a sound grid
 };
 
 QString name(const Cut& c)
@@ -89,6 +92,7 @@ TableInfo info(const Cut& c)
     t.art = c.art;
     t.festerWinkel = c.festerWinkel;
     t.punkte = int(c.gewinn.size());
+    t.grid = c.grid;
     for (float g : c.gewinn)
         if (!istNull(g) && (!t.maxGewinn || g > *t.maxGewinn))
             t.maxGewinn = g;
@@ -126,14 +130,29 @@ FrequencyPattern muster(const Gruppe& gr)
     f.GewinnV.fill(nullGewinn);
     f.hasH = h != nullptr;
     f.hasV = v != nullptr;
-    if (h)
+    if (h) {
         sweepAus(*h, f.GewinnH);
-    if (v)
+        if (h->art == CutKind::Azimut && h->festerWinkel)
+            f.hElevation = 90.0 - *h->festerWinkel;
+    }
+    if (v) {
         sweepAus(*v, f.GewinnV);
+        f.vAzimuth = v->festerWinkel;
+    }
     f.overGround = v && v->art == CutKind::VertikalGrund;
     const Cut* erster = h ? h : v;
-    f.punkte = halb(*erster) ? 181 : 361;
+    f.punkte = erster && halb(*erster) ? 181 : 361;
     f.maxGewinn = maximum(f);
+    // A 3-D table gives the cuts the frequency has no true one for.
+    if (gr.raum && (!h || !v)) {
+        f.grid = gr.raum->grid;
+        f.hFromGrid = !h;
+        f.vFromGrid = !v;
+        f.hasH = f.hasV = true;
+        if (!v)
+            f.overGround = f.grid->overGround;
+        cutThrough(f, {});
+    }
     return f;
 }
 
@@ -149,7 +168,8 @@ bool runFromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
     std::map<int, std::size_t> nachNummer;
     for (const Cut& c : schnitte) {
         run.tables.push_back(info(c));
-        if (c.art == CutKind::Raum || c.winkel.size() < 2)
+        const bool raster = c.art == CutKind::Raum && c.grid;
+        if (!raster && (c.art == CutKind::Raum || c.winkel.size() < 2))
             continue;
         const std::size_t neu = gruppen.size();
         const std::size_t k = c.mhz ? nachMhz.try_emplace(*c.mhz, neu).first->second
@@ -157,7 +177,7 @@ bool runFromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
         if (k == neu) {
             if (gruppen.size() == maxFrequenzen)
                 return false;
-            gruppen.push_back(Gruppe{c.mhz, c.nummer, nullptr, nullptr, {}});
+            gruppen.push_back(Gruppe{c.mhz, c.nummer, nullptr, nullptr, {}, nullptr});
         }
         Gruppe& g = gruppen[k];
         if (c.art == CutKind::Azimut && !g.h)
@@ -166,6 +186,8 @@ bool runFromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
             g.v = &c;
         else if (c.art == CutKind::VertikalFrei)
             g.frei.push_back(&c);
+        else if (raster && !g.raum)
+            g.raum = &c;
     }
     for (const Gruppe& g : gruppen)
         run.frequencies.push_back(muster(g));

@@ -1,6 +1,7 @@
 #include "FileFigures.h"
 
 #include "FiguresWriter.h"
+#include "FrequencyFigures.h"
 #include "PatternFile.h"
 #include "RenderFiles.h"
 
@@ -26,13 +27,7 @@ std::vector<FigureRecord> recordsOf(const QString& pfad, LoadError& error)
         return {};
     std::vector<FigureRecord> records;
     for (const FrequencyPattern& f : run.frequencies) {
-        FigureCuts cuts;
-        if (f.hasH)
-            cuts.h = f.GewinnH;
-        if (f.hasV)
-            cuts.v = f.GewinnV;
-        cuts.overGround = f.overGround;
-        records.push_back({pfad, f.mhz, f.hasH, f.hasV, figuresOf(cuts)});
+        records.push_back({pfad, f.mhz, f.hasH, f.hasV, figuresOfFrequency(f)});
     }
     return records;
 }
