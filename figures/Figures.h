@@ -40,6 +40,11 @@ struct Figures {
     std::optional<double> sideLobeV;
     std::optional<double> hCutElevation;  // where the cuts lie, when known
     std::optional<double> vCutAzimuth;
+    // From the feed point, not the cuts (Swr.h): in ohms, and the SWR against swrZ0.
+    std::optional<double> impedanceR;
+    std::optional<double> impedanceX;
+    std::optional<double> swr;
+    std::optional<double> swrZ0;
 
     bool operator==(const Figures&) const = default;
 };

@@ -1,8 +1,24 @@
 #include "FrequencyFigures.h"
 
+#include "Swr.h"
+
 #include <cmath>
 
-Figures figuresOfFrequency(const FrequencyPattern& f)
+namespace {
+
+void gridFigures(Figures& fig, const Grid& grid, bool overGround)
+{
+    const GridPoint m = gridMaximum(grid);
+    fig.maxGainDbi = m.gain;
+    fig.maxGainDbd = double(m.gain) - dBdVersatz;
+    fig.azimuth = int(std::lround(m.phi)) % 360;
+    if (overGround)
+        fig.takeOff = int(std::lround(m.elevation()));
+}
+
+}  // namespace
+
+Figures figuresOfFrequency(const FrequencyPattern& f, double z0)
 {
     FigureCuts cuts;
     if (f.hasH)
@@ -11,16 +27,11 @@ Figures figuresOfFrequency(const FrequencyPattern& f)
         cuts.v = f.GewinnV;
     cuts.overGround = f.overGround;
     cuts.vAzimuth = f.vAzimuth;
-    Figures fig = figuresOf(cuts);
-    fig.hCutElevation = f.hElevation;
-    fig.vCutAzimuth = f.vAzimuth;
-    if (f.grid && f.hFromGrid && f.vFromGrid) {
-        const GridPoint m = gridMaximum(*f.grid);
-        fig.maxGainDbi = m.gain;
-        fig.maxGainDbd = double(m.gain) - dBdVersatz;
-        fig.azimuth = int(std::lround(m.phi)) % 360;
-        if (f.overGround)
-            fig.takeOff = int(std::lround(m.elevation()));
-    }
-    return fig;
+    Figures figures = figuresOf(cuts);
+    figures.hCutElevation = f.hElevation;
+    figures.vCutAzimuth = f.vAzimuth;
+    if (f.grid && f.hFromGrid && f.vFromGrid)
+        gridFigures(figures, *f.grid, f.overGround);
+    setImpedanceFigures(figures, f.impedance, z0);
+    return figures;
 }

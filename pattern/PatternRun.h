@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Grid.h"
+#include "FeedImpedance.h"
 #include "PatternStore.h"
 
 #include <QString>
@@ -27,6 +28,7 @@ struct TableInfo {
     std::optional<float> festerWinkel;  // theta of an azimuth cut, phi of a vertical cut
     int punkte = 0;     // rows of the table
     std::optional<float> maxGewinn;     // largest gain that is no null
+    bool ausgelassen = false;  // its frequency holds nothing but nulls and is left out of the run
     std::shared_ptr<const Grid> grid;   // a 3-D table's grid
 };
 
@@ -52,6 +54,7 @@ struct FrequencyPattern {
     Sweep GewinnH{};
     Sweep WinkelV{};
     Sweep GewinnV{};
+    std::optional<FeedImpedance> impedance;  // from the listing's input parameters; none in a plot file
 };
 
 // Everything a file holds: its frequencies in the order the file gives them,
@@ -59,6 +62,7 @@ struct FrequencyPattern {
 struct PatternRun {
     std::vector<FrequencyPattern> frequencies;
     std::vector<TableInfo> tables;
+    bool deckSetAside = false;  // the deck beside a plot file named no frequency somewhere: read without it
 };
 
 // Put one frequency of a run into the main or comparison pattern of the store,
