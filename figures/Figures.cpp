@@ -204,6 +204,17 @@ bool forwardBehind(const std::optional<int>& forward, const std::optional<double
 
 }  // namespace
 
+FigureCuts figureCuts(bool hasH, const Sweep& h, bool hasV, const Sweep& v, bool overGround)
+{
+    FigureCuts cuts;
+    if (hasH)
+        cuts.h = h;
+    if (hasV)
+        cuts.v = v;
+    cuts.overGround = overGround;
+    return cuts;
+}
+
 Figures figuresOf(const FigureCuts& cuts)
 {
     Figures f;

@@ -20,12 +20,7 @@ void gridFigures(Figures& fig, const Grid& grid, bool overGround)
 
 Figures figuresOfFrequency(const FrequencyPattern& f, double z0)
 {
-    FigureCuts cuts;
-    if (f.hasH)
-        cuts.h = f.GewinnH;
-    if (f.hasV)
-        cuts.v = f.GewinnV;
-    cuts.overGround = f.overGround;
+    FigureCuts cuts = figureCuts(f.hasH, f.GewinnH, f.hasV, f.GewinnV, f.overGround);
     cuts.vAzimuth = f.vAzimuth;
     Figures figures = figuresOf(cuts);
     figures.hCutElevation = f.hElevation;

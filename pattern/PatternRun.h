@@ -40,6 +40,7 @@ struct FrequencyPattern {
     bool hasH = false;
     bool hasV = false;
     bool overGround = false;       // the V sweep is a cut over ground (Bodenflag)
+    bool engine = false;           // read as NEC-2 engine output, not as a NEC81 file
     std::int16_t punkte = 0;       // 181 for a half pattern, else 361
     std::optional<float> maxGewinn;  // over both sweeps and the grid; none when no gain lies above -100
     // Where the cuts lie, when known: the elevation of the H ring and the
