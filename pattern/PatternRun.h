@@ -26,6 +26,7 @@ struct TableInfo {
     std::optional<float> festerWinkel;  // theta of an azimuth cut, phi of a vertical cut
     int punkte = 0;     // rows of the table
     std::optional<float> maxGewinn;     // largest gain that is no null
+    bool ausgelassen = false;  // its frequency holds nothing but nulls and is left out of the run
 };
 
 // The two sweeps of one frequency, indexed by whole degree 0 to 360, nulls as
@@ -50,6 +51,7 @@ struct FrequencyPattern {
 struct PatternRun {
     std::vector<FrequencyPattern> frequencies;
     std::vector<TableInfo> tables;
+    bool deckSetAside = false;  // the deck beside a plot file named no frequency somewhere: read without it
 };
 
 // Put one frequency of a run into the main or comparison pattern of the store,

@@ -1,5 +1,6 @@
 #include "InputParameters.h"
 
+#include "Frequency.h"
 #include "LeadingNumber.h"
 
 #include <array>
@@ -64,7 +65,7 @@ std::optional<FeedImpedance> impedanceOf(std::string_view line)
 void InputParameters::row(std::string_view line)
 {
     if (startsWithNumber(line)) {
-        if (const auto z = impedanceOf(line); z && mhz_ && std::isfinite(*mhz_))
+        if (const auto z = impedanceOf(line); z && mhz_)
             nachMhz_.try_emplace(*mhz_, *z);
         kopfzeilen_ = -1;
     } else if (isEmpty(line) || ++kopfzeilen_ > maxKopfzeilen) {
@@ -75,7 +76,7 @@ void InputParameters::row(std::string_view line)
 void InputParameters::zeile(std::string_view line)
 {
     if (const std::size_t f = line.find("FREQUENCY :"); f != std::string_view::npos) {
-        mhz_ = leadingNumberValue(line.substr(f + 11));
+        mhz_ = frequencyOrNone(leadingNumberValue(line.substr(f + 11)));
         kopfzeilen_ = -1;
         return;
     }

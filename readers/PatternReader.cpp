@@ -9,6 +9,7 @@
 #include "ReadLines.h"
 #include "RunBuild.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,7 +22,8 @@ ReadStatus fromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
         return ReadStatus::NoPattern;
     if (!run.frequencies.empty())
         return ReadStatus::Ok;
-    return run.tables.empty() ? ReadStatus::NoPattern : ReadStatus::NoCut;
+    const bool nurNullen = std::any_of(run.tables.begin(), run.tables.end(), [](const TableInfo& t) { return t.ausgelassen; });
+    return run.tables.empty() || nurNullen ? ReadStatus::NoPattern : ReadStatus::NoCut;
 }
 
 // A listing: NEC81's one table, or every table of an engine run.
@@ -74,6 +76,13 @@ std::vector<Cut> cutsWithDeck(const std::vector<std::pair<float, float>>& z, con
     return schnitte;
 }
 
+// A deck is only as good as its frequencies: one that names none somewhere
+// (an FR card of 0, -28, 1e999 or of steps that overflow) says nothing sure.
+bool allFrequencies(const std::vector<DeckTable>& deck)
+{
+    return std::all_of(deck.begin(), deck.end(), [](const DeckTable& d) { return d.mhz.has_value(); });
+}
+
 std::size_t deckRows(const std::vector<DeckTable>& deck)
 {
     std::size_t n = 0;
@@ -101,9 +110,12 @@ ReadStatus readEnginePlot(ReadLines& zeilen, const std::vector<DeckTable>* deck,
         if (!std::isfinite(z.back().first) || !std::isfinite(z.back().second))
             return ReadStatus::NoPattern;
     }
-    if (deck && !deck->empty() && deckRows(*deck) == z.size())
+    const bool trusted = deck && allFrequencies(*deck);
+    if (trusted && !deck->empty() && deckRows(*deck) == z.size())
         return fromCuts(cutsWithDeck(z, *deck), run);
-    return fromCuts(cutsWithoutDeck(z), run);
+    const ReadStatus st = fromCuts(cutsWithoutDeck(z), run);
+    run.deckSetAside = deck && !trusted;
+    return st;
 }
 
 }  // namespace

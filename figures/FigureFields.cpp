@@ -1,0 +1,54 @@
+#include "FigureFields.h"
+
+#include "FixedText.h"
+
+#include <cstdlib>
+
+namespace {
+
+template <typename T>
+std::optional<double> asDouble(const std::optional<T>& v)
+{
+    if (!v)
+        return std::nullopt;
+    return double(*v);
+}
+
+}  // namespace
+
+QString FigureField::text(const Figures& figures) const
+{
+    const std::optional<double> v = value(figures);
+    return v ? QString::fromStdString(fixedText(*v, decimals)) : QString();
+}
+
+const std::vector<FigureField>& figureFields()
+{
+    static const std::vector<FigureField> fields = {
+        {"max_dbi", "Gewinn", " dBi", 2, [](const Figures& f) { return f.maxGainDbi; }},
+        {"max_dbd", "Gewinn", " dBd", 2, [](const Figures& f) { return f.maxGainDbd; }},
+        {"azimuth_deg", "Azimut", "°", 0, [](const Figures& f) { return asDouble(f.azimuth); }},
+        {"takeoff_deg", "Erhebung", "°", 0, [](const Figures& f) { return asDouble(f.takeOff); }},
+        {"fb_db", "F/B", " dB", 2, [](const Figures& f) { return f.frontToBack; }},
+        {"fr_db", "F/R", " dB", 2, [](const Figures& f) { return f.frontToRear; }},
+        {"beamwidth_h_deg", "Breite H", "°", 2, [](const Figures& f) { return f.beamwidthH; }},
+        {"beamwidth_v_deg", "Breite V", "°", 2, [](const Figures& f) { return f.beamwidthV; }},
+        {"lower_elevation_deg", "V unten", "°", 2, [](const Figures& f) { return f.lowerElevation; }},
+        {"upper_elevation_deg", "V oben", "°", 2, [](const Figures& f) { return f.upperElevation; }},
+        {"sidelobe_h_db", "Nebenkeule H", " dB", 2, [](const Figures& f) { return f.sideLobeH; }},
+        {"sidelobe_v_db", "Nebenkeule V", " dB", 2, [](const Figures& f) { return f.sideLobeV; }},
+        {"impedance_r_ohm", "R", " Ω", 2, [](const Figures& f) { return f.impedanceR; }},
+        {"impedance_x_ohm", "X", " Ω", 2, [](const Figures& f) { return f.impedanceX; }},
+        {"swr", "SWR", "", 3, [](const Figures& f) { return f.swr; }},
+        {"swr_z0_ohm", "Z0", " Ω", 2, [](const Figures& f) { return f.swrZ0; }},
+    };
+    return fields;
+}
+
+const FigureField& figureField(std::string_view name)
+{
+    for (const FigureField& f : figureFields())
+        if (name == f.name)
+            return f;
+    std::abort();
+}
