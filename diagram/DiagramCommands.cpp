@@ -11,7 +11,7 @@ DiagramCommands::DiagramCommands(Drawing& drawing, const DiagramLabels& labels)
 {
 }
 
-void DiagramCommands::reset()
+void DiagramCommands::restoreStartState()
 {
     if (view_.Polar_z)
         store_.Radius = polar::radiusZentriert;

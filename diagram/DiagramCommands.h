@@ -35,7 +35,7 @@ public:
 
     // The state at start-up: radius, spoke angle and ground flag, the scale
     // labels and the user label hidden.
-    void reset();
+    void restoreStartState();
 
     // Reads the main pattern, at its first frequency, and draws it in the
     // current view; a file that cannot be used changes nothing.

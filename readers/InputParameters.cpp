@@ -44,7 +44,7 @@ bool startsWithNumber(std::string_view line)
     return fields(line, first) && isNumber(first[0]);
 }
 
-bool isEmpty(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+bool isBlankLine(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
 
 std::optional<FeedImpedance> impedanceOf(std::string_view line)
 {
@@ -68,7 +68,7 @@ void InputParameters::row(std::string_view line)
         if (const auto z = impedanceOf(line); z && mhz_)
             nachMhz_.try_emplace(*mhz_, *z);
         kopfzeilen_ = -1;
-    } else if (isEmpty(line) || ++kopfzeilen_ > maxKopfzeilen) {
+    } else if (isBlankLine(line) || ++kopfzeilen_ > maxKopfzeilen) {
         kopfzeilen_ = -1;  // the block ends without a row
     }
 }

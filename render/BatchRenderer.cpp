@@ -9,7 +9,7 @@ BatchRenderer::BatchRenderer(const RenderOptions& options, std::shared_ptr<const
       commands_(drawing_, makeDiagramLabels(drawing_))
 {
     // As the window starts, before it opens a file.
-    commands_.reset();
+    commands_.restoreStartState();
     commands_.selectUnit(options_.unit == RenderOptions::Unit::dBi ? Einheit::dBi : Einheit::dBd);
     if (options_.label) {
         commands_.labels().Label_Beschriftung->setCaption(*options_.label);
