@@ -37,6 +37,8 @@ const std::vector<FigureField>& figureFields()
         {"upper_elevation_deg", "V oben", "°", 2, [](const Figures& f) { return f.upperElevation; }},
         {"sidelobe_h_db", "Nebenkeule H", " dB", 2, [](const Figures& f) { return f.sideLobeH; }},
         {"sidelobe_v_db", "Nebenkeule V", " dB", 2, [](const Figures& f) { return f.sideLobeV; }},
+        {"h_cut_elevation_deg", "H-Schnitt", "°", 2, [](const Figures& f) { return f.hCutElevation; }},
+        {"v_cut_azimuth_deg", "V-Schnitt", "°", 2, [](const Figures& f) { return f.vCutAzimuth; }},
         {"impedance_r_ohm", "R", " Ω", 2, [](const Figures& f) { return f.impedanceR; }},
         {"impedance_x_ohm", "X", " Ω", 2, [](const Figures& f) { return f.impedanceX; }},
         {"swr", "SWR", "", 3, [](const Figures& f) { return f.swr; }},

@@ -5,6 +5,7 @@
 #include "PatternReader.h"
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,9 +98,11 @@ QString loadErrorText(LoadError error, const QString& dateiname)
     case LoadError::NotFound: return QStringLiteral("Datei %1 nicht gefunden.").arg(pfad);
     case LoadError::Unreadable: return QStringLiteral("Datei %1 kann nicht gelesen werden.").arg(pfad);
     case LoadError::NoCut:
-        return QStringLiteral("Datei %1 enthält keinen Schnitt durch das Strahlungsdiagramm, nur räumliche "
-                              "Tabellen. Lobara zeigt Schnitte (Azimut und vertikal); die Karten dafür nennt "
-                              "das Hilfefenster.")
+        return QCoreApplication::translate("PatternFile",
+                                           "Datei %1 enthält keinen Schnitt durch das Strahlungsdiagramm und keine "
+                                           "räumliche Tabelle, die einen ergibt (mindestens zwei θ- und zwei "
+                                           "φ-Winkel mit einem Gewinn). Die Karten für Schnitte nennt das "
+                                           "Hilfefenster.")
             .arg(pfad);
     case LoadError::NoPattern: break;
     }
