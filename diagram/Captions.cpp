@@ -4,11 +4,16 @@
 #include "CanvasLabel.h"
 #include "NumberText.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
 
-QString fileCaption(const QString& pfad) { return QStringLiteral(" Datei = ") + DateinameAusPfad(pfad); }
+QString fileCaption(const QString& pfad)
+{
+    return QCoreApplication::translate("Captions", " Datei = %1").arg(DateinameAusPfad(pfad));
+}
 
 QString roundedText(float breite)
 {
@@ -31,12 +36,14 @@ void Diagram::DiagrammTexte()
         GewinnSchreiben(Einheit::dBd);
     Halbwertsbreite(store_);
     // A width the pattern does not give leaves its caption empty, never an earlier file's.
-    labels_.Label_3DB_H->setCaption(store_.BreiteH != 0 ? QStringLiteral(" H-Diagramm -3dB = ")
-                                                              + roundedText(store_.BreiteH) + QStringLiteral("°")
-                                                        : QString());
-    labels_.Label_3dB_V->setCaption(store_.BreiteV != 0 ? QStringLiteral("V-Diagramm -3dB = ")
-                                                              + roundedText(store_.BreiteV) + QStringLiteral("° ")
-                                                        : QString());
+    labels_.Label_3DB_H->setCaption(
+        store_.BreiteH != 0
+            ? QCoreApplication::translate("Captions", " H-Diagramm -3dB = %1°").arg(roundedText(store_.BreiteH))
+            : QString());
+    labels_.Label_3dB_V->setCaption(
+        store_.BreiteV != 0
+            ? QCoreApplication::translate("Captions", "V-Diagramm -3dB = %1° ").arg(roundedText(store_.BreiteV))
+            : QString());
 }
 
 void Diagram::VergleichTexte()

@@ -5,6 +5,7 @@
 #include "PatternReader.h"
 #include "RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,14 +90,18 @@ QString loadErrorText(LoadError error, const QString& dateiname)
     const QString pfad = nameForDisplay(dateiname);
     switch (error) {
     case LoadError::None: return {};
-    case LoadError::NotFound: return QStringLiteral("Datei %1 nicht gefunden.").arg(pfad);
-    case LoadError::Unreadable: return QStringLiteral("Datei %1 kann nicht gelesen werden.").arg(pfad);
+    case LoadError::NotFound: return QCoreApplication::translate("PatternFile", "Datei %1 nicht gefunden.").arg(pfad);
+    case LoadError::Unreadable:
+        return QCoreApplication::translate("PatternFile", "Datei %1 kann nicht gelesen werden.").arg(pfad);
     case LoadError::NoCut:
-        return QStringLiteral("Datei %1 enthält keinen Schnitt durch das Strahlungsdiagramm, nur räumliche "
-                              "Tabellen. Lobara zeigt Schnitte (Azimut und vertikal); die Karten dafür nennt "
-                              "das Hilfefenster.")
+        return QCoreApplication::translate(
+                   "PatternFile",
+                   "Datei %1 enthält keinen Schnitt durch das Strahlungsdiagramm, nur räumliche "
+                   "Tabellen. Lobara zeigt Schnitte (Azimut und vertikal); die Karten dafür nennt "
+                   "das Hilfefenster.")
             .arg(pfad);
     case LoadError::NoPattern: break;
     }
-    return QStringLiteral("Datei %1 enthält kein verwendbares Strahlungsdiagramm.").arg(pfad);
+    return QCoreApplication::translate("PatternFile", "Datei %1 enthält kein verwendbares Strahlungsdiagramm.")
+        .arg(pfad);
 }

@@ -2,8 +2,8 @@
 
 #include "FixedText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
-
 
 namespace {
 
@@ -25,24 +25,26 @@ std::optional<double> asDouble(const std::optional<T>& v)
 }
 
 const Field fields[] = {
-    {"max_dbi", "Gewinn", " dBi", 2, [](const Figures& f) { return f.maxGainDbi; }},
-    {"max_dbd", "Gewinn", " dBd", 2, [](const Figures& f) { return f.maxGainDbd; }},
-    {"azimuth_deg", "Azimut", "°", 0, [](const Figures& f) { return asDouble(f.azimuth); }},
-    {"takeoff_deg", "Erhebung", "°", 0, [](const Figures& f) { return asDouble(f.takeOff); }},
-    {"fb_db", "F/B", " dB", 2, [](const Figures& f) { return f.frontToBack; }},
-    {"fr_db", "F/R", " dB", 2, [](const Figures& f) { return f.frontToRear; }},
-    {"beamwidth_h_deg", "Breite H", "°", 2, [](const Figures& f) { return f.beamwidthH; }},
-    {"beamwidth_v_deg", "Breite V", "°", 2, [](const Figures& f) { return f.beamwidthV; }},
-    {"lower_elevation_deg", "V unten", "°", 2, [](const Figures& f) { return f.lowerElevation; }},
-    {"upper_elevation_deg", "V oben", "°", 2, [](const Figures& f) { return f.upperElevation; }},
-    {"sidelobe_h_db", "Nebenkeule H", " dB", 2, [](const Figures& f) { return f.sideLobeH; }},
-    {"sidelobe_v_db", "Nebenkeule V", " dB", 2, [](const Figures& f) { return f.sideLobeV; }},
+    {"max_dbi", QT_TRANSLATE_NOOP("FiguresWriter", "Gewinn"), " dBi", 2, [](const Figures& f) { return f.maxGainDbi; }},
+    {"max_dbd", QT_TRANSLATE_NOOP("FiguresWriter", "Gewinn"), " dBd", 2, [](const Figures& f) { return f.maxGainDbd; }},
+    {"azimuth_deg", QT_TRANSLATE_NOOP("FiguresWriter", "Azimut"), "°", 0, [](const Figures& f) { return asDouble(f.azimuth); }},
+    {"takeoff_deg", QT_TRANSLATE_NOOP("FiguresWriter", "Erhebung"), "°", 0, [](const Figures& f) { return asDouble(f.takeOff); }},
+    {"fb_db", QT_TRANSLATE_NOOP("FiguresWriter", "F/B"), " dB", 2, [](const Figures& f) { return f.frontToBack; }},
+    {"fr_db", QT_TRANSLATE_NOOP("FiguresWriter", "F/R"), " dB", 2, [](const Figures& f) { return f.frontToRear; }},
+    {"beamwidth_h_deg", QT_TRANSLATE_NOOP("FiguresWriter", "Breite H"), "°", 2, [](const Figures& f) { return f.beamwidthH; }},
+    {"beamwidth_v_deg", QT_TRANSLATE_NOOP("FiguresWriter", "Breite V"), "°", 2, [](const Figures& f) { return f.beamwidthV; }},
+    {"lower_elevation_deg", QT_TRANSLATE_NOOP("FiguresWriter", "V unten"), "°", 2, [](const Figures& f) { return f.lowerElevation; }},
+    {"upper_elevation_deg", QT_TRANSLATE_NOOP("FiguresWriter", "V oben"), "°", 2, [](const Figures& f) { return f.upperElevation; }},
+    {"sidelobe_h_db", QT_TRANSLATE_NOOP("FiguresWriter", "Nebenkeule H"), " dB", 2, [](const Figures& f) { return f.sideLobeH; }},
+    {"sidelobe_v_db", QT_TRANSLATE_NOOP("FiguresWriter", "Nebenkeule V"), " dB", 2, [](const Figures& f) { return f.sideLobeV; }},
 };
 
 QString numberOf(const std::optional<double>& v, int decimals)
 {
     return v ? QString::fromStdString(fixedText(*v, decimals)) : QString();
 }
+
+QString label(const Field& f) { return QCoreApplication::translate("FiguresWriter", f.label); }
 
 QString frequencyOf(const FigureRecord& r) { return numberOf(r.frequencyMHz, 3); }
 
@@ -82,9 +84,8 @@ QString textLine(const FigureRecord& r)
     QStringList parts{r.file, r.frequencyMHz ? frequencyOf(r) + QStringLiteral(" MHz") : QString(), cutsOf(r)};
     for (const Field& f : fields) {
         const auto v = f.value(r.figures);
-        parts << (v ? QStringLiteral("%1 %2%3").arg(QString::fromUtf8(f.label), numberOf(v, f.decimals),
-                                                   QString::fromUtf8(f.unit))
-                    : QString::fromUtf8(f.label));
+        parts << (v ? QStringLiteral("%1 %2%3").arg(label(f), numberOf(v, f.decimals), QString::fromUtf8(f.unit))
+                    : label(f));
     }
     return parts.join(QLatin1Char('\t'));
 }

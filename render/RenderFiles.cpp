@@ -8,6 +8,7 @@
 #include "PatternRun.h"
 #include "PictureWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -71,7 +72,8 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
         target.file = options.output;
         target.format = pictureFormat(options.output);
         if (target.format.isEmpty()) {
-            err << QStringLiteral("Unbekanntes Bildformat: %1 (möglich sind .png, .pdf, .svg und .csv).")
+            err << QCoreApplication::translate("lobara-render",
+                                               "Unbekanntes Bildformat: %1 (möglich sind .png, .pdf, .svg und .csv).")
                        .arg(nameForDisplay(options.output))
                 << Qt::endl;
             return usageError;
@@ -91,7 +93,9 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
     if (!options.output.isEmpty() && target.file.isEmpty()) {
         target.folder = options.output;
         if (!QDir().mkpath(target.folder)) {
-            err << QStringLiteral("Ordner %1 kann nicht angelegt werden.").arg(nameForDisplay(target.folder)) << Qt::endl;
+            err << QCoreApplication::translate("lobara-render", "Ordner %1 kann nicht angelegt werden.")
+                       .arg(nameForDisplay(target.folder))
+                << Qt::endl;
             return renderFailed;
         }
     }
@@ -127,7 +131,8 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
                 bild = withFrequency(bild, picture->frequency);
             const QString key = QFileInfo(bild).absoluteFilePath();
             if (written.contains(key)) {
-                err << QStringLiteral("Bild %1 ist schon für eine andere Datei gleichen Namens geschrieben.")
+                err << QCoreApplication::translate(
+                           "lobara-render", "Bild %1 ist schon für eine andere Datei gleichen Namens geschrieben.")
                            .arg(nameForDisplay(bild))
                     << Qt::endl;
                 result = renderFailed;
@@ -137,7 +142,9 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
                                    ? saveText(picture->csv, bild)
                                    : savePicture(picture->image, bild, target.format);
             if (!saved) {
-                err << QStringLiteral("Datei %1 kann nicht geschrieben werden.").arg(nameForDisplay(bild)) << Qt::endl;
+                err << QCoreApplication::translate("lobara-render", "Datei %1 kann nicht geschrieben werden.")
+                           .arg(nameForDisplay(bild))
+                    << Qt::endl;
                 result = renderFailed;
                 continue;
             }

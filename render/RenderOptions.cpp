@@ -1,5 +1,7 @@
 #include "RenderOptions.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -75,12 +77,12 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList& arguments, QS
         static const QStringList withValue = {"--mode",   "--plane",  "--unit",   "--compare",  "--label",
                                               "-o",       "--output", "--format", "--frequency"};
         if (!withValue.contains(name)) {
-            error = QStringLiteral("Unbekannte Option %1.").arg(a);
+            error = QCoreApplication::translate("lobara-render", "Unbekannte Option %1.").arg(a);
             return std::nullopt;
         }
         if (!inlineValue) {
             if (i + 1 >= arguments.size()) {
-                error = QStringLiteral("Option %1 braucht einen Wert.").arg(name);
+                error = QCoreApplication::translate("lobara-render", "Option %1 braucht einen Wert.").arg(name);
                 return std::nullopt;
             }
             value = arguments[++i];
@@ -106,24 +108,25 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList& arguments, QS
             o.frequency = mhz;
         }
         if (!ok) {
-            error = QStringLiteral("Ungültiger Wert %1 für %2.").arg(value, name);
+            error = QCoreApplication::translate("lobara-render", "Ungültiger Wert %1 für %2.").arg(value, name);
             return std::nullopt;
         }
     }
     if (o.frequency && o.everyFrequency) {
-        error = QStringLiteral("--frequency und --every-frequency schließen einander aus.");
+        error = QCoreApplication::translate("lobara-render",
+                                            "--frequency und --every-frequency schließen einander aus.");
         return std::nullopt;
     }
     if (format) {
         int unused = 0;
         if (o.figures ? !choose(figuresFormats, *format, unused) : !choose(formats, *format, unused)) {
-            error = QStringLiteral("Ungültiger Wert %1 für --format.").arg(*format);
+            error = QCoreApplication::translate("lobara-render", "Ungültiger Wert %1 für --format.").arg(*format);
             return std::nullopt;
         }
         (o.figures ? o.figuresFormat : o.format) = *format;
     }
     if (!o.help && o.files.isEmpty()) {
-        error = QStringLiteral("Keine Musterdatei angegeben.");
+        error = QCoreApplication::translate("lobara-render", "Keine Musterdatei angegeben.");
         return std::nullopt;
     }
     return o;
@@ -131,7 +134,7 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList& arguments, QS
 
 QString renderHelp()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("lobara-render",
         "Aufruf: lobara-render [Optionen] DATEI...\n"
         "\n"
         "Zeichnet Strahlungsdiagramme aus NEC81- und NEC-2-Dateien (*.out, *.plt) genau so,\n"

@@ -20,17 +20,6 @@ int main(int argc, char** argv)
         arguments << nameFromBytes(QByteArray(argv[i]));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QString error;
-    const std::optional<RenderOptions> options = parseRenderOptions(arguments, error);
-    if (!options) {
-        err << "lobara-render: " << error << "\n"
-            << "Hilfe: lobara-render --help" << Qt::endl;
-        return usageError;
-    }
-    if (options->help) {
-        out << renderHelp() << Qt::flush;
-        return renderedAll;
-    }
 
     // Drawn with no window: no display is needed unless asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -38,6 +27,20 @@ int main(int argc, char** argv)
     configureApplication();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Lobara"));
+    // Before the options: their messages and the help come in the user's language too.
+    useUserLanguage();
+
+    QString error;
+    const std::optional<RenderOptions> options = parseRenderOptions(arguments, error);
+    if (!options) {
+        err << "lobara-render: " << error << "\n"
+            << QCoreApplication::translate("lobara-render", "Hilfe: lobara-render --help") << Qt::endl;
+        return usageError;
+    }
+    if (options->help) {
+        out << renderHelp() << Qt::flush;
+        return renderedAll;
+    }
     useShippedFont();
     const int result = renderFiles(*options, out, err);
     // Every picture is written and committed: tearing down the drawing, the
