@@ -18,6 +18,6 @@ MainCommands::~MainCommands()
 
 void MainCommands::Form_Load(const QString& kommandozeile)
 {
-    picture_.reset();
+    picture_.restoreStartState();
     StartdateiLaden(kommandozeile);
 }

@@ -6,11 +6,12 @@
 #include "SweepCompletion.h"
 
 DiagramCommands::DiagramCommands(Drawing& drawing, const DiagramLabels& labels)
-    : drawing_(drawing), labels_(labels), diagram_(drawing, labels, store_, view_)
+    : drawing_(drawing), labels_(labels), lauf_(std::make_shared<PatternRun>()),
+      vglLauf_(std::make_shared<PatternRun>()), diagram_(drawing, labels, store_, view_)
 {
 }
 
-void DiagramCommands::reset()
+void DiagramCommands::restoreStartState()
 {
     if (view_.Polar_z)
         store_.Radius = polar::radiusZentriert;
@@ -28,43 +29,59 @@ void DiagramCommands::reset()
 
 LoadError DiagramCommands::openMain(const QString& pfad)
 {
-    if (const LoadError fehler = loadMainPattern(store_, pfad, &lauf_); fehler != LoadError::None)
+    auto run = std::make_shared<PatternRun>();
+    if (const LoadError fehler = loadRun(pfad, *run); fehler != LoadError::None)
         return fehler;
+    showMain(pfad, std::move(run));
+    return LoadError::None;
+}
+
+void DiagramCommands::showMain(const QString& pfad, std::shared_ptr<const PatternRun> run)
+{
+    storeRun(store_, pfad, *run, Muster::Haupt);
+    lauf_ = std::move(run);
     runLoaded();
     if (view_.polar())
         view_.Horizontal = true;
     redrawView(ScaleLabels::OnPolarGrid);
     view_.DateiVergleichenEnabled = true;
-    return LoadError::None;
 }
 
 // After a main file was read: its frequencies into the menu, the first one shown.
 void DiagramCommands::runLoaded()
 {
     view_.Frequenzen.clear();
-    for (const FrequencyPattern& f : lauf_.frequencies)
+    for (const FrequencyPattern& f : lauf_->frequencies)
         view_.Frequenzen << f.name;
     view_.Frequenz = 0;
 }
 
 LoadError DiagramCommands::openComparison(const QString& pfad)
 {
-    if (const LoadError fehler = loadComparisonPattern(store_, pfad, &vglLauf_); fehler != LoadError::None)
+    auto run = std::make_shared<PatternRun>();
+    if (const LoadError fehler = loadRun(pfad, *run, Muster::Vergleich); fehler != LoadError::None)
         return fehler;
+    showComparison(pfad, std::move(run));
+    return LoadError::None;
+}
+
+void DiagramCommands::showComparison(const QString& pfad, std::shared_ptr<const PatternRun> run)
+{
+    storeRun(store_, pfad, *run, Muster::Vergleich);
+    vglLauf_ = std::move(run);
     comparisonAtMainFrequency();
     view_.VergleichenEnabled = true;
     view_.vergleichloeschenEnabled = true;
     drawComparison();
-    return LoadError::None;
 }
 
 // The comparison at the main pattern's frequency when it holds it, else at its first.
 void DiagramCommands::comparisonAtMainFrequency()
 {
-    if (vglLauf_.frequencies.empty() || lauf_.frequencies.empty())
+    if (vglLauf_->frequencies.empty() || lauf_->frequencies.empty())
         return;
-    const int k = frequencyNamed(vglLauf_, lauf_.frequencies.at(std::size_t(view_.Frequenz)).name);
-    storeFrequency(store_, vglLauf_.frequencies[std::size_t(k < 0 ? 0 : k)], Muster::Vergleich);
+    const int k = frequencyNamed(*vglLauf_, lauf_->frequencies.at(std::size_t(view_.Frequenz)).name);
+    storeFrequency(store_, vglLauf_->frequencies[std::size_t(k < 0 ? 0 : k)], Muster::Vergleich);
 }
 
 void DiagramCommands::completeComparison()
@@ -87,14 +104,14 @@ void DiagramCommands::clearComparison()
 
 bool DiagramCommands::selectFrequency(int k)
 {
-    if (k < 0 || k >= int(lauf_.frequencies.size()))
+    if (k < 0 || k >= int(lauf_->frequencies.size()))
         return false;
     view_.Frequenz = k;
-    storeFrequency(store_, lauf_.frequencies[std::size_t(k)], Muster::Haupt);
+    storeFrequency(store_, lauf_->frequencies[std::size_t(k)], Muster::Haupt);
     redrawView(ScaleLabels::OnPolarGrid);
     // As after "Datei öffnen" and the comparison's "Datei öffnen": the main
     // pattern drawn with its own Punkte, then the comparison sets them.
-    if (view_.vergleichloeschenEnabled && !vglLauf_.frequencies.empty()) {
+    if (view_.vergleichloeschenEnabled && !vglLauf_->frequencies.empty()) {
         comparisonAtMainFrequency();
         drawComparison();
     }

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class Drawing;
 
 // What the canvas shows and the state behind it, with no window: the Pattern
@@ -29,19 +31,24 @@ public:
     Diagram& diagram() { return diagram_; }
     Drawing& drawing() const { return drawing_; }
     const DiagramLabels& labels() const { return labels_; }
-    const PatternRun& run() const { return lauf_; }
+    const PatternRun& run() const { return *lauf_; }
 
     // The state at start-up: radius, spoke angle and ground flag, the scale
     // labels and the user label hidden.
-    void reset();
+    void restoreStartState();
 
     // Reads the main pattern, at its first frequency, and draws it in the
     // current view; a file that cannot be used changes nothing.
     LoadError openMain(const QString& pfad);
+    // A run read before from pfad, shown as opening the file shows it: a
+    // batch reads a file once for all its pictures and a comparison once for
+    // all files. The run is shared, never changed.
+    void showMain(const QString& pfad, std::shared_ptr<const PatternRun> run);
     // Reads the comparison, at the main pattern's frequency when it holds it,
     // and draws it over what is there; a file that cannot be used keeps the
     // comparison read before, path included.
     LoadError openComparison(const QString& pfad);
+    void showComparison(const QString& pfad, std::shared_ptr<const PatternRun> run);
     // "vergleichen": the comparison completed and drawn again over what is there.
     void completeComparison();
     // "Vergleich löschen": the comparison's captions and traces go.
@@ -73,8 +80,8 @@ private:
     Drawing& drawing_;
     DiagramLabels labels_;
     PatternStore store_;
-    PatternRun lauf_;     // every frequency of the main file
-    PatternRun vglLauf_;  // and of the comparison file
+    std::shared_ptr<const PatternRun> lauf_;     // every frequency of the main file
+    std::shared_ptr<const PatternRun> vglLauf_;  // and of the comparison file
     ViewState view_;
     Diagram diagram_;
 };

@@ -35,6 +35,11 @@ struct Figures {
     std::optional<double> upperElevation;
     std::optional<double> sideLobeH;  // largest side lobe minus the main lobe (<= 0)
     std::optional<double> sideLobeV;
+    // From the feed point, not the cuts (Swr.h): in ohms, and the SWR against swrZ0.
+    std::optional<double> impedanceR;
+    std::optional<double> impedanceX;
+    std::optional<double> swr;
+    std::optional<double> swrZ0;
 
     bool operator==(const Figures&) const = default;
 };

@@ -5,6 +5,8 @@
 
 std::string fixedText(double value, int decimals)
 {
+    if (!std::isfinite(value))
+        return {};
     const double scale = std::pow(10.0, decimals);
     if (std::round(value * scale) == 0)
         value = 0;  // -0.001 is "0.00", not "-0.00"

@@ -53,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         || f.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
         std::abort();
     f.close();
+    checkRun(u.pfad);
     for (const PatternStore& s : u.stores) {
         loadAndCheck(s, Muster::Haupt, u.pfad);
         loadAndCheck(s, Muster::Vergleich, u.pfad);

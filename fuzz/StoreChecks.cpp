@@ -1,6 +1,7 @@
 #include "StoreChecks.h"
 
 #include "Beamwidth.h"
+#include "Frequency.h"
 #include "StoreDifference.h"
 
 #include <cmath>
@@ -80,6 +81,21 @@ void checkLoaded(const PatternStore& vorher, const PatternStore& nachher, Muster
         if (nachher.VglMaxGewinn && !std::isfinite(*nachher.VglMaxGewinn))
             broken("VglMaxGewinn is not finite", {});
     }
+}
+
+void checkRun(const QString& pfad)
+{
+    PatternRun run;
+    loadRun(pfad, run);
+    for (const FrequencyPattern& f : run.frequencies) {
+        if (f.mhz && !isFrequency(*f.mhz))
+            broken("a frequency that is none:", std::to_string(*f.mhz));
+        for (const Sweep* s : {&f.WinkelH, &f.GewinnH, &f.WinkelV, &f.GewinnV})
+            finite(*s, "a frequency of the run");
+    }
+    for (const TableInfo& t : run.tables)
+        if ((t.festerWinkel && !std::isfinite(*t.festerWinkel)) || (t.maxGewinn && !std::isfinite(*t.maxGewinn)))
+            broken("a table figure is not finite at", t.frequenz.toStdString());
 }
 
 LoadError loadAndCheck(const PatternStore& vorher, Muster muster, const QString& pfad)

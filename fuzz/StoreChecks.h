@@ -15,5 +15,9 @@ void checkRejected(const PatternStore& vorher, const PatternStore& nachher, cons
 // relies on: Punkte 0 to 361, finite numbers, beamwidths 0 to 360.
 void checkLoaded(const PatternStore& vorher, const PatternStore& nachher, Muster muster, const QString& pfad);
 
+// The whole run of a file: every frequency none or one (0.001 to below 1e6
+// MHz), every sweep and table figure finite.
+void checkRun(const QString& pfad);
+
 // One load of a file into a copy of the store and the fitting check.
 LoadError loadAndCheck(const PatternStore& vorher, Muster muster, const QString& pfad);

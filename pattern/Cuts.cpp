@@ -26,6 +26,7 @@ Cut vertikal(const EngineTable& t, std::size_t von, std::size_t bis)
 {
     Cut c;
     c.mhz = t.mhz;
+    c.nummer = t.nummer;
     c.festerWinkel = t.rows[von].phi;
     for (std::size_t i = von; i < bis; ++i) {
         c.winkel.push_back(t.rows[i].theta);
@@ -39,6 +40,7 @@ Cut raum(const EngineTable& t)
 {
     Cut c;
     c.mhz = t.mhz;
+    c.nummer = t.nummer;
     for (const TableRow& r : t.rows)
         c.gewinn.push_back(r.gain);
     return c;
@@ -62,6 +64,7 @@ void cutsOfTable(const EngineTable& t, std::vector<Cut>& schnitte)
         Cut c;
         c.art = CutKind::Azimut;
         c.mhz = t.mhz;
+        c.nummer = t.nummer;
         c.festerWinkel = t.rows[0].theta;
         for (const TableRow& r : t.rows) {
             c.winkel.push_back(r.phi);

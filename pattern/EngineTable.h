@@ -15,4 +15,5 @@ struct TableRow {
 struct EngineTable {
     std::optional<double> mhz;
     std::vector<TableRow> rows;
+    int nummer = 0;  // without a frequency: which of the file's unnamed ones, from 1; 0 for none
 };

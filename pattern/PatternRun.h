@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FeedImpedance.h"
 #include "PatternStore.h"
 
 #include <QString>
@@ -25,6 +26,7 @@ struct TableInfo {
     std::optional<float> festerWinkel;  // theta of an azimuth cut, phi of a vertical cut
     int punkte = 0;     // rows of the table
     std::optional<float> maxGewinn;     // largest gain that is no null
+    bool ausgelassen = false;  // its frequency holds nothing but nulls and is left out of the run
 };
 
 // The two sweeps of one frequency, indexed by whole degree 0 to 360, nulls as
@@ -41,6 +43,7 @@ struct FrequencyPattern {
     Sweep GewinnH{};
     Sweep WinkelV{};
     Sweep GewinnV{};
+    std::optional<FeedImpedance> impedance;  // from the listing's input parameters; none in a plot file
 };
 
 // Everything a file holds: its frequencies in the order the file gives them,
@@ -48,6 +51,7 @@ struct FrequencyPattern {
 struct PatternRun {
     std::vector<FrequencyPattern> frequencies;
     std::vector<TableInfo> tables;
+    bool deckSetAside = false;  // the deck beside a plot file named no frequency somewhere: read without it
 };
 
 // Put one frequency of a run into the main or comparison pattern of the store,

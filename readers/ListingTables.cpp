@@ -1,5 +1,6 @@
 #include "ListingTables.h"
 
+#include "Frequency.h"
 #include "LeadingNumber.h"
 
 #include <cmath>
@@ -70,7 +71,9 @@ void ListingTables::zeile(std::string_view line)
         inTabelle_ = false;
     }
     if (const std::size_t f = line.find("FREQUENCY :"); f != std::string_view::npos) {
-        mhz_ = leadingNumberValue(line.substr(f + 11));
+        mhz_ = frequencyOrNone(leadingNumberValue(line.substr(f + 11)));
+        if (!mhz_)
+            ++unbenannt_;
         return;
     }
     if (enthaelt(line, "NORMALIZED GAIN")) {
@@ -80,7 +83,7 @@ void ListingTables::zeile(std::string_view line)
     if (isEngineHeader(line)) {
         if (!normiert_) {
             ++zeilen_;  // counted with the rows: a file of empty tables costs as much
-            tabellen_.push_back({mhz_, {}});
+            tabellen_.push_back({mhz_, {}, mhz_ ? 0 : unbenannt_});
             inTabelle_ = true;
         }
         normiert_ = false;

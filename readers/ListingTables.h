@@ -12,7 +12,8 @@
 // (not the one of a NORMALIZED GAIN table), takes every following line whose
 // first five fields are numbers (theta, phi, two gains, TOTAL) and ends at the
 // first line that is not such a row; it is tagged with the frequency of the
-// last "FREQUENCY :" line before it.
+// last "FREQUENCY :" line before it. A line that names no frequency (inf, 0,
+// -14) makes the tables after it unnamed, numbered in the order of such lines.
 class ListingTables {
 public:
     void zeile(std::string_view line);
@@ -27,6 +28,7 @@ private:
 
     std::vector<EngineTable> tabellen_;
     std::optional<double> mhz_;
+    int unbenannt_ = 0;  // lines so far that named no frequency
     bool inTabelle_ = false;
     bool normiert_ = false;
     std::size_t zeilen_ = 0;

@@ -1,5 +1,6 @@
 #include "NecDeck.h"
 
+#include "Frequency.h"
 #include "LeadingNumber.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ std::vector<DeckTable> deckPlotTables(LineReader& deck)
             t.dphi = float(feld(z, 7));
             const std::size_t von = schleife ? 0 : fr.size() - 1;
             for (std::size_t k = von; plot && k < fr.size(); ++k) {
-                t.mhz = fr[k];
+                t.mhz = frequencyOrNone(fr[k]);
                 tables.push_back(t);
             }
             schleife = false;

@@ -2,12 +2,13 @@
 
 #include "LineReader.h"
 
+#include <optional>
 #include <vector>
 
 // A table the engine writes into its plot file for one RP card at one
 // frequency: theta varies fastest, then phi.
 struct DeckTable {
-    double mhz = 0;
+    std::optional<double> mhz;  // none where the FR card gives no frequency
     int nth = 1;
     int nph = 1;
     float theta0 = 0;

@@ -59,13 +59,7 @@ LoadError lade(PatternStore& store, const QString& pfad, Muster muster, PatternR
     PatternRun run;
     if (const LoadError fehler = lauf(pfad, muster, run); fehler != LoadError::None)
         return fehler;
-    PatternStore neu = store;
-    if (muster == Muster::Haupt)
-        neu.DateiPfad = pfad;
-    else
-        neu.VglPfad = pfad;
-    storeFrequency(neu, run.frequencies.front(), muster);
-    store = std::move(neu);
+    storeRun(store, pfad, run, muster);
     if (ziel)
         *ziel = std::move(run);
     return LoadError::None;
@@ -83,7 +77,16 @@ LoadError loadComparisonPattern(PatternStore& store, const QString& pfad, Patter
     return lade(store, pfad, Muster::Vergleich, run);
 }
 
-LoadError loadRun(const QString& pfad, PatternRun& run) { return lauf(pfad, Muster::Haupt, run); }
+LoadError loadRun(const QString& pfad, PatternRun& run, Muster muster) { return lauf(pfad, muster, run); }
+
+void storeRun(PatternStore& store, const QString& pfad, const PatternRun& run, Muster muster)
+{
+    if (muster == Muster::Haupt)
+        store.DateiPfad = pfad;
+    else
+        store.VglPfad = pfad;
+    storeFrequency(store, run.frequencies.front(), muster);
+}
 
 QString loadErrorText(LoadError error, const QString& dateiname)
 {

@@ -14,8 +14,13 @@ enum class LoadError { None, NotFound, Unreadable, NoPattern, NoCut };
 LoadError loadMainPattern(PatternStore& store, const QString& pfad, PatternRun* run = nullptr);
 LoadError loadComparisonPattern(PatternStore& store, const QString& pfad, PatternRun* run = nullptr);
 
-// Everything a file holds, with no store involved.
-LoadError loadRun(const QString& pfad, PatternRun& run);
+// Everything a file holds, with no store involved, read as the main or the
+// comparison pattern (NEC81 counts their points apart).
+LoadError loadRun(const QString& pfad, PatternRun& run, Muster muster = Muster::Haupt);
+
+// A run read before into the main or comparison pattern of the store, at its
+// first frequency, as loading its file puts it there. The run holds a frequency.
+void storeRun(PatternStore& store, const QString& pfad, const PatternRun& run, Muster muster);
 
 // The German message for a load error, naming the file.
 QString loadErrorText(LoadError error, const QString& pfad);

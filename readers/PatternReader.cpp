@@ -2,12 +2,14 @@
 
 #include "Cuts.h"
 #include "EngineLayout.h"
+#include "InputParameters.h"
 #include "LeadingNumber.h"
 #include "ListingTables.h"
 #include "Nec81Reader.h"
 #include "ReadLines.h"
 #include "RunBuild.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -23,13 +25,15 @@ ReadStatus fromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
         return ReadStatus::NoPattern;
     if (!run.frequencies.empty())
         return ReadStatus::Ok;
-    return run.tables.empty() ? ReadStatus::NoPattern : ReadStatus::NoCut;
+    const bool nurNullen = std::any_of(run.tables.begin(), run.tables.end(), [](const TableInfo& t) { return t.ausgelassen; });
+    return run.tables.empty() || nurNullen ? ReadStatus::NoPattern : ReadStatus::NoCut;
 }
 
 // A listing: NEC81's one table, or every table of an engine run.
 ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run)
 {
     ListingTables finder;
+    InputParameters eingang;
     bool engine = false;
     bool letzteInTabelle = false;  // the last line read was a row or ended a table
     std::string line;
@@ -44,6 +48,7 @@ ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run)
         engine = engine || isEngineHeader(line);
         letzteInTabelle = !finder.abgeschlossen();
         finder.zeile(line);
+        eingang.zeile(line);
         if (finder.zeilen() > maxTabellenzeilen)
             return ReadStatus::NoPattern;
     }
@@ -53,7 +58,9 @@ ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run)
     std::vector<Cut> schnitte;
     for (const EngineTable& t : finder.tables())
         cutsOfTable(t, schnitte);
-    return fromCuts(schnitte, run);
+    const ReadStatus st = fromCuts(schnitte, run);
+    eingang.addTo(run);
+    return st;
 }
 
 // The engine's plot file: the deck beside it says which rows make which table.
@@ -70,6 +77,13 @@ std::vector<Cut> cutsWithDeck(const std::vector<std::pair<float, float>>& z, con
         cutsOfTable(t, schnitte);
     }
     return schnitte;
+}
+
+// A deck is only as good as its frequencies: one that names none somewhere
+// (an FR card of 0, -28, 1e999 or of steps that overflow) says nothing sure.
+bool allFrequencies(const std::vector<DeckTable>& deck)
+{
+    return std::all_of(deck.begin(), deck.end(), [](const DeckTable& d) { return d.mhz.has_value(); });
 }
 
 std::size_t deckRows(const std::vector<DeckTable>& deck)
@@ -99,9 +113,12 @@ ReadStatus readEnginePlot(ReadLines& zeilen, const std::vector<DeckTable>* deck,
         if (!std::isfinite(z.back().first) || !std::isfinite(z.back().second))
             return ReadStatus::NoPattern;
     }
-    if (deck && !deck->empty() && deckRows(*deck) == z.size())
+    const bool trusted = deck && allFrequencies(*deck);
+    if (trusted && !deck->empty() && deckRows(*deck) == z.size())
         return fromCuts(cutsWithDeck(z, *deck), run);
-    return fromCuts(cutsWithoutDeck(z), run);
+    const ReadStatus st = fromCuts(cutsWithoutDeck(z), run);
+    run.deckSetAside = deck && !trusted;
+    return st;
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ void aufGanzeGrade(const std::vector<float>& lage, const std::vector<float>& gew
     for (std::size_t i = 0; i + 1 < lage.size(); ++i) {
         const float a = lage[i];
         const float b = lage[i + 1];
+        if (!std::isfinite(a) || !std::isfinite(b))
+            continue;  // an angle past float's range (an RP card's 1E999) reaches no degree
         const double lo = std::max(0.0, double(std::ceil(std::min(a, b))));
         const double hi = std::min(360.0, double(std::floor(std::max(a, b))));
         for (double d = lo; d <= hi; ++d) {
@@ -147,7 +149,9 @@ bool runFromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
     std::vector<Gruppe> gruppen;
     std::map<double, std::size_t> nachMhz;
     std::map<int, std::size_t> nachNummer;
-    for (const Cut& c : schnitte) {
+    std::vector<std::size_t> gruppeDerTabelle(schnitte.size(), maxFrequenzen);
+    for (std::size_t i = 0; i < schnitte.size(); ++i) {
+        const Cut& c = schnitte[i];
         run.tables.push_back(info(c));
         if (c.art == CutKind::Raum || c.winkel.size() < 2)
             continue;
@@ -159,6 +163,7 @@ bool runFromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
                 return false;
             gruppen.push_back(Gruppe{c.mhz, c.nummer, nullptr, nullptr, {}});
         }
+        gruppeDerTabelle[i] = k;
         Gruppe& g = gruppen[k];
         if (c.art == CutKind::Azimut && !g.h)
             g.h = &c;
@@ -167,7 +172,16 @@ bool runFromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
         else if (c.art == CutKind::VertikalFrei)
             g.frei.push_back(&c);
     }
-    for (const Gruppe& g : gruppen)
-        run.frequencies.push_back(muster(g));
+    // A frequency whose tables hold nulls throughout: the engine's solution
+    // failed (nec2c writes -999.99 for every gain then), there is nothing to show.
+    std::vector<bool> nurNullen(gruppen.size(), true);
+    for (std::size_t i = 0; i < run.tables.size(); ++i)
+        if (gruppeDerTabelle[i] < gruppen.size() && run.tables[i].maxGewinn)
+            nurNullen[gruppeDerTabelle[i]] = false;
+    for (std::size_t k = 0; k < gruppen.size(); ++k)
+        if (!nurNullen[k])
+            run.frequencies.push_back(muster(gruppen[k]));
+    for (std::size_t i = 0; i < run.tables.size(); ++i)
+        run.tables[i].ausgelassen = gruppeDerTabelle[i] < gruppen.size() && nurNullen[gruppeDerTabelle[i]];
     return true;
 }

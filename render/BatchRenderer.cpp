@@ -4,13 +4,12 @@
 #include "ShippedFonts.h"
 #include "SweepsCsv.h"
 
-#include <utility>
-
-BatchRenderer::BatchRenderer(const RenderOptions& options)
-    : options_(options), drawing_(&labelOwner_, windowFont()), commands_(drawing_, makeDiagramLabels(drawing_))
+BatchRenderer::BatchRenderer(const RenderOptions& options, std::shared_ptr<const PatternRun> comparison)
+    : options_(options), comparison_(std::move(comparison)), drawing_(&labelOwner_, windowFont()),
+      commands_(drawing_, makeDiagramLabels(drawing_))
 {
     // As the window starts, before it opens a file.
-    commands_.reset();
+    commands_.restoreStartState();
     commands_.selectUnit(options_.unit == RenderOptions::Unit::dBi ? Einheit::dBi : Einheit::dBd);
     if (options_.label) {
         commands_.labels().Label_Beschriftung->setCaption(*options_.label);
@@ -35,39 +34,23 @@ std::string storeCsv(const PatternStore& s, bool comparison)
 
 }  // namespace
 
-QStringList BatchRenderer::takeMessages() { return std::exchange(messages_, {}); }
-
-// What the window would say of a file it cannot use, collected.
-bool BatchRenderer::used(LoadError fehler, const QString& pfad)
-{
-    if (fehler == LoadError::None)
-        return true;
-    messages_ << loadErrorText(fehler, pfad);
-    return false;
-}
-
-std::optional<BatchRenderer::Picture> BatchRenderer::render(const QString& pfad, int k, std::optional<double> mhz)
+BatchRenderer::Picture BatchRenderer::render(const QString& pfad, const std::shared_ptr<const PatternRun>& run, int k)
 {
     DiagramCommands& c = commands_;
     const DiagramLabels& l = c.labels();
 
-    if (!used(c.openMain(pfad), pfad))
-        return std::nullopt;
-    const PatternRun& run = c.run();
-    if (mhz)
-        k = nearestFrequency(run, *mhz);
+    c.showMain(pfad, run);
     if (k != 0)
         c.selectFrequency(k);
     c.selectView(options_.mode, options_.plane);
-    if (!options_.compare.isEmpty() && !used(c.openComparison(options_.compare), options_.compare))
-        return std::nullopt;
+    if (comparison_)
+        c.showComparison(options_.compare, comparison_);
 
-    Picture p{drawing_.snapshot(), {}, run.frequencies.at(std::size_t(c.view().Frequenz)).name,
-              int(run.frequencies.size()), {}};
+    Picture p{drawing_.snapshot(), {}, run->frequencies.at(std::size_t(c.view().Frequenz)).name, {}};
     for (const CanvasLabel* label : {l.LabelDatei, l.LabelGewinn, l.Label_3DB_H, l.Label_3dB_V})
         p.captions << label->text();
-    if (!options_.compare.isEmpty())
+    if (comparison_)
         p.captions << l.LabelDateiVergleich->text() << l.LabelGewinnvergleich->text();
-    p.csv = storeCsv(c.store(), !options_.compare.isEmpty());
+    p.csv = storeCsv(c.store(), bool(comparison_));
     return p;
 }

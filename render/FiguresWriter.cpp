@@ -1,50 +1,17 @@
 #include "FiguresWriter.h"
 
+#include "FigureFields.h"
 #include "FixedText.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
-// A figure column: its CSV and JSON name, its label and unit in text.
-struct Field {
-    const char* name;
-    const char* label;
-    const char* unit;
-    int decimals;
-    std::optional<double> (*value)(const Figures&);
-};
-
-template <typename T>
-std::optional<double> asDouble(const std::optional<T>& v)
-{
-    if (!v)
-        return std::nullopt;
-    return double(*v);
-}
-
-const Field fields[] = {
-    {"max_dbi", QT_TRANSLATE_NOOP("FiguresWriter", "Gewinn"), " dBi", 2, [](const Figures& f) { return f.maxGainDbi; }},
-    {"max_dbd", QT_TRANSLATE_NOOP("FiguresWriter", "Gewinn"), " dBd", 2, [](const Figures& f) { return f.maxGainDbd; }},
-    {"azimuth_deg", QT_TRANSLATE_NOOP("FiguresWriter", "Azimut"), "°", 0, [](const Figures& f) { return asDouble(f.azimuth); }},
-    {"takeoff_deg", QT_TRANSLATE_NOOP("FiguresWriter", "Erhebung"), "°", 0, [](const Figures& f) { return asDouble(f.takeOff); }},
-    {"fb_db", QT_TRANSLATE_NOOP("FiguresWriter", "F/B"), " dB", 2, [](const Figures& f) { return f.frontToBack; }},
-    {"fr_db", QT_TRANSLATE_NOOP("FiguresWriter", "F/R"), " dB", 2, [](const Figures& f) { return f.frontToRear; }},
-    {"beamwidth_h_deg", QT_TRANSLATE_NOOP("FiguresWriter", "Breite H"), "°", 2, [](const Figures& f) { return f.beamwidthH; }},
-    {"beamwidth_v_deg", QT_TRANSLATE_NOOP("FiguresWriter", "Breite V"), "°", 2, [](const Figures& f) { return f.beamwidthV; }},
-    {"lower_elevation_deg", QT_TRANSLATE_NOOP("FiguresWriter", "V unten"), "°", 2, [](const Figures& f) { return f.lowerElevation; }},
-    {"upper_elevation_deg", QT_TRANSLATE_NOOP("FiguresWriter", "V oben"), "°", 2, [](const Figures& f) { return f.upperElevation; }},
-    {"sidelobe_h_db", QT_TRANSLATE_NOOP("FiguresWriter", "Nebenkeule H"), " dB", 2, [](const Figures& f) { return f.sideLobeH; }},
-    {"sidelobe_v_db", QT_TRANSLATE_NOOP("FiguresWriter", "Nebenkeule V"), " dB", 2, [](const Figures& f) { return f.sideLobeV; }},
-};
-
+// An empty figure, or one that is not finite, is an empty text.
 QString numberOf(const std::optional<double>& v, int decimals)
 {
     return v ? QString::fromStdString(fixedText(*v, decimals)) : QString();
 }
-
-QString label(const Field& f) { return QCoreApplication::translate("FiguresWriter", f.label); }
 
 QString frequencyOf(const FigureRecord& r) { return numberOf(r.frequencyMHz, 3); }
 
@@ -81,11 +48,12 @@ QString jsonString(const QString& s)
 
 QString textLine(const FigureRecord& r)
 {
-    QStringList parts{r.file, r.frequencyMHz ? frequencyOf(r) + QStringLiteral(" MHz") : QString(), cutsOf(r)};
-    for (const Field& f : fields) {
-        const auto v = f.value(r.figures);
-        parts << (v ? QStringLiteral("%1 %2%3").arg(label(f), numberOf(v, f.decimals), QString::fromUtf8(f.unit))
-                    : label(f));
+    const QString mhz = frequencyOf(r);
+    QStringList parts{r.file, mhz.isEmpty() ? QString() : mhz + QStringLiteral(" MHz"), cutsOf(r)};
+    for (const FigureField& f : figureFields()) {
+        const QString number = f.text(r.figures);
+        parts << (number.isEmpty() ? f.caption()
+                                   : QStringLiteral("%1 %2%3").arg(f.caption(), number, QString::fromUtf8(f.unit)));
     }
     return parts.join(QLatin1Char('\t'));
 }
@@ -93,7 +61,7 @@ QString textLine(const FigureRecord& r)
 QString csvHeader()
 {
     QStringList names{QStringLiteral("file"), QStringLiteral("frequency_mhz"), QStringLiteral("cuts")};
-    for (const Field& f : fields)
+    for (const FigureField& f : figureFields())
         names << QString::fromLatin1(f.name);
     return names.join(QLatin1Char(','));
 }
@@ -101,8 +69,8 @@ QString csvHeader()
 QString csvLine(const FigureRecord& r)
 {
     QStringList parts{csvField(r.file), frequencyOf(r), cutsOf(r)};
-    for (const Field& f : fields)
-        parts << numberOf(f.value(r.figures), f.decimals);
+    for (const FigureField& f : figureFields())
+        parts << f.text(r.figures);
     return parts.join(QLatin1Char(','));
 }
 
@@ -112,15 +80,31 @@ QString jsonObject(const FigureRecord& r)
     QStringList parts{QStringLiteral("\"file\": ") + jsonString(r.file),
                       QStringLiteral("\"frequency_mhz\": ") + orNull(frequencyOf(r)),
                       QStringLiteral("\"cuts\": ") + jsonString(cutsOf(r))};
-    for (const Field& f : fields)
+    for (const FigureField& f : figureFields())
         parts << QStringLiteral("\"%1\": %2").arg(QString::fromLatin1(f.name),
-                                                  orNull(numberOf(f.value(r.figures), f.decimals)));
-    return QStringLiteral("  {") + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
+                                                  orNull(f.text(r.figures)));
+    return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
 }  // namespace
 
-FiguresWriter::FiguresWriter(FiguresFormat format, QTextStream& out) : format_(format), out_(out) {}
+FiguresFormat figuresFormatNamed(const QString& name)
+{
+    if (name == QLatin1String("csv"))
+        return FiguresFormat::Csv;
+    if (name == QLatin1String("json"))
+        return FiguresFormat::Json;
+    return FiguresFormat::Text;
+}
+
+FiguresWriter::FiguresWriter(FiguresFormat format, QTextStream& out) : format_(format), out_(out)
+{
+    if (format_ == FiguresFormat::Csv)
+        out_ << csvHeader() << '\n';
+    if (format_ == FiguresFormat::Json)
+        out_ << "[\n";
+    out_.flush();
+}
 
 void FiguresWriter::write(const FigureRecord& record)
 {
@@ -129,12 +113,11 @@ void FiguresWriter::write(const FigureRecord& record)
         out_ << textLine(record) << '\n';
         break;
     case FiguresFormat::Csv:
-        if (written_ == 0)
-            out_ << csvHeader() << '\n';
         out_ << csvLine(record) << '\n';
         break;
     case FiguresFormat::Json:
-        out_ << (written_ == 0 ? "[\n" : ",\n") << jsonObject(record);
+        // The comma that parts two objects leads the later one's line.
+        out_ << (written_ == 0 ? "  " : ", ") << jsonObject(record) << '\n';
         break;
     }
     ++written_;
@@ -143,9 +126,7 @@ void FiguresWriter::write(const FigureRecord& record)
 
 void FiguresWriter::finish()
 {
-    if (format_ == FiguresFormat::Csv && written_ == 0)
-        out_ << csvHeader() << '\n';
     if (format_ == FiguresFormat::Json)
-        out_ << (written_ == 0 ? "[]\n" : "\n]\n");
+        out_ << "]\n";
     out_.flush();
 }

@@ -18,9 +18,14 @@ struct FigureRecord {
 
 enum class FiguresFormat { Text, Csv, Json };
 
-// Writes records one after the other: text a tab-separated line each, CSV
-// with one header row, JSON one array of objects. Empty figures are empty
-// fields (null in JSON). finish() closes what the format needs closed.
+// "text", "csv" or "json"; text for anything else.
+FiguresFormat figuresFormatNamed(const QString& name);
+
+// Streams records as they come: text a tab-separated line each, CSV with one
+// header row, JSON one array of objects, one a line. The header and the
+// array's opening are written at once, and every record ends its line, so
+// what a cut-off run leaves holds whole lines; finish() closes the array.
+// Empty figures are empty fields (null in JSON).
 class FiguresWriter {
 public:
     FiguresWriter(FiguresFormat format, QTextStream& out);

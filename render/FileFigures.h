@@ -1,12 +1,12 @@
 #pragma once
 
-#include "RenderOptions.h"
+#include "FiguresWriter.h"
+#include "PatternRun.h"
 
-#include <QStringList>
-#include <QTextStream>
+#include <QString>
 
-// Prints the figures of every file and frequency of the options to out in
-// their figures format; a file that cannot be read gets its message on err,
-// goes to unread, and the others are printed all the same. Returns an exit
-// code of RenderFiles.h.
-int printFigures(const RenderOptions& options, QTextStream& out, QTextStream& err, QStringList& unread);
+#include <vector>
+
+// The figures of a run read from pfad: one record per frequency, in the
+// order the file gives them, the SWR against z0 ohms.
+std::vector<FigureRecord> recordsOf(const QString& pfad, const PatternRun& run, double z0);

@@ -1,45 +1,46 @@
 #include "RenderFiles.h"
 
-#include "BatchRenderer.h"
-#include "FileFigures.h"
+#include "DeckNote.h"
 #include "FileNameBytes.h"
-#include "PatternFile.h"
+#include "FileRender.h"
+#include "InOrder.h"
 #include "NumberText.h"
+#include "PatternFile.h"
 #include "PatternRun.h"
 #include "PictureWriter.h"
+#include "ProgressLine.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
+
+#include <sched.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <optional>
+#include <thread>
 
 namespace {
-
-struct Target {
-    QString folder;  // pictures named after their input go here
-    QString file;    // or the one picture of a single input
-    QString format;
-};
 
 bool isFolder(const QString& path)
 {
     return path.endsWith(QLatin1Char('/')) || QFileInfo(path).isDir();
 }
 
-// "yagi.out.png" becomes "yagi.out_14.150MHz.png" for one of several pictures of a file.
-QString withFrequency(const QString& bild, const QString& frequenz)
-{
-    QString tag = frequenz;
-    tag.remove(QLatin1Char(' '));
-    const QFileInfo info(bild);
-    const QString suffix = info.suffix();
-    const QString stamm = suffix.isEmpty() ? bild : bild.left(bild.size() - suffix.size() - 1);
-    return stamm + QLatin1Char('_') + tag + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
-}
-
 QString numberOrDash(const std::optional<float>& value)
 {
-    return value ? QString::fromStdString(numberText(*value)) : QStringLiteral("-");
+    return value && std::isfinite(*value) ? QString::fromStdString(numberText(*value)) : QStringLiteral("-");
+}
+
+QString tableLine(const QString& pfad, const TableInfo& t)
+{
+    QString line = pfad + QLatin1Char('\t') + (t.frequenz.isEmpty() ? QStringLiteral("-") : t.frequenz) + QLatin1Char('\t')
+                   + cutKindName(t.art) + QLatin1Char('\t') + numberOrDash(t.festerWinkel) + QLatin1Char('\t')
+                   + QString::number(t.punkte) + QLatin1Char('\t') + numberOrDash(t.maxGewinn);
+    if (t.ausgelassen)
+        line += QLatin1Char('\t') + QCoreApplication::translate("lobara-render", "ausgelassen: nur Nullwerte");
+    return line;
 }
 
 // --list: the tables of each file, one line each.
@@ -48,17 +49,54 @@ int listTables(const RenderOptions& options, QTextStream& out, QTextStream& err)
     int result = renderedAll;
     for (const QString& pfad : options.files) {
         PatternRun run;
-        if (const LoadError e = loadRun(pfad, run); e != LoadError::None && e != LoadError::NoCut) {
+        const LoadError e = loadRun(pfad, run);
+        if (const QString note = deckNote(pfad, run); !note.isEmpty())
+            err << note << Qt::endl;
+        // A run of nulls only is no pattern, but its tables still tell what the file holds.
+        for (const TableInfo& t : run.tables)
+            out << tableLine(pfad, t) << Qt::endl;
+        if (e != LoadError::None && e != LoadError::NoCut) {
             err << loadErrorText(e, pfad) << Qt::endl;
             result = renderFailed;
-            continue;
         }
-        for (const TableInfo& t : run.tables)
-            out << pfad << '\t' << (t.frequenz.isEmpty() ? QStringLiteral("-") : t.frequenz) << '\t'
-                << cutKindName(t.art) << '\t' << numberOrDash(t.festerWinkel) << '\t' << t.punkte << '\t'
-                << numberOrDash(t.maxGewinn) << Qt::endl;
     }
     return result;
+}
+
+// The cores this process may run on.
+int usableCores()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// Where the pictures go, or the message why none can be drawn.
+struct DrawingSetup {
+    std::optional<PictureTarget> target;
+    std::shared_ptr<const PatternRun> comparison;
+    QString error;
+};
+
+DrawingSetup prepareDrawing(const RenderOptions& options, PictureTarget target)
+{
+    if (!options.output.isEmpty() && target.file.isEmpty()) {
+        target.folder = options.output;
+        if (!QDir().mkpath(target.folder))
+            return {{},
+                    {},
+                    QCoreApplication::translate("lobara-render", "Ordner %1 kann nicht angelegt werden.")
+                        .arg(nameForDisplay(target.folder))};
+    }
+    // A comparison that cannot be read would spoil every picture: said once, up front.
+    std::shared_ptr<PatternRun> comparison;
+    if (!options.compare.isEmpty()) {
+        comparison = std::make_shared<PatternRun>();
+        if (const LoadError e = loadRun(options.compare, *comparison, Muster::Vergleich); e != LoadError::None)
+            return {{}, {}, loadErrorText(e, options.compare)};
+    }
+    return {target, std::move(comparison), {}};
 }
 
 }  // namespace
@@ -67,7 +105,7 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
 {
     if (options.list)
         return listTables(options, out, err);
-    Target target{QStringLiteral("."), {}, options.format};
+    PictureTarget target{QStringLiteral("."), {}, options.format};
     if (!options.output.isEmpty() && options.files.size() == 1 && !isFolder(options.output)) {
         target.file = options.output;
         target.format = pictureFormat(options.output);
@@ -79,80 +117,58 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
             return usageError;
         }
     }
+    // Figures alone draw nothing; stdout then holds the figures only. When the
+    // pictures cannot be drawn, the figures are printed all the same.
+    const DrawingSetup drawing = options.figures && options.output.isEmpty() ? DrawingSetup{} : prepareDrawing(options, target);
+    if (!drawing.error.isEmpty() && !options.figures) {
+        err << drawing.error << Qt::endl;
+        return renderFailed;
+    }
+    if (drawing.comparison) {
+        if (const QString note = deckNote(options.compare, *drawing.comparison); !note.isEmpty())
+            err << note << Qt::endl;
+    }
+    std::optional<PictureClaims> claims;
+    if (drawing.target)
+        claims.emplace(options.files, options.everyFrequency);
+
+    std::optional<FiguresWriter> figures;
+    if (options.figures)
+        figures.emplace(figuresFormatNamed(options.figuresFormat), out);
+    std::optional<ProgressLine> progress;
+    const bool terminal = isatty(STDERR_FILENO) != 0;
+    if (options.progress || terminal)
+        progress.emplace(err, options.files.size(), terminal);
+
     int result = renderedAll;
-    QStringList files = options.files;
-    if (options.figures) {
-        // Figures alone draw nothing; stdout then holds the figures only.
-        QStringList unread;
-        result = printFigures(options, out, err, unread);
-        if (options.output.isEmpty())
-            return result;
-        for (const QString& pfad : unread)
-            files.removeOne(pfad);  // its message is out already
-    }
-    if (!options.output.isEmpty() && target.file.isEmpty()) {
-        target.folder = options.output;
-        if (!QDir().mkpath(target.folder)) {
-            err << QCoreApplication::translate("lobara-render", "Ordner %1 kann nicht angelegt werden.")
-                       .arg(nameForDisplay(target.folder))
-                << Qt::endl;
-            return renderFailed;
+    const auto makeWorker = [&] {
+        return FileRender(options, drawing.target ? *drawing.target : target, claims ? &*claims : nullptr,
+                          drawing.comparison);
+    };
+    const auto done = [&](qsizetype index, FileOutcome& outcome) {
+        if (progress && (!outcome.messages.isEmpty() || !outcome.lines.isEmpty()))
+            progress->hide();
+        for (const QString& message : outcome.messages)
+            err << message << Qt::endl;
+        for (const QString& line : outcome.lines)
+            out << line << Qt::endl;
+        if (figures) {
+            for (const FigureRecord& r : outcome.records)
+                figures->write(r);
         }
-    }
-
-    // A comparison that cannot be read would spoil every picture: said once, up front.
-    if (!options.compare.isEmpty()) {
-        PatternStore probe;
-        if (const LoadError e = loadComparisonPattern(probe, options.compare); e != LoadError::None) {
-            err << loadErrorText(e, options.compare) << Qt::endl;
-            return renderFailed;
-        }
-    }
-
-    BatchRenderer renderer(options);
-    QSet<QString> written;
-    for (const QString& pfad : files) {
-        int frequencies = 1;
-        for (int k = 0; k < frequencies; ++k) {
-            const std::optional<BatchRenderer::Picture> picture = renderer.render(pfad, k, options.frequency);
-            for (const QString& message : renderer.takeMessages())
-                err << message << Qt::endl;
-            if (!picture) {
-                result = renderFailed;
-                break;
-            }
-            if (options.everyFrequency)
-                frequencies = picture->frequencies;
-            QString bild = target.file.isEmpty()
-                               ? QDir(target.folder).filePath(QFileInfo(pfad).fileName() + QLatin1Char('.')
-                                                              + target.format)
-                               : target.file;
-            if (options.everyFrequency && !picture->frequency.isEmpty())
-                bild = withFrequency(bild, picture->frequency);
-            const QString key = QFileInfo(bild).absoluteFilePath();
-            if (written.contains(key)) {
-                err << QCoreApplication::translate(
-                           "lobara-render", "Bild %1 ist schon für eine andere Datei gleichen Namens geschrieben.")
-                           .arg(nameForDisplay(bild))
-                    << Qt::endl;
-                result = renderFailed;
-                continue;
-            }
-            const bool saved = target.format == QLatin1String("csv")
-                                   ? saveText(picture->csv, bild)
-                                   : savePicture(picture->image, bild, target.format);
-            if (!saved) {
-                err << QCoreApplication::translate("lobara-render", "Datei %1 kann nicht geschrieben werden.")
-                           .arg(nameForDisplay(bild))
-                    << Qt::endl;
-                result = renderFailed;
-                continue;
-            }
-            written.insert(key);
-            if (!options.figures)
-                out << pfad << QLatin1Char('\t') << picture->captions.join(QLatin1Char('\t')) << QLatin1Char('\t')
-                    << picture->frequency << Qt::endl;
-        }
+        if (outcome.failed)
+            result = renderFailed;
+        if (progress)
+            progress->advance(index + 1);
+    };
+    runInOrder(options.files.size(), options.jobs > 0 ? options.jobs : usableCores(), makeWorker, done);
+    if (figures)
+        figures->finish();
+    if (progress)
+        progress->finish();
+    if (!drawing.error.isEmpty()) {
+        err << drawing.error << Qt::endl;
+        return renderFailed;
     }
     return result;
 }

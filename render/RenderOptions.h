@@ -7,7 +7,8 @@
 
 #include <optional>
 
-// What lobara-render was asked to draw, from its command line.
+// What lobara-render was asked to draw, from its command line. An option is a
+// field here, its declaration in RenderOptions.cpp and its line in RenderHelp.cpp.
 struct RenderOptions {
     using Mode = ViewMode;
     using Plane = ViewPlane;
@@ -25,6 +26,8 @@ struct RenderOptions {
     QString format = QStringLiteral("png");  // for pictures named after their input: png, pdf, svg, csv
     bool figures = false;                     // print the figures of every file and frequency
     QString figuresFormat = QStringLiteral("text");  // text, csv or json
+    int jobs = 0;                             // threads that draw; 0: one for each core the process may use
+    bool progress = false;                    // the progress line, also when stderr is no terminal
     bool help = false;
     QStringList files;
 };

@@ -4,6 +4,7 @@
 #include "FileNameBytes.h"
 #include "RenderFiles.h"
 #include "RenderOptions.h"
+#include "RuntimeFolder.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     // Drawn with no window: no display is needed unless asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    provideRuntimeFolder();
     configureApplication();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Lobara"));

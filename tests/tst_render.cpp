@@ -29,13 +29,9 @@ Run render(const QStringList& arguments, const QProcessEnvironment& env = QProce
     p.start(QStringLiteral(LOBARA_RENDER), arguments);
     if (!p.waitForFinished(30000))
         return {};
-    Run r{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-          QString::fromUtf8(p.readAllStandardError())};
-    // Qt's own notes about the environment are not the program's errors.
-    QStringList errors = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    errors.removeIf([](const QString& l) { return l.startsWith(QLatin1String("QStandardPaths:")); });
-    r.err = errors.join(QLatin1Char('\n'));
-    return r;
+    // Standard error holds the program's own messages only, every line checked.
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError()).trimmed()};
 }
 
 QImage picture(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
@@ -147,6 +143,38 @@ private slots:
         QVERIFY(!QImage(dir.filePath("x.png")).isNull());
     }
 
+    // As cron, ssh commands and batch systems start it: no runtime folder
+    // named, none of Qt's notes on stderr; a fallback folder that others may
+    // enter is left as it is.
+    void quietWithoutRuntimeFolder_data()
+    {
+        QTest::addColumn<bool>("openFallback");
+        QTest::newRow("fallback made") << false;
+        QTest::newRow("fallback open to others") << true;
+    }
+    void quietWithoutRuntimeFolder()
+    {
+        QFETCH(bool, openFallback);
+        QTemporaryDir temp;
+        const QString fallback = temp.filePath("runtime-" + qEnvironmentVariable("USER", "root"));
+        if (openFallback) {
+            QVERIFY(QDir().mkdir(fallback));
+            QVERIFY(QFile::setPermissions(fallback, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                        | QFile::ReadOther | QFile::ExeOther));
+        }
+        QProcessEnvironment env;
+        env.insert("PATH", qEnvironmentVariable("PATH"));
+        env.insert("TMPDIR", temp.path());
+        env.insert("USER", qEnvironmentVariable("USER", "root"));
+        for (const QStringList& args : {QStringList{"-o", temp.filePath("b.pdf"), testData("nec81/yagi3_14_gnd.out")},
+                                        QStringList{"--figures", testData("runs/yagi3_sweep_gnd.out")}}) {
+            const Run r = render(args, env);
+            QCOMPARE(r.err, QString());
+            QCOMPARE(r.exitCode, 0);
+        }
+        QCOMPARE(QFileInfo(fallback).permissions() & QFile::ReadOther, openFallback ? QFile::ReadOther : 0);
+    }
+
     void formatsByEnding()
     {
         QTemporaryDir dir;
@@ -207,6 +235,28 @@ private slots:
         QTest::newRow("picture format with --figures")
             << QStringList{"--figures", "--format", "pdf", gut}
             << "lobara-render: Ungültiger Wert pdf für --format.\nHilfe: lobara-render --help" << 2 << 0;
+        QTest::newRow("option given twice: the last value counts")
+            << QStringList{"--format", "pdf", "--format", "png", gut} << "" << 0 << 1;
+        QTest::newRow("option given twice: the bad value is named")
+            << QStringList{"--plane", "x", "--plane", "h", gut}
+            << "lobara-render: Ungültiger Wert x für --plane.\nHilfe: lobara-render --help" << 2 << 0;
+        QTest::newRow("missing value") << QStringList{gut, "--label"}
+                                       << "lobara-render: Option --label braucht einen Wert.\nHilfe: lobara-render --help"
+                                       << 2 << 0;
+        QTest::newRow("unknown option with a value")
+            << QStringList{"--farbe=rot", gut}
+            << "lobara-render: Unbekannte Option --farbe=rot.\nHilfe: lobara-render --help" << 2 << 0;
+        QTest::newRow("switch with a value") << QStringList{"--list=ja", gut}
+                                             << "lobara-render: Unbekannte Option --list=ja.\nHilfe: lobara-render --help"
+                                             << 2 << 0;
+        QTest::newRow("file named -x before --") << QStringList{"-x", gut}
+                                                 << "lobara-render: Unbekannte Option -x.\nHilfe: lobara-render --help"
+                                                 << 2 << 0;
+        QTest::newRow("after --, file names only")
+            << QStringList{"--", "-x", "--farbe", gut} << "Datei -x nicht gefunden.\nDatei --farbe nicht gefunden." << 1
+            << 1;
+        QTest::newRow("- is a file name") << QStringList{"-", gut} << "Datei - nicht gefunden." << 1 << 1;
+        QTest::newRow("value that looks like an option") << QStringList{"--label", "-x", gut} << "" << 0 << 1;
         QTest::newRow("no file") << QStringList{"--mode", "cartesian"}
                                  << "lobara-render: Keine Musterdatei angegeben.\nHilfe: lobara-render --help" << 2
                                  << 0;

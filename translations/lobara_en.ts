@@ -40,7 +40,7 @@
     </message>
 </context>
 <context>
-    <name>FiguresWriter</name>
+    <name>FigureFields</name>
     <message>
         <source>Gewinn</source>
         <translation>Gain</translation>
@@ -84,6 +84,22 @@
     <message>
         <source>Nebenkeule V</source>
         <translation>Side lobe V</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>SWR</source>
+        <translation>SWR</translation>
+    </message>
+    <message>
+        <source>Z0</source>
+        <translation>Z0</translation>
     </message>
 </context>
 <context>
@@ -195,6 +211,69 @@
         <translation>The print module %1 cannot be loaded.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResponseChart</name>
+    <message>
+        <source>keine Eingangsimpedanz in der Datei</source>
+        <translation>no feed-point impedance in the file</translation>
+    </message>
+    <message>
+        <source>SWR 2:1</source>
+        <translation>SWR 2:1</translation>
+    </message>
+    <message>
+        <source>Minimum SWR %1 bei %2</source>
+        <translation>Minimum SWR %1 at %2</translation>
+    </message>
+    <message>
+        <source>Frequenzgang: %1</source>
+        <translation>Frequency response: %1</translation>
+    </message>
+    <message>
+        <source>SWR an %1 Ω</source>
+        <translation>SWR at %1 Ω</translation>
+    </message>
+    <message>
+        <source>SWR</source>
+        <translation>SWR</translation>
+    </message>
+    <message>
+        <source>R, X in Ω</source>
+        <translation>R, X in Ω</translation>
+    </message>
+    <message>
+        <source>dBi, dB</source>
+        <translation>dBi, dB</translation>
+    </message>
+    <message>
+        <source>Frequenz (Nummer)</source>
+        <translation>Frequency (number)</translation>
+    </message>
+    <message>
+        <source>Frequenz in MHz</source>
+        <translation>Frequency in MHz</translation>
+    </message>
+    <message>
+        <source>%1: SWR %2, R %3 Ω, X %4 Ω, Gewinn %5 dBi, F/B %6 dB</source>
+        <translation>%1: SWR %2, R %3 Ω, X %4 Ω, gain %5 dBi, F/B %6 dB</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Gewinn in dBi</source>
+        <translation>Gain in dBi</translation>
+    </message>
+    <message>
+        <source>F/B in dB</source>
+        <translation>F/B in dB</translation>
     </message>
 </context>
 <context>
@@ -478,6 +557,18 @@ window shows them: lobara-render --help.
         <translation>No pattern file given.</translation>
     </message>
     <message>
+        <source>Die Kartendatei neben %1 nennt eine Frequenz, die keine ist: die Tabellen sind ohne sie gelesen, nach ihrer Reihenfolge nummeriert.</source>
+        <translation>The deck beside %1 names a frequency that is none: the tables are read without it, numbered in their order.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Dateien, %3 Dateien/s, noch %4</source>
+        <translation>%1 of %2 files, %3 files/s, %4 left</translation>
+    </message>
+    <message>
+        <source>ausgelassen: nur Nullwerte</source>
+        <translation>left out: nulls only</translation>
+    </message>
+    <message>
         <source>Aufruf: lobara-render [Optionen] DATEI...
 
 Zeichnet Strahlungsdiagramme aus NEC81- und NEC-2-Dateien (*.out, *.plt) genau so,
@@ -505,7 +596,9 @@ Optionen:
   --list           zeichnet nichts und gibt für jede Datei die Tabellen aus, die Lobara
                    in ihr findet: eine Zeile je Tabelle mit Datei, Frequenz, Schnitt
                    (Azimut, Vertikal (Boden), Vertikal (frei), 3D), festem Winkel,
-                   Punkten und größtem Gewinn in dBi, durch Tabulatoren getrennt
+                   Punkten und größtem Gewinn in dBi, durch Tabulatoren getrennt; eine
+                   Frequenz, deren Tabellen nur Nullwerte (-999.99) halten, ist ausgelassen
+                   und ihre Tabellen tragen dahinter &quot;ausgelassen: nur Nullwerte&quot;
   --figures        druckt die Kennzahlen jeder Datei und Frequenz statt der Zeilen mit
                    den Beschriftungen; zeichnet nur, wenn -o dabei ist
   --figures --format text|csv|json
@@ -576,7 +669,9 @@ Options:
   --list           draws nothing and prints, for each file, the tables Lobara finds in
                    it: one line per table with file, frequency, cut (Azimuth,
                    Vertical (ground), Vertical (free), 3D), fixed angle, points and
-                   largest gain in dBi, separated by tabs
+                   largest gain in dBi, separated by tabs; a frequency whose tables
+                   hold nulls only (-999.99) is left out, and its tables carry
+                   &quot;left out: nulls only&quot; at their end
   --figures        prints the figures of every file and frequency instead of the lines
                    of captions; draws only when -o is given too
   --figures --format text|csv|json

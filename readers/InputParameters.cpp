@@ -1,0 +1,99 @@
+#include "InputParameters.h"
+
+#include "Frequency.h"
+#include "LeadingNumber.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int maxKopfzeilen = 2;
+constexpr std::size_t feldzahl = 11;  // tag, segment, four complex values, power
+constexpr std::size_t feldR = 6;
+constexpr std::size_t feldX = 7;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The first n blank-separated fields of a line; false when it has fewer.
+template <std::size_t n>
+bool fields(std::string_view line, std::array<std::string_view, n>& out)
+{
+    std::size_t pos = 0;
+    for (std::string_view& field : out) {
+        while (pos < line.size() && isBlank(line[pos]))
+            ++pos;
+        const std::size_t start = pos;
+        while (pos < line.size() && !isBlank(line[pos]))
+            ++pos;
+        if (pos == start)
+            return false;
+        field = line.substr(start, pos - start);
+    }
+    return true;
+}
+
+bool isNumber(std::string_view field)
+{
+    return hasLeadingNumber(field) && field.find_first_not_of("0123456789.+-Ee") == std::string_view::npos;
+}
+
+bool startsWithNumber(std::string_view line)
+{
+    std::array<std::string_view, 1> first;
+    return fields(line, first) && isNumber(first[0]);
+}
+
+bool isBlankLine(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+
+std::optional<FeedImpedance> impedanceOf(std::string_view line)
+{
+    std::array<std::string_view, feldzahl> f;
+    if (!fields(line, f))
+        return std::nullopt;
+    for (std::string_view field : f)
+        if (!isNumber(field))
+            return std::nullopt;
+    const FeedImpedance z{leadingNumberValue(f[feldR]), leadingNumberValue(f[feldX])};
+    if (!std::isfinite(z.r) || !std::isfinite(z.x) || !(z.r > 0))
+        return std::nullopt;
+    return z;
+}
+
+}  // namespace
+
+void InputParameters::row(std::string_view line)
+{
+    if (startsWithNumber(line)) {
+        if (const auto z = impedanceOf(line); z && mhz_)
+            nachMhz_.try_emplace(*mhz_, *z);
+        kopfzeilen_ = -1;
+    } else if (isBlankLine(line) || ++kopfzeilen_ > maxKopfzeilen) {
+        kopfzeilen_ = -1;  // the block ends without a row
+    }
+}
+
+void InputParameters::zeile(std::string_view line)
+{
+    if (const std::size_t f = line.find("FREQUENCY :"); f != std::string_view::npos) {
+        mhz_ = frequencyOrNone(leadingNumberValue(line.substr(f + 11)));
+        kopfzeilen_ = -1;
+        return;
+    }
+    if (kopfzeilen_ >= 0) {
+        row(line);
+        return;
+    }
+    if (line.find("ANTENNA INPUT PARAMETERS") != std::string_view::npos)
+        kopfzeilen_ = 0;
+}
+
+void InputParameters::addTo(PatternRun& run) const
+{
+    for (FrequencyPattern& f : run.frequencies) {
+        if (!f.mhz)
+            continue;
+        if (const auto z = nachMhz_.find(*f.mhz); z != nachMhz_.end())
+            f.impedance = z->second;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "FeedImpedance.h"
+#include "PatternRun.h"
+
+#include <map>
+#include <optional>
+#include <string_view>
+
+// Finds the feed-point impedance of each frequency of an engine listing, fed
+// one line at a time from the start of the file. After an "ANTENNA INPUT
+// PARAMETERS" line come at most two header lines, then one row per source:
+// tag, segment, voltage, current, impedance, admittance (real and imaginary
+// each) and power. The first row gives R and X; a block that ends, breaks off
+// or holds anything else before it, or whose R is not above zero, gives no
+// impedance. Each block is tagged with the frequency of the last "FREQUENCY :"
+// line before it.
+class InputParameters {
+public:
+    void zeile(std::string_view line);
+
+    // Gives every frequency of the run the impedance of the first block of
+    // its frequency that had one; the engine repeats a frequency block for
+    // each FR card.
+    void addTo(PatternRun& run) const;
+
+private:
+    void row(std::string_view line);
+
+    std::map<double, FeedImpedance> nachMhz_;  // the first impedance of each frequency
+    std::optional<double> mhz_;
+    int kopfzeilen_ = -1;  // header lines read in the open block; -1 outside one
+};

@@ -1,0 +1,77 @@
+#include "FileRender.h"
+
+#include "DeckNote.h"
+#include "FileFigures.h"
+#include "FileNameBytes.h"
+#include "PatternFile.h"
+#include "PictureWriter.h"
+#include "Swr.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+FileRender::FileRender(const RenderOptions& options, const PictureTarget& target, PictureClaims* claims,
+                       std::shared_ptr<const PatternRun> comparison)
+    : options_(options), target_(target), claims_(claims)
+{
+    if (claims_)
+        renderer_.emplace(options, std::move(comparison));
+}
+
+FileOutcome FileRender::operator()(qsizetype index)
+{
+    const QString& pfad = options_.files[index];
+    FileOutcome outcome;
+    auto run = std::make_shared<PatternRun>();
+    if (const LoadError e = loadRun(pfad, *run); e != LoadError::None) {
+        outcome.messages << loadErrorText(e, pfad);
+        outcome.failed = true;
+        if (claims_)  // the later files of its name wait for it all the same
+            claims_->done(index, claims_->awaitTurn(index));
+        return outcome;
+    }
+    if (const QString note = deckNote(pfad, *run); !note.isEmpty())
+        outcome.messages << note;
+    if (options_.figures)
+        outcome.records = recordsOf(pfad, *run, defaultZ0);
+    if (claims_)
+        drawPictures(index, pfad, run, outcome);
+    return outcome;
+}
+
+void FileRender::drawPictures(qsizetype index, const QString& pfad, const std::shared_ptr<const PatternRun>& run,
+                              FileOutcome& outcome)
+{
+    QSet<QString> written = claims_->awaitTurn(index);
+    const int frequencies = options_.everyFrequency ? int(run->frequencies.size()) : 1;
+    for (int k = 0; k < frequencies; ++k) {
+        const int shown = options_.frequency ? nearestFrequency(*run, *options_.frequency) : k;
+        const BatchRenderer::Picture picture = renderer_->render(pfad, run, shown);
+        const QString bild = picturePath(target_, pfad, options_.everyFrequency ? picture.frequency : QString());
+        const QString key = QFileInfo(bild).absoluteFilePath();
+        if (written.contains(key)) {
+            outcome.messages << QCoreApplication::translate(
+                                    "lobara-render", "Bild %1 ist schon für eine andere Datei gleichen Namens geschrieben.")
+                                    .arg(nameForDisplay(bild));
+            outcome.failed = true;
+            continue;
+        }
+        if (!save(picture, bild)) {
+            outcome.messages << QCoreApplication::translate("lobara-render", "Datei %1 kann nicht geschrieben werden.")
+                                    .arg(nameForDisplay(bild));
+            outcome.failed = true;
+            continue;
+        }
+        written.insert(key);
+        if (!options_.figures)
+            outcome.lines << pfad + QLatin1Char('\t') + picture.captions.join(QLatin1Char('\t')) + QLatin1Char('\t')
+                                 + picture.frequency;
+    }
+    claims_->done(index, std::move(written));
+}
+
+bool FileRender::save(const BatchRenderer::Picture& picture, const QString& bild)
+{
+    return target_.format == QLatin1String("csv") ? saveText(picture.csv, bild)
+                                                  : savePicture(picture.image, bild, target_.format);
+}

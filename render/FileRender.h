@@ -1,0 +1,43 @@
+#pragma once
+
+#include "BatchRenderer.h"
+#include "FiguresWriter.h"
+#include "PictureNames.h"
+#include "RenderOptions.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// What one file of a batch gives, for the program's output in the order of
+// the files.
+struct FileOutcome {
+    std::vector<FigureRecord> records;  // with --figures
+    QStringList lines;                   // the caption line of each picture, for stdout
+    QStringList messages;                // for stderr
+    bool failed = false;
+};
+
+// One file of a batch, on any thread: read once, its figures worked out,
+// every picture asked for drawn and saved as soon as it is drawn. One a thread.
+class FileRender {
+public:
+    // claims is empty when nothing is drawn.
+    FileRender(const RenderOptions& options, const PictureTarget& target, PictureClaims* claims,
+               std::shared_ptr<const PatternRun> comparison);
+
+    FileOutcome operator()(qsizetype index);
+
+private:
+    void drawPictures(qsizetype index, const QString& pfad, const std::shared_ptr<const PatternRun>& run,
+                      FileOutcome& outcome);
+    bool save(const BatchRenderer::Picture& picture, const QString& bild);
+
+    const RenderOptions& options_;
+    const PictureTarget& target_;
+    PictureClaims* claims_;
+    std::optional<BatchRenderer> renderer_;
+};

@@ -1,0 +1,94 @@
+#include "PictureNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+// "yagi.out.png" becomes "yagi.out_14.150MHz.png" for one of several pictures of a file.
+QString withFrequency(const QString& bild, const QString& frequenz)
+{
+    QString tag = frequenz;
+    tag.remove(QLatin1Char(' '));
+    const QFileInfo info(bild);
+    const QString suffix = info.suffix();
+    const QString stamm = suffix.isEmpty() ? bild : bild.left(bild.size() - suffix.size() - 1);
+    return stamm + QLatin1Char('_') + tag + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+// The name a file's pictures start from. With a picture per frequency, a file
+// without frequencies named "a_2" has the picture of frequency "2" of a file
+// "a": such names start from the shortest file name before a "_" that the
+// batch holds.
+std::vector<QString> nameStems(const QStringList& files, bool everyFrequency)
+{
+    std::vector<QString> stems;
+    stems.reserve(std::size_t(files.size()));
+    for (const QString& pfad : files)
+        stems.push_back(QFileInfo(pfad).fileName());
+    if (!everyFrequency)
+        return stems;
+    const QSet<QString> names(stems.begin(), stems.end());
+    for (QString& stem : stems) {
+        for (qsizetype at = stem.indexOf(QLatin1Char('_')); at > 0; at = stem.indexOf(QLatin1Char('_'), at + 1)) {
+            if (names.contains(stem.left(at))) {
+                stem.truncate(at);
+                break;
+            }
+        }
+    }
+    return stems;
+}
+
+}  // namespace
+
+QString picturePath(const PictureTarget& target, const QString& pfad, const QString& frequency)
+{
+    QString bild = target.file.isEmpty()
+                       ? QDir(target.folder).filePath(QFileInfo(pfad).fileName() + QLatin1Char('.') + target.format)
+                       : target.file;
+    if (!frequency.isEmpty())
+        bild = withFrequency(bild, frequency);
+    return bild;
+}
+
+PictureClaims::PictureClaims(const QStringList& files, bool everyFrequency)
+    : next_(std::size_t(files.size()), -1), ready_(std::size_t(files.size()), 1)
+{
+    const std::vector<QString> stems = nameStems(files, everyFrequency);
+    QHash<QString, qsizetype> last;
+    for (qsizetype i = 0; i < qsizetype(stems.size()); ++i) {
+        const auto before = last.constFind(stems[std::size_t(i)]);
+        if (before != last.cend()) {
+            next_[std::size_t(*before)] = i;
+            ready_[std::size_t(i)] = 0;
+        }
+        last.insert(stems[std::size_t(i)], i);
+    }
+}
+
+QSet<QString> PictureClaims::awaitTurn(qsizetype index)
+{
+    std::unique_lock lock(mutex_);
+    turn_.wait(lock, [&] { return ready_[std::size_t(index)] != 0; });
+    const auto handed = handed_.find(index);
+    if (handed == handed_.end())
+        return {};
+    QSet<QString> written = std::move(handed->second);
+    handed_.erase(handed);
+    return written;
+}
+
+void PictureClaims::done(qsizetype index, QSet<QString> written)
+{
+    const qsizetype next = next_[std::size_t(index)];
+    if (next < 0)
+        return;
+    {
+        const std::lock_guard lock(mutex_);
+        handed_[next] = std::move(written);
+        ready_[std::size_t(next)] = 1;
+    }
+    turn_.notify_all();
+}

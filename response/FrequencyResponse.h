@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Figures.h"
+#include "PatternRun.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// One frequency of a run as its frequency response shows it.
+struct ResponsePoint {
+    int index = 0;                // in the run
+    QString name;                 // "14.150 MHz", or "1", "2" for a plot file without its deck
+    std::optional<double> mhz;
+    Figures figures;
+};
+
+// The frequency response of a run: every frequency in the file's order with
+// its figures, the SWR against z0.
+std::vector<ResponsePoint> frequencyResponse(const PatternRun& run, double z0);
+
+// The response as CSV, one row per frequency in the file's order: the header
+// "frequency_mhz,impedance_r_ohm,impedance_x_ohm,swr,max_dbi,max_dbd,fb_db,
+// fr_db,takeoff_deg,azimuth_deg,beamwidth_h_deg,beamwidth_v_deg", then the
+// number texts of --figures, empty fields where a figure is. LF line ends.
+std::string responseCsv(const std::vector<ResponsePoint>& points);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ChartAxis.h"
+#include "FrequencyResponse.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+// The frequency-response chart of one run: SWR over frequency with the 2:1
+// line and its minimum, R and X on the upper panel, gain and F/B on the lower
+// one, over a shared frequency axis. Drawn with no widget onto any painter and
+// at any size; the window asks it which frequency lies under the mouse.
+class ResponseChart {
+public:
+    static constexpr int defaultWidth = 800;
+    static constexpr int defaultHeight = 600;
+
+    // title: the file the run comes from, as it is shown.
+    ResponseChart(std::vector<ResponsePoint> points, const QString& title);
+
+    // Draws the chart over the whole of size; marked is a frequency's index in
+    // the run, drawn as a line across both panels.
+    void paint(QPainter& painter, const QSize& size, std::optional<int> marked = {}) const;
+    QImage image(const QSize& size = {defaultWidth, defaultHeight}, std::optional<int> marked = {}) const;
+
+    // The frequency (its index in the run) nearest to the point, when the point
+    // lies on one of the panels of a chart of that size.
+    std::optional<int> frequencyAt(const QSize& size, const QPointF& point) const;
+    // What the status bar says of that frequency: its name and values.
+    QString readout(int index) const;
+
+    const std::vector<ResponsePoint>& points() const { return points_; }
+
+    struct Layout {
+        QRectF upper;
+        QRectF lower;
+        ChartAxis x;
+        ChartAxis swr;
+        ChartAxis ohm;
+        ChartAxis db;
+        double xOf(double value) const;
+        double yOf(const QRectF& panel, const ChartAxis& axis, double value) const;
+    };
+    Layout layout(const QSize& size) const;
+
+private:
+    struct Series;
+    static std::vector<Series> series();
+    void paintPanel(QPainter& p, const Layout& l, const QRectF& panel, const ChartAxis& left,
+                    const ChartAxis& right, bool rightAxis) const;
+    void paintSeries(QPainter& p, const Layout& l, const Series& s) const;
+    void paintSwrMarks(QPainter& p, const Layout& l) const;
+    void paintLegend(QPainter& p, const QRectF& panel, const std::vector<const Series*>& series) const;
+    const ResponsePoint* point(int index) const;
+    bool hasImpedance() const;
+
+    std::vector<ResponsePoint> points_;
+    std::vector<double> xs_;          // each point's place on the frequency axis
+    std::vector<std::size_t> order_;  // the points by frequency
+    bool byNumber_ = false;           // no MHz for some: placed by their number
+    QString title_;
+};

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""lobara-render's impedance figures held against impedance_reference.py's
+reading of the listings themselves.
+
+    check_impedance.py LOBARA_RENDER DATA_DIR
+
+--figures in CSV, JSON and text must give each frequency's R and X to two
+decimals and its SWR against Z0 (50 ohms, or --z0) to three; files without
+input parameters give empty fields.
+"""
+
+import csv
+import glob
+import io
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import impedance_reference as reference  # noqa: E402
+
+FIELDS = ["impedance_r_ohm", "impedance_x_ohm", "swr", "swr_z0_ohm"]
+TEXT_LABELS = {"impedance_r_ohm": ("R", " Ω"), "impedance_x_ohm": ("X", " Ω"), "swr": ("SWR", ""),
+               "swr_z0_ohm": ("Z0", " Ω")}
+LIMITS = {"impedance_r_ohm": 0.0051, "impedance_x_ohm": 0.0051, "swr": 0.0011, "swr_z0_ohm": 0.0}
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL:", message, file=sys.stderr)
+
+
+def run(render, args, cwd, code=0):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="de_DE.UTF-8")
+    p = subprocess.run([render] + args, cwd=cwd, env=env, capture_output=True, text=True)
+    if p.returncode != code:
+        fail("%s exits with %d, not %d: %s" % (" ".join(args), p.returncode, code, p.stderr.strip()))
+    return p
+
+
+def expected(paths, z0):
+    """{(file name, frequency): {field: number or None}} from the listings."""
+    out = {}
+    for path in paths:
+        for mhz, (r, x) in reference.impedances(path).items():
+            out[(os.path.basename(path), "%.3f" % mhz)] = {
+                "impedance_r_ohm": r, "impedance_x_ohm": x, "swr": reference.swr(r, x, z0), "swr_z0_ohm": z0}
+    return out
+
+
+def number(text):
+    return None if text in ("", None) else float(text)
+
+
+def from_csv(text):
+    return {(os.path.basename(r["file"]), r["frequency_mhz"]): {f: r[f] for f in FIELDS}
+            for r in csv.DictReader(io.StringIO(text))}
+
+
+def from_json(text):
+    out = {}
+    for r in json.loads(text):
+        freq = "" if r["frequency_mhz"] is None else "%.3f" % r["frequency_mhz"]
+        out[(os.path.basename(r["file"]), freq)] = {f: "" if r[f] is None else str(r[f]) for f in FIELDS}
+    return out
+
+
+def from_text(text):
+    out = {}
+    for line in text.splitlines():
+        parts = line.split("\t")
+        rec = {}
+        for name, field in zip(FIELDS, parts[-len(FIELDS):]):
+            label, unit = TEXT_LABELS[name]
+            if not field.startswith(label):
+                fail("text field %r is not %s" % (field, label))
+            value = field[len(label):].strip()
+            rec[name] = value[:len(value) - len(unit.strip())].strip() if value and unit else value
+        out[(os.path.basename(parts[0]), parts[1].replace(" MHz", ""))] = rec
+    return out
+
+
+def compare(name, got, want, z0):
+    for k in sorted(set(got) | set(want)):
+        if k not in got:
+            fail("%s: no record %s" % (name, k))
+            continue
+        w = want.get(k, {"impedance_r_ohm": None, "impedance_x_ohm": None, "swr": None, "swr_z0_ohm": z0})
+        for f in FIELDS:
+            a, b = number(got[k][f]), w[f]
+            if (a is None) != (b is None) or (a is not None and abs(a - b) > LIMITS[f]):
+                fail("%s %s %s: %s, expected %s" % (name, k, f, got[k][f], b))
+        if not name.startswith("json") and got[k]["swr_z0_ohm"] != "%.2f" % z0:
+            fail("%s %s: Z0 written as %r" % (name, k, got[k]["swr_z0_ohm"]))
+
+
+def check_figures(render, data, work):
+    listings = sorted(glob.glob(os.path.join(data, "sweeps", "*.out")) + glob.glob(os.path.join(data, "runs", "*.out")))
+    others = [os.path.join(data, "runs", "yagi3_sweep_gnd.plt"), os.path.join(data, "nec81", "yagi3_14_gnd.out")]
+    for z0, option in ((50.0, []),):
+        want = expected(listings, z0)
+        args = ["--figures"] + option + ["--format"]
+        files = listings + others
+        compare("csv z0 %g" % z0, from_csv(run(render, args + ["csv"] + files, work).stdout), want, z0)
+        compare("json z0 %g" % z0, from_json(run(render, args + ["json"] + files, work).stdout), want, z0)
+        compare("text z0 %g" % z0, from_text(run(render, args + ["text"] + files, work).stdout), want, z0)
+    if len(expected(listings, 50.0)) < 21 + 11:
+        fail("the listings hold fewer input parameters than the sweeps have frequencies")
+
+
+def main(render, data):
+    for check in (check_figures,):
+        with tempfile.TemporaryDirectory() as work:
+            check(render, data, work)
+    if failures:
+        print("%d failures" % len(failures), file=sys.stderr)
+        return 1
+    print("impedance figures agree with the listings")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2]))

@@ -1,0 +1,117 @@
+// The frequency response of a run: its CSV table and its chart.
+#include "FrequencyResponse.h"
+#include "PatternFile.h"
+#include "ResponseChart.h"
+
+#include <QTest>
+
+namespace {
+
+QString data(const QString& name) { return QStringLiteral(LOBARA_TEST_DATA "/") + name; }
+
+std::vector<ResponsePoint> responseOf(const QString& name, double z0 = 50)
+{
+    PatternRun run;
+    if (const LoadError e = loadRun(data(name), run); e != LoadError::None)
+        qFatal("%s", qPrintable(loadErrorText(e, name)));
+    return frequencyResponse(run, z0);
+}
+
+QStringList linesOf(const std::string& csv) { return QString::fromStdString(csv).split(QLatin1Char('\n')); }
+
+// The colours of the curves: SWR, R, X, gain, F/B.
+const QRgb swrBlau = qRgb(0x00, 0x72, 0xB2);
+const QRgb rOrange = qRgb(0xE6, 0x9F, 0x00);
+const QRgb xGruen = qRgb(0x00, 0x9E, 0x73);
+const QRgb gewinnRot = qRgb(0xD5, 0x5E, 0x00);
+const QRgb fbPurpur = qRgb(0xCC, 0x79, 0xA7);
+
+int pixelsIn(const QImage& image, const QRectF& area, QRgb colour)
+{
+    int n = 0;
+    const QRect r = area.toAlignedRect() & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+
+}  // namespace
+
+class FrequencyResponseTest : public QObject {
+    Q_OBJECT
+private slots:
+    void csvOfASweep();
+    void csvOfAPlotFileHasNoImpedance();
+    void chartShowsEveryCurve();
+    void chartWithoutImpedanceLeavesTheSwrPanelEmpty();
+    void frequencyUnderTheMouse();
+};
+
+void FrequencyResponseTest::csvOfASweep()
+{
+    const QStringList lines = linesOf(responseCsv(responseOf(QStringLiteral("sweeps/dipole_resonance_21.out"))));
+    QCOMPARE(lines.first(), QStringLiteral("frequency_mhz,impedance_r_ohm,impedance_x_ohm,swr,max_dbi,max_dbd,fb_db,"
+                                           "fr_db,takeoff_deg,azimuth_deg,beamwidth_h_deg,beamwidth_v_deg"));
+    QCOMPARE(lines.size(), 1 + 21 + 1);  // the last line ends too
+    QVERIFY(lines.last().isEmpty());
+    // 14.25 MHz: R 71.851, X -1.4531 in the listing; free space: no take-off.
+    QCOMPARE(lines[14].section(QLatin1Char(','), 0, 3), QStringLiteral("14.250,71.85,-1.45,1.438"));
+    QCOMPARE(lines[14].section(QLatin1Char(','), 8, 8), QString());
+}
+
+void FrequencyResponseTest::csvOfAPlotFileHasNoImpedance()
+{
+    const QStringList lines = linesOf(responseCsv(responseOf(QStringLiteral("runs/yagi3_sweep_gnd.plt"))));
+    QCOMPARE(lines.size(), 1 + 3 + 1);
+    for (int k = 1; k <= 3; ++k) {
+        QVERIFY2(lines[k].section(QLatin1Char(','), 1, 3) == QStringLiteral(",,"), qPrintable(lines[k]));
+        QVERIFY(!lines[k].section(QLatin1Char(','), 4, 4).isEmpty());  // the gain is there
+    }
+}
+
+void FrequencyResponseTest::chartShowsEveryCurve()
+{
+    const ResponseChart chart(responseOf(QStringLiteral("sweeps/yagi3_sweep_gnd_11.out")), QStringLiteral("yagi"));
+    const QImage image = chart.image();
+    QVERIFY(image.width() >= 640 && image.height() >= 480);
+    const ResponseChart::Layout l = chart.layout(image.size());
+    for (const auto& [colour, panel] : {std::pair{swrBlau, l.upper}, {rOrange, l.upper}, {xGruen, l.upper},
+                                        {gewinnRot, l.lower}, {fbPurpur, l.lower}})
+        QVERIFY2(pixelsIn(image, panel, colour) > 300, qPrintable(QString::number(colour, 16)));
+    // The lowest SWR, 1.952 at 14.00 MHz, lies on its curve, inside the ring that marks it.
+    const QPointF tiefst(l.xOf(14.0), l.yOf(l.upper, l.swr, 1.952));
+    QCOMPARE(image.pixel(tiefst.toPoint()), swrBlau);
+    QVERIFY(pixelsIn(image, QRectF(tiefst.x() - 1, tiefst.y() - 9, 3, 4), qRgb(0, 0, 0)) > 0);
+    // The 2:1 line runs across the panel, dashed.
+    const int y2 = int(std::lround(l.yOf(l.upper, l.swr, 2)));
+    QVERIFY(pixelsIn(image, QRectF(l.upper.left() + 130, y2, l.upper.width() - 130, 1), qRgb(0, 0, 0)) > 200);
+}
+
+void FrequencyResponseTest::chartWithoutImpedanceLeavesTheSwrPanelEmpty()
+{
+    const ResponseChart chart(responseOf(QStringLiteral("runs/yagi3_sweep_gnd.plt")), QStringLiteral("plt"));
+    const QImage image = chart.image();
+    const ResponseChart::Layout l = chart.layout(image.size());
+    for (QRgb colour : {swrBlau, rOrange, xGruen})
+        QCOMPARE(pixelsIn(image, l.upper, colour), 0);
+    QVERIFY(pixelsIn(image, l.lower, gewinnRot) > 300);
+}
+
+void FrequencyResponseTest::frequencyUnderTheMouse()
+{
+    const ResponseChart chart(responseOf(QStringLiteral("sweeps/dipole_resonance_21.out")), QStringLiteral("dipol"));
+    const QSize size(900, 700);
+    const ResponseChart::Layout l = chart.layout(size);
+    for (int k = 0; k < 21; ++k) {
+        const double x = l.xOf(13.6 + 0.05 * k);
+        QCOMPARE(chart.frequencyAt(size, {x + 3, l.upper.center().y()}), std::optional(k));
+        QCOMPARE(chart.frequencyAt(size, {x - 3, l.lower.center().y()}), std::optional(k));
+    }
+    QCOMPARE(chart.frequencyAt(size, {2, 2}), std::nullopt);
+    QCOMPARE(chart.readout(13), QStringLiteral("14.250 MHz: SWR 1.438, R 71.85 Ω, X -1.45 Ω, Gewinn 2.14 dBi, "
+                                               "F/B 0.00 dB"));
+}
+
+QTEST_MAIN(FrequencyResponseTest)
+#include "tst_frequencyresponse.moc"
