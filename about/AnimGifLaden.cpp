@@ -130,8 +130,8 @@ GifLoadError loadFrame(const QString& scratch, const QByteArray& header, const Q
     if (index > 0) {
         if (!images.load(index))
             return GifLoadError::LoadElement;
-        images.setLeft(index, images.left(0) + double(r.left) * twipsPerPixel);
-        images.setTop(index, images.top(0) + double(r.top) * twipsPerPixel);
+        images.setLeftTwips(index, images.leftTwips(0) + double(r.left) * twipsPerPixel);
+        images.setTopTwips(index, images.topTwips(0) + double(r.top) * twipsPerPixel);
     }
     QImageReader reader(scratch, "gif");
     // An image in front of the first frame would be decoded in its place: its size counts as well.

@@ -46,25 +46,25 @@ bool ImageArray::unload(int index)
     return true;
 }
 
-double ImageArray::left(int index) const
+double ImageArray::leftTwips(int index) const
 {
     const QLabel* e = element(index);
     return e ? double(e->x()) * twipsPerPixel : 0.0;
 }
 
-double ImageArray::top(int index) const
+double ImageArray::topTwips(int index) const
 {
     const QLabel* e = element(index);
     return e ? double(e->y()) * twipsPerPixel : 0.0;
 }
 
-void ImageArray::setLeft(int index, double twips)
+void ImageArray::setLeftTwips(int index, double twips)
 {
     if (QLabel* e = element(index))
         e->move(int(std::lrint(twips / twipsPerPixel)), e->y());
 }
 
-void ImageArray::setTop(int index, double twips)
+void ImageArray::setTopTwips(int index, double twips)
 {
     if (QLabel* e = element(index))
         e->move(e->x(), int(std::lrint(twips / twipsPerPixel)));

@@ -27,10 +27,10 @@ public:
     bool load(int index);
     bool unload(int index);
 
-    double left(int index) const;
-    double top(int index) const;
-    void setLeft(int index, double twips);
-    void setTop(int index, double twips);
+    double leftTwips(int index) const;
+    double topTwips(int index) const;
+    void setLeftTwips(int index, double twips);
+    void setTopTwips(int index, double twips);
     bool setPicture(int index, const QImage& picture);
     bool visible(int index) const;
     void setVisible(int index, bool on);

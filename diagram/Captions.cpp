@@ -2,6 +2,7 @@
 
 #include "Beamwidth.h"
 #include "CanvasLabel.h"
+#include "LobeWidths.h"
 #include "NumberText.h"
 
 #include <QCoreApplication>
@@ -15,9 +16,42 @@ QString fileCaption(const QString& pfad)
     return QCoreApplication::translate("Captions", " Datei = %1").arg(DateinameAusPfad(pfad));
 }
 
-QString roundedText(float breite)
+// Rounded to whole degrees, halves to even.
+QString roundedText(double breite)
 {
     return QString::fromStdString(numberText(static_cast<std::int16_t>(std::lrint(breite))));
+}
+
+QString hCaption(double breite)
+{
+    return QCoreApplication::translate("Captions", " H-Diagramm -3dB = %1°").arg(roundedText(breite));
+}
+
+QString vCaption(double breite)
+{
+    return QCoreApplication::translate("Captions", "V-Diagramm -3dB = %1° ").arg(roundedText(breite));
+}
+
+// NEC81 files: measured from index 0; a width of 0 (none found) leaves its
+// caption empty, never an earlier file's.
+void index0Captions(PatternStore& store, const DiagramLabels& labels)
+{
+    Halbwertsbreite(store);
+    labels.Label_3DB_H->setCaption(store.BreiteH != 0 ? hCaption(store.BreiteH) : QString());
+    labels.Label_3dB_V->setCaption(store.BreiteV != 0 ? vCaption(store.BreiteV) : QString());
+}
+
+// Engine output: each cut's own main lobe; a width the figures leave empty
+// shows a dash, never an earlier file's width.
+void lobeCaptions(PatternStore& store, const DiagramLabels& labels)
+{
+    const Keulenbreiten b = Hauptkeulenbreiten(store);
+    store.BreiteH = static_cast<float>(b.h.value_or(0));
+    store.BreiteV = static_cast<float>(b.v.value_or(0));
+    labels.Label_3DB_H->setCaption(b.h ? hCaption(*b.h)
+                                       : QCoreApplication::translate("Captions", " H-Diagramm -3dB = –"));
+    labels.Label_3dB_V->setCaption(b.v ? vCaption(*b.v)
+                                       : QCoreApplication::translate("Captions", "V-Diagramm -3dB = – "));
 }
 
 }  // namespace
@@ -34,16 +68,10 @@ void Diagram::DiagrammTexte()
         GewinnSchreiben(Einheit::dBi);
     if (view_.dBD)
         GewinnSchreiben(Einheit::dBd);
-    Halbwertsbreite(store_);
-    // A width the pattern does not give leaves its caption empty, never an earlier file's.
-    labels_.Label_3DB_H->setCaption(
-        store_.BreiteH != 0
-            ? QCoreApplication::translate("Captions", " H-Diagramm -3dB = %1°").arg(roundedText(store_.BreiteH))
-            : QString());
-    labels_.Label_3dB_V->setCaption(
-        store_.BreiteV != 0
-            ? QCoreApplication::translate("Captions", "V-Diagramm -3dB = %1° ").arg(roundedText(store_.BreiteV))
-            : QString());
+    if (store_.Regel == Breitenregel::Keule)
+        lobeCaptions(store_, labels_);
+    else
+        index0Captions(store_, labels_);
 }
 
 void Diagram::VergleichTexte()

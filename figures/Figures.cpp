@@ -193,6 +193,17 @@ std::optional<double> largestGain(const std::optional<Cut>& c)
 
 }  // namespace
 
+FigureCuts figureCuts(bool hasH, const Sweep& h, bool hasV, const Sweep& v, bool overGround)
+{
+    FigureCuts cuts;
+    if (hasH)
+        cuts.h = h;
+    if (hasV)
+        cuts.v = v;
+    cuts.overGround = overGround;
+    return cuts;
+}
+
 Figures figuresOf(const FigureCuts& cuts)
 {
     Figures f;

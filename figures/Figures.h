@@ -44,4 +44,7 @@ struct Figures {
     bool operator==(const Figures&) const = default;
 };
 
+// The cuts of a pattern: the sweeps it holds, the others left out.
+FigureCuts figureCuts(bool hasH, const Sweep& h, bool hasV, const Sweep& v, bool overGround);
+
 Figures figuresOf(const FigureCuts& cuts);

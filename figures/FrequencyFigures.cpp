@@ -4,13 +4,7 @@
 
 Figures figuresOfFrequency(const FrequencyPattern& f, double z0)
 {
-    FigureCuts cuts;
-    if (f.hasH)
-        cuts.h = f.GewinnH;
-    if (f.hasV)
-        cuts.v = f.GewinnV;
-    cuts.overGround = f.overGround;
-    Figures figures = figuresOf(cuts);
+    Figures figures = figuresOf(figureCuts(f.hasH, f.GewinnH, f.hasV, f.GewinnV, f.overGround));
     setImpedanceFigures(figures, f.impedance, z0);
     return figures;
 }

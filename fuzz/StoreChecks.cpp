@@ -32,6 +32,8 @@ PatternStore fremdeTeile(const PatternStore& s, Muster muster)
         f.WinkelH = f.GewinnH = f.WinkelV = f.GewinnV = Sweep{};
         f.MaxGewinn = 0;
         f.HatH = f.HatV = true;
+        f.Regel = Breitenregel::Index0;
+        f.HauptBoden = false;
     } else {
         f.VglPfad.clear();
         f.VglWinkelH = f.VglGewinnH = f.VglWinkelV = f.VglGewinnV = Sweep{};

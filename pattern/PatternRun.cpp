@@ -17,6 +17,8 @@ void storeFrequency(PatternStore& store, const FrequencyPattern& f, Muster muste
         store.MaxGewinn = f.maxGewinn.value_or(0.0f);
         store.HatH = f.hasH;
         store.HatV = f.hasV;
+        store.Regel = f.engine ? Breitenregel::Keule : Breitenregel::Index0;
+        store.HauptBoden = f.overGround;
     } else {
         store.VglMaxGewinn = f.maxGewinn;
         store.VglHatH = f.hasH;

@@ -37,6 +37,7 @@ struct FrequencyPattern {
     bool hasH = false;
     bool hasV = false;
     bool overGround = false;       // the V sweep is a cut over ground (Bodenflag)
+    bool engine = false;           // read as NEC-2 engine output, not as a NEC81 file
     std::int16_t punkte = 0;       // 181 for a half pattern, else 361
     std::optional<float> maxGewinn;  // over both sweeps; none when no gain lies above -100
     Sweep WinkelH{};

@@ -9,6 +9,12 @@
 // One sweep of a pattern: index 0 to 360, never resized.
 using Sweep = std::array<float, 361>;
 
+// How the beamwidth captions measure the main pattern.
+enum class Breitenregel {
+    Index0,  // from index 0 against the file's maximum: NEC81 files, whose lobe points to 0 deg
+    Keule,   // round each cut's own maximum, as the figures do: files read as engine output
+};
+
 // The one data model: main pattern, comparison pattern and the scalars the
 // drawing shares. Members keep the names and widths the program has always used.
 struct PatternStore {
@@ -37,6 +43,10 @@ struct PatternStore {
     bool HatV = true;
     bool VglHatH = true;
     bool VglHatV = true;
+    // The rule of the main pattern's file, and whether its V sweep is a cut
+    // over ground; Bodenflag is the last read's, which may be the comparison's.
+    Breitenregel Regel = Breitenregel::Index0;
+    bool HauptBoden = false;
 
     float vglMaxGewinn() const { return VglMaxGewinn.value_or(0.0f); }
 

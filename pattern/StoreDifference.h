@@ -42,6 +42,8 @@ inline std::string storeDifference(const PatternStore& a, const PatternStore& b)
         {"HatV", a.HatV == b.HatV},
         {"VglHatH", a.VglHatH == b.VglHatH},
         {"VglHatV", a.VglHatV == b.VglHatV},
+        {"Regel", a.Regel == b.Regel},
+        {"HauptBoden", a.HauptBoden == b.HauptBoden},
     };
     for (const auto& m : members)
         if (!m.equal)

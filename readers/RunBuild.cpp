@@ -120,6 +120,7 @@ FrequencyPattern muster(const Gruppe& gr)
             v = c;
     }
     FrequencyPattern f;
+    f.engine = true;
     f.mhz = gr.mhz;
     f.name = gr.mhz ? frequencyName(*gr.mhz) : QString::number(gr.nummer);
     for (int i = 0; i <= 360; ++i)

@@ -99,8 +99,8 @@ private slots:
         QCOMPARE(messages, QStringList());
         QCOMPARE(images->count(), 1);
         QCOMPARE(LetztesBild, 0);
-        QCOMPARE(images->left(0), 120.0);
-        QCOMPARE(images->top(0), 240.0);
+        QCOMPARE(images->leftTwips(0), 120.0);
+        QCOMPARE(images->topTwips(0), 240.0);
         const QImage picture = pictureOf(*images, 0);
         QCOMPARE(picture.size(), QSize(4, 3));
         QVERIFY(allPixels(picture, rot));
@@ -116,10 +116,10 @@ private slots:
         QVERIFY(!images->visible(1));
         QVERIFY(!images->visible(2));
 
-        QCOMPARE(images->left(1), 120.0 + 150.0);
-        QCOMPARE(images->top(1), 240.0 + 300.0);
-        QCOMPARE(images->left(2), 120.0 + 300.0);
-        QCOMPARE(images->top(2), 240.0);
+        QCOMPARE(images->leftTwips(1), 120.0 + 150.0);
+        QCOMPARE(images->topTwips(1), 240.0 + 300.0);
+        QCOMPARE(images->leftTwips(2), 120.0 + 300.0);
+        QCOMPARE(images->topTwips(2), 240.0);
 
         QCOMPARE(pictureOf(*images, 0).size(), QSize(30, 30));
         QVERIFY(allPixels(pictureOf(*images, 0), blau));
@@ -241,7 +241,7 @@ private slots:
             const QImage frame = full.read().convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(frame.size(), QSize(98, 56));
             const QImage part = images->element(k)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-            const QPoint at((images->left(k) - images->left(0)) / 15, (images->top(k) - images->top(0)) / 15);
+            const QPoint at((images->leftTwips(k) - images->leftTwips(0)) / 15, (images->topTwips(k) - images->topTwips(0)) / 15);
             QVERIFY(QRect(QPoint(0, 0), frame.size()).contains(QRect(at, part.size())));
             int opaque = 0;
             for (int y = 0; y < part.height(); ++y)

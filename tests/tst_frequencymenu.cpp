@@ -61,14 +61,14 @@ private slots:
         QCOMPARE(shown(f.w), (QStringList{"*14.000 MHz", "14.150 MHz", "14.300 MHz"}));
         QCOMPARE(f.panel3(), QString("14.000 MHz"));
         QCOMPARE(f.caption(&DiagramLabels::LabelGewinn), QString("Gewinn =  10.5 dBd "));
-        QCOMPARE(f.caption(&DiagramLabels::Label_3DB_H), QString(" H-Diagramm -3dB =  60°"));
+        QCOMPARE(f.caption(&DiagramLabels::Label_3DB_H), QString(" H-Diagramm -3dB =  65°"));
         const QImage vorher = f.w.commands().canvas().image().copy();
 
         item(f.w, "mnuFrequenz_2")->trigger();
         QCOMPARE(shown(f.w), (QStringList{"14.000 MHz", "14.150 MHz", "*14.300 MHz"}));
         QCOMPARE(f.panel3(), QString("14.300 MHz"));
         QCOMPARE(f.caption(&DiagramLabels::LabelGewinn), QString("Gewinn =  10.9 dBd "));
-        QCOMPARE(f.caption(&DiagramLabels::Label_3DB_H), QString(" H-Diagramm -3dB =  59°"));
+        QCOMPARE(f.caption(&DiagramLabels::Label_3DB_H), QString(" H-Diagramm -3dB =  63°"));
         QVERIFY(f.w.commands().canvas().image() != vorher);
         QCOMPARE(f.w.commands().store().MaxGewinn, 13.11f);
 
@@ -97,15 +97,15 @@ private slots:
     }
 
     // The first frequency of this run holds the vertical cut alone: no H trace,
-    // no H width, and panel 3 says so.
+    // no H width (a dash), and panel 3 says so.
     void aFrequencyWithoutItsAzimuthCut()
     {
         Window f;
         f.open(runs("yagi3_sweep_gnd.out"));
         QCOMPARE(f.panel3(), QString("14.000 MHz, ohne H-Diagramm"));
         QVERIFY(!hasPixel(f.w.commands().canvas().image(), qbColor(1)));
-        QCOMPARE(f.caption(&DiagramLabels::Label_3DB_H), QString());
-        QCOMPARE(f.caption(&DiagramLabels::Label_3dB_V), QString("V-Diagramm -3dB =  2° "));
+        QCOMPARE(f.caption(&DiagramLabels::Label_3DB_H), QString(" H-Diagramm -3dB = –"));
+        QCOMPARE(f.caption(&DiagramLabels::Label_3dB_V), QString("V-Diagramm -3dB =  21° "));
         item(f.w, "mnuFrequenz_2")->trigger();
         QCOMPARE(f.panel3(), QString("14.300 MHz"));
         QVERIFY(hasPixel(f.w.commands().canvas().image(), qbColor(1)));

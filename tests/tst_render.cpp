@@ -309,7 +309,7 @@ private slots:
             QCOMPARE(picture(dir.filePath("alle/yagi3_sweep_gnd.out_" + QString(name).remove(' ') + ".png")),
                      picture(einzeln));
         }
-        QVERIFY(zeilen[0].contains("\t\tV-Diagramm -3dB =  2° \t"));  // no azimuth cut at 14.000 MHz
+        QVERIFY(zeilen[0].contains("\t H-Diagramm -3dB = –\tV-Diagramm -3dB =  21° \t"));  // no azimuth cut at 14.000 MHz
     }
 
     // A batch: each file at the frequency nearest to the one asked for, each
@@ -329,7 +329,7 @@ private slots:
         }
         const QStringList zeilen = batch.out.split('\n', Qt::SkipEmptyParts);
         QVERIFY(zeilen[0].endsWith("\t14.300 MHz"));
-        QVERIFY(zeilen[1].endsWith(" H-Diagramm -3dB =  87°\t\t14.200 MHz"));
+        QVERIFY(zeilen[1].endsWith(" H-Diagramm -3dB =  87°\tV-Diagramm -3dB = – \t14.200 MHz"));
         QVERIFY(zeilen[2].endsWith("° \t"));
     }
 

@@ -38,6 +38,14 @@
         <source>Gewinn = %1 dBd </source>
         <translation>Gain = %1 dBd </translation>
     </message>
+    <message>
+        <source> H-Diagramm -3dB = –</source>
+        <translation> H pattern -3dB = –</translation>
+    </message>
+    <message>
+        <source>V-Diagramm -3dB = – </source>
+        <translation>V pattern -3dB = – </translation>
+    </message>
 </context>
 <context>
     <name>FigureFields</name>
