@@ -41,6 +41,8 @@ const std::vector<FigureField>& figureFields()
         {"upper_elevation_deg", QT_TRANSLATE_NOOP("FigureFields", "V oben"), "°", 2, [](const Figures& f) { return f.upperElevation; }},
         {"sidelobe_h_db", QT_TRANSLATE_NOOP("FigureFields", "Nebenkeule H"), " dB", 2, [](const Figures& f) { return f.sideLobeH; }},
         {"sidelobe_v_db", QT_TRANSLATE_NOOP("FigureFields", "Nebenkeule V"), " dB", 2, [](const Figures& f) { return f.sideLobeV; }},
+        {"h_cut_elevation_deg", QT_TRANSLATE_NOOP("FigureFields", "H-Schnitt"), "°", 2, [](const Figures& f) { return f.hCutElevation; }},
+        {"v_cut_azimuth_deg", QT_TRANSLATE_NOOP("FigureFields", "V-Schnitt"), "°", 2, [](const Figures& f) { return f.vCutAzimuth; }},
         {"impedance_r_ohm", QT_TRANSLATE_NOOP("FigureFields", "R"), " Ω", 2, [](const Figures& f) { return f.impedanceR; }},
         {"impedance_x_ohm", QT_TRANSLATE_NOOP("FigureFields", "X"), " Ω", 2, [](const Figures& f) { return f.impedanceX; }},
         {"swr", QT_TRANSLATE_NOOP("FigureFields", "SWR"), "", 3, [](const Figures& f) { return f.swr; }},

@@ -1,6 +1,7 @@
 #include "Figures.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -191,6 +192,16 @@ std::optional<double> largestGain(const std::optional<Cut>& c)
     return double(c->g[*m]);
 }
 
+// Is forward (the H maximum) on the far side of the V plane, more than 90
+// degrees from its azimuth?
+bool forwardBehind(const std::optional<int>& forward, const std::optional<double>& vAzimuth)
+{
+    if (!forward || !vAzimuth)
+        return false;
+    const double d = std::fmod(std::abs(*forward - *vAzimuth), 360.0);
+    return std::min(d, 360 - d) > 90;
+}
+
 }  // namespace
 
 FigureCuts figureCuts(bool hasH, const Sweep& h, bool hasV, const Sweep& v, bool overGround)
@@ -215,6 +226,12 @@ Figures figuresOf(const FigureCuts& cuts)
         v = verticalCut(*cuts.v, cuts.overGround);
     if (h)
         addHorizontal(f, *h);
+    Sweep umgekehrt{};
+    if (v && cuts.overGround && forwardBehind(f.azimuth, cuts.vAzimuth)) {
+        for (int e = 0; e <= 180; ++e)
+            umgekehrt[std::size_t(e)] = (*cuts.v)[std::size_t(180 - e)];
+        v = verticalCut(umgekehrt, true);
+    }
     if (v)
         addVertical(f, *v, cuts.overGround);
     const auto gh = largestGain(h);

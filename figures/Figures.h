@@ -18,6 +18,9 @@ struct FigureCuts {
     std::optional<Sweep> h;
     std::optional<Sweep> v;
     bool overGround = false;
+    // The azimuth of the V plane, when known: over ground, a forward on its
+    // far side reads the V cut from the other horizon.
+    std::optional<double> vAzimuth;
 };
 
 // What antenna builders read off a pattern. Gains in dBi, ratios in dB,
@@ -35,6 +38,8 @@ struct Figures {
     std::optional<double> upperElevation;
     std::optional<double> sideLobeH;  // largest side lobe minus the main lobe (<= 0)
     std::optional<double> sideLobeV;
+    std::optional<double> hCutElevation;  // where the cuts lie, when known
+    std::optional<double> vCutAzimuth;
     // From the feed point, not the cuts (Swr.h): in ohms, and the SWR against swrZ0.
     std::optional<double> impedanceR;
     std::optional<double> impedanceX;

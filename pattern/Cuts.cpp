@@ -1,6 +1,7 @@
 #include "Cuts.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -43,6 +44,8 @@ Cut raum(const EngineTable& t)
     c.nummer = t.nummer;
     for (const TableRow& r : t.rows)
         c.gewinn.push_back(r.gain);
+    if (auto g = gridOf(t.rows, t.ground))
+        c.grid = std::make_shared<const Grid>(std::move(*g));
     return c;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "EngineTable.h"
+#include "Grid.h"
 #include "PatternRun.h"
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -15,11 +17,12 @@ struct Cut {
     std::vector<float> gewinn;
     std::optional<double> mhz;
     int nummer = 0;  // frequency number of a plot file without its deck, from 1; 0 for none
+    std::shared_ptr<const Grid> grid;  // of a 3-D table that is a sound grid
 };
 
 // The cuts of one table: an azimuth or vertical cut, two vertical cuts for a
 // table of two phi values (free space as the help window's cards make it), or
-// one Raum entry for a 3-D table.
+// one Raum entry for a 3-D table, with its grid when it is a sound one.
 void cutsOfTable(const EngineTable& tabelle, std::vector<Cut>& schnitte);
 
 // The cuts of a plot file read without its deck, from its (angle, gain) lines:

@@ -16,4 +16,5 @@ struct EngineTable {
     std::optional<double> mhz;
     std::vector<TableRow> rows;
     int nummer = 0;  // without a frequency: which of the file's unnamed ones, from 1; 0 for none
+    std::optional<bool> ground;  // over ground, when the file says
 };

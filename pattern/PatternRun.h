@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Grid.h"
 #include "FeedImpedance.h"
 #include "PatternStore.h"
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,6 +29,7 @@ struct TableInfo {
     int punkte = 0;     // rows of the table
     std::optional<float> maxGewinn;     // largest gain that is no null
     bool ausgelassen = false;  // its frequency holds nothing but nulls and is left out of the run
+    std::shared_ptr<const Grid> grid;   // a 3-D table's grid
 };
 
 // The two sweeps of one frequency, indexed by whole degree 0 to 360, nulls as
@@ -39,7 +42,15 @@ struct FrequencyPattern {
     bool overGround = false;       // the V sweep is a cut over ground (Bodenflag)
     bool engine = false;           // read as NEC-2 engine output, not as a NEC81 file
     std::int16_t punkte = 0;       // 181 for a half pattern, else 361
-    std::optional<float> maxGewinn;  // over both sweeps; none when no gain lies above -100
+    std::optional<float> maxGewinn;  // over both sweeps and the grid; none when no gain lies above -100
+    // Where the cuts lie, when known: the elevation of the H ring and the
+    // azimuth of the V plane.
+    std::optional<double> hElevation;
+    std::optional<double> vAzimuth;
+    // The 3-D table that gives the sweeps the frequency has no true cut for.
+    std::shared_ptr<const Grid> grid;
+    bool hFromGrid = false;
+    bool vFromGrid = false;
     Sweep WinkelH{};
     Sweep GewinnH{};
     Sweep WinkelV{};

@@ -43,6 +43,26 @@ bool zahl(std::string_view feld, float& wert)
 
 bool enthaelt(std::string_view line, std::string_view text) { return line.find(text) != std::string_view::npos; }
 
+std::string_view ohneRand(std::string_view line)
+{
+    while (!line.empty() && isBlank(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && (isBlank(line.back()) || line.back() == '\r'))
+        line.remove_suffix(1);
+    return line;
+}
+
+// The environment line of the listing's ANTENNA ENVIRONMENT block.
+std::optional<bool> umgebung(std::string_view line)
+{
+    const std::string_view t = ohneRand(line);
+    if (t == "FREE SPACE")
+        return false;
+    if (t.starts_with("FINITE GROUND") || t.starts_with("PERFECT GROUND"))
+        return true;
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool istNec81Kopf(std::string_view line) { return enthaelt(line, "DEGREES  DEGREES"); }
@@ -76,6 +96,10 @@ void ListingTables::zeile(std::string_view line)
             ++unbenannt_;
         return;
     }
+    if (const auto boden = umgebung(line)) {
+        boden_ = boden;
+        return;
+    }
     if (enthaelt(line, "NORMALIZED GAIN")) {
         normiert_ = true;
         return;
@@ -83,9 +107,29 @@ void ListingTables::zeile(std::string_view line)
     if (isEngineHeader(line)) {
         if (!normiert_) {
             ++zeilen_;  // counted with the rows: a file of empty tables costs as much
-            tabellen_.push_back({mhz_, {}, mhz_ ? 0 : unbenannt_});
+            tabellen_.push_back({mhz_, {}, mhz_ ? 0 : unbenannt_, boden_});
             inTabelle_ = true;
         }
         normiert_ = false;
     }
+}
+
+bool ListingTables::letzteRaeumlich() const
+{
+    if (tabellen_.empty())
+        return false;
+    const std::vector<TableRow>& rows = tabellen_.back().rows;
+    bool theta = false;
+    bool phi = false;
+    for (const TableRow& r : rows) {
+        theta = theta || r.theta != rows.front().theta;
+        phi = phi || r.phi != rows.front().phi;
+    }
+    return theta && phi;
+}
+
+void ListingTables::letzteZeileVerwerfen()
+{
+    if (!tabellen_.empty() && !tabellen_.back().rows.empty())
+        tabellen_.back().rows.pop_back();
 }

@@ -14,6 +14,8 @@
 // first line that is not such a row; it is tagged with the frequency of the
 // last "FREQUENCY :" line before it. A line that names no frequency (inf, 0,
 // -14) makes the tables after it unnamed, numbered in the order of such lines.
+// It also carries the antenna environment the listing last named ("FREE SPACE",
+// "FINITE GROUND ...", "PERFECT GROUND").
 class ListingTables {
 public:
     void zeile(std::string_view line);
@@ -22,6 +24,9 @@ public:
     // Rows and tables found so far.
     std::size_t zeilen() const { return zeilen_; }
     std::vector<EngineTable>& tables() { return tabellen_; }
+    // True when the last table is a 3-D one: both theta and phi vary.
+    bool letzteRaeumlich() const;
+    void letzteZeileVerwerfen();
 
 private:
     bool tableRow(std::string_view line);
@@ -29,6 +34,7 @@ private:
     std::vector<EngineTable> tabellen_;
     std::optional<double> mhz_;
     int unbenannt_ = 0;  // lines so far that named no frequency
+    std::optional<bool> boden_;
     bool inTabelle_ = false;
     bool normiert_ = false;
     std::size_t zeilen_ = 0;

@@ -97,11 +97,11 @@ QString loadErrorText(LoadError error, const QString& dateiname)
     case LoadError::Unreadable:
         return QCoreApplication::translate("PatternFile", "Datei %1 kann nicht gelesen werden.").arg(pfad);
     case LoadError::NoCut:
-        return QCoreApplication::translate(
-                   "PatternFile",
-                   "Datei %1 enthält keinen Schnitt durch das Strahlungsdiagramm, nur räumliche "
-                   "Tabellen. Lobara zeigt Schnitte (Azimut und vertikal); die Karten dafür nennt "
-                   "das Hilfefenster.")
+        return QCoreApplication::translate("PatternFile",
+                                           "Datei %1 enthält keinen Schnitt durch das Strahlungsdiagramm und keine "
+                                           "räumliche Tabelle, die einen ergibt (mindestens zwei θ- und zwei "
+                                           "φ-Winkel mit einem Gewinn). Die Karten für Schnitte nennt das "
+                                           "Hilfefenster.")
             .arg(pfad);
     case LoadError::NoPattern: break;
     }

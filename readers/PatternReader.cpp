@@ -53,8 +53,15 @@ ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run)
             return ReadStatus::NoPattern;
     }
     // A table must end at a whole line: a last line without its end was cut off.
-    if (!engine || !finder.abgeschlossen() || (letzteInTabelle && zeilen.cutOff()))
+    // Of a 3-D table cut off, its whole rows are kept.
+    if (!engine)
         return ReadStatus::NoPattern;
+    if (!finder.abgeschlossen() || (letzteInTabelle && zeilen.cutOff())) {
+        if (!finder.letzteRaeumlich())
+            return ReadStatus::NoPattern;
+        if (!finder.abgeschlossen() && zeilen.cutOff())
+            finder.letzteZeileVerwerfen();
+    }
     std::vector<Cut> schnitte;
     for (const EngineTable& t : finder.tables())
         cutsOfTable(t, schnitte);
@@ -69,7 +76,7 @@ std::vector<Cut> cutsWithDeck(const std::vector<std::pair<float, float>>& z, con
     std::vector<Cut> schnitte;
     std::size_t zeile = 0;
     for (const DeckTable& d : deck) {
-        EngineTable t{d.mhz, {}};
+        EngineTable t{d.mhz, {}, 0, std::nullopt};
         for (int j = 0; j < d.nph; ++j)
             for (int i = 0; i < d.nth; ++i)
                 t.rows.push_back({float(double(d.theta0) + i * double(d.dtheta)),

@@ -1,5 +1,7 @@
 #include "RunBuild.h"
 
+#include "ChosenCuts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -75,6 +77,7 @@ struct Gruppe {
     const Cut* h = nullptr;
     const Cut* v = nullptr;
     std::vector<const Cut*> frei;
+    const Cut* raum = nullptr;  // the first 3-D table with a sound grid
 };
 
 QString name(const Cut& c)
@@ -91,6 +94,7 @@ TableInfo info(const Cut& c)
     t.art = c.art;
     t.festerWinkel = c.festerWinkel;
     t.punkte = int(c.gewinn.size());
+    t.grid = c.grid;
     for (float g : c.gewinn)
         if (!istNull(g) && (!t.maxGewinn || g > *t.maxGewinn))
             t.maxGewinn = g;
@@ -129,14 +133,29 @@ FrequencyPattern muster(const Gruppe& gr)
     f.GewinnV.fill(nullGewinn);
     f.hasH = h != nullptr;
     f.hasV = v != nullptr;
-    if (h)
+    if (h) {
         sweepAus(*h, f.GewinnH);
-    if (v)
+        if (h->art == CutKind::Azimut && h->festerWinkel)
+            f.hElevation = 90.0 - *h->festerWinkel;
+    }
+    if (v) {
         sweepAus(*v, f.GewinnV);
+        f.vAzimuth = v->festerWinkel;
+    }
     f.overGround = v && v->art == CutKind::VertikalGrund;
     const Cut* erster = h ? h : v;
-    f.punkte = halb(*erster) ? 181 : 361;
+    f.punkte = erster && halb(*erster) ? 181 : 361;
     f.maxGewinn = maximum(f);
+    // A 3-D table gives the cuts the frequency has no true one for.
+    if (gr.raum && (!h || !v)) {
+        f.grid = gr.raum->grid;
+        f.hFromGrid = !h;
+        f.vFromGrid = !v;
+        f.hasH = f.hasV = true;
+        if (!v)
+            f.overGround = f.grid->overGround;
+        cutThrough(f, {});
+    }
     return f;
 }
 
@@ -154,7 +173,8 @@ bool runFromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
     for (std::size_t i = 0; i < schnitte.size(); ++i) {
         const Cut& c = schnitte[i];
         run.tables.push_back(info(c));
-        if (c.art == CutKind::Raum || c.winkel.size() < 2)
+        const bool raster = c.art == CutKind::Raum && c.grid;
+        if (!raster && (c.art == CutKind::Raum || c.winkel.size() < 2))
             continue;
         const std::size_t neu = gruppen.size();
         const std::size_t k = c.mhz ? nachMhz.try_emplace(*c.mhz, neu).first->second
@@ -162,7 +182,7 @@ bool runFromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
         if (k == neu) {
             if (gruppen.size() == maxFrequenzen)
                 return false;
-            gruppen.push_back(Gruppe{c.mhz, c.nummer, nullptr, nullptr, {}});
+            gruppen.push_back(Gruppe{c.mhz, c.nummer, nullptr, nullptr, {}, nullptr});
         }
         gruppeDerTabelle[i] = k;
         Gruppe& g = gruppen[k];
@@ -172,6 +192,8 @@ bool runFromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
             g.v = &c;
         else if (c.art == CutKind::VertikalFrei)
             g.frei.push_back(&c);
+        else if (raster && !g.raum)
+            g.raum = &c;
     }
     // A frequency whose tables hold nulls throughout: the engine's solution
     // failed (nec2c writes -999.99 for every gain then), there is nothing to show.

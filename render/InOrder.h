@@ -45,6 +45,8 @@ void runInOrder(qsizetype count, int threads, MakeWorker makeWorker, Done done)
                     return;
                 index = taken++;
             }
+            if (index == count - 1)
+                roomFree.notify_all();  // the others wait for no more jobs
             auto result = worker(index);
             {
                 const std::lock_guard lock(mutex);
@@ -68,7 +70,7 @@ void runInOrder(qsizetype count, int threads, MakeWorker makeWorker, Done done)
             result.swap(slot);
             ++handed;
         }
-        roomFree.notify_all();
+        roomFree.notify_one();  // one job more may start
         done(i, *result);
     }
 }

@@ -137,6 +137,7 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
         figures.emplace(figuresFormatNamed(options.figuresFormat), out);
     std::optional<ProgressLine> progress;
     const bool terminal = isatty(STDERR_FILENO) != 0;
+    const bool stdoutTerminal = isatty(STDOUT_FILENO) != 0;
     if (options.progress || terminal)
         progress.emplace(err, options.files.size(), terminal);
 
@@ -146,7 +147,8 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
                           drawing.comparison);
     };
     const auto done = [&](qsizetype index, FileOutcome& outcome) {
-        if (progress && (!outcome.messages.isEmpty() || !outcome.lines.isEmpty()))
+        // Lines on a terminal below the progress line would break it.
+        if (progress && (!outcome.messages.isEmpty() || (stdoutTerminal && !outcome.lines.isEmpty())))
             progress->hide();
         for (const QString& message : outcome.messages)
             err << message << Qt::endl;

@@ -58,6 +58,14 @@ bool positiveMHz(const QString& text, std::optional<double>& mhz)
     return ok && std::isfinite(value) && value > 0;
 }
 
+// A count of threads: a whole number from 1.
+bool threadCount(const QString& text, int& jobs)
+{
+    bool ok = false;
+    jobs = text.toInt(&ok);
+    return ok && jobs >= 1;
+}
+
 const OptionSpec optionSpecs[] = {
     {{"mode"}, "modus", [](Reading& r, const QString& v) { return choose(modes, v, r.options.mode); }},
     {{"plane"}, "ebene", [](Reading& r, const QString& v) { return choose(planes, v, r.options.plane); }},
@@ -70,6 +78,10 @@ const OptionSpec optionSpecs[] = {
     {{"every-frequency"}, {}, [](Reading& r, const QString&) { return r.options.everyFrequency = true; }},
     {{"list"}, {}, [](Reading& r, const QString&) { return r.options.list = true; }},
     {{"figures"}, {}, [](Reading& r, const QString&) { return r.options.figures = true; }},
+    {{"j", "jobs"}, "n", [](Reading& r, const QString& v) { return threadCount(v, r.options.jobs); }},
+    {{"files-from"}, "liste", [](Reading& r, const QString& v) { return r.options.filesFrom = v, true; }},
+    {{"0", "null"}, {}, [](Reading& r, const QString&) { return r.options.nulSeparated = true; }},
+    {{"progress"}, {}, [](Reading& r, const QString&) { return r.options.progress = true; }},
     {{"h", "help"}, {}, [](Reading& r, const QString&) { return r.options.help = true; }},
 };
 
@@ -157,7 +169,11 @@ std::optional<RenderOptions> settled(Reading r, QString& error)
         }
         (o.figures ? o.figuresFormat : o.format) = *r.format;
     }
-    if (!o.help && o.files.isEmpty()) {
+    if (o.nulSeparated && !o.filesFrom) {
+        error = QCoreApplication::translate("lobara-render", "-0 gilt nur mit --files-from.");
+        return std::nullopt;
+    }
+    if (!o.help && o.files.isEmpty() && !o.filesFrom) {
         error = QCoreApplication::translate("lobara-render", "Keine Musterdatei angegeben.");
         return std::nullopt;
     }

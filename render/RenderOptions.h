@@ -28,6 +28,8 @@ struct RenderOptions {
     QString figuresFormat = QStringLiteral("text");  // text, csv or json
     int jobs = 0;                             // threads that draw; 0: one for each core the process may use
     bool progress = false;                    // the progress line, also when stderr is no terminal
+    std::optional<QString> filesFrom;         // a list of files more, "-" for stdin
+    bool nulSeparated = false;                // its names end in NUL bytes, not in line ends
     bool help = false;
     QStringList files;
 };

@@ -1,6 +1,7 @@
 // lobara-render: pattern files drawn as Lobara's window draws them, into
 // pictures, without a display.
 #include "ApplicationSetup.h"
+#include "FileList.h"
 #include "FileNameBytes.h"
 #include "RenderFiles.h"
 #include "RenderOptions.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv)
     useUserLanguage();
 
     QString error;
-    const std::optional<RenderOptions> options = parseRenderOptions(arguments, error);
+    std::optional<RenderOptions> options = parseRenderOptions(arguments, error);
     if (!options) {
         err << "lobara-render: " << error << "\n"
             << QCoreApplication::translate("lobara-render", "Hilfe: lobara-render --help") << Qt::endl;
@@ -42,6 +43,15 @@ int main(int argc, char** argv)
     if (options->help) {
         out << renderHelp() << Qt::flush;
         return renderedAll;
+    }
+    // The whole list before the first file: one that cannot be read draws nothing.
+    if (options->filesFrom) {
+        const std::optional<QStringList> list = readFileList(*options->filesFrom, options->nulSeparated, error);
+        if (!list) {
+            err << error << Qt::endl;
+            return renderFailed;
+        }
+        options->files += *list;
     }
     useShippedFont();
     const int result = renderFiles(*options, out, err);

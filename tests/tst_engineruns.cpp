@@ -283,8 +283,8 @@ private slots:
             viele += " FREQUENCY : " + QByteArray::number(k) + " MHz\n DEGREES   DEGREES\n"
                      "   90.00      0.00      1.00      1.00      1.00\n   89.00      0.00      1.00      1.00      1.00\n\n";
         QTest::newRow("more frequencies than a run can hold") << viele << "viele.out" << LoadError::NoPattern;
-        QTest::newRow("a 3-D table and nothing else") << raum.left(raum.indexOf("DATA CARD No:   1")) + raum.mid(a, b - a)
-                                                      << "raum.out" << LoadError::NoCut;
+        QTest::newRow("a 3-D table and nothing else: its cuts")
+            << raum.left(raum.indexOf("DATA CARD No:   1")) + raum.mid(a, b - a) << "raum.out" << LoadError::None;
     }
     void refused()
     {
@@ -303,9 +303,9 @@ private slots:
     void noCutMessage()
     {
         QCOMPARE(loadErrorText(LoadError::NoCut, "raum.out"),
-                 QString("Datei raum.out enthält keinen Schnitt durch das Strahlungsdiagramm, nur räumliche "
-                         "Tabellen. Lobara zeigt Schnitte (Azimut und vertikal); die Karten dafür nennt das "
-                         "Hilfefenster."));
+                 QString("Datei raum.out enthält keinen Schnitt durch das Strahlungsdiagramm und keine räumliche "
+                         "Tabelle, die einen ergibt (mindestens zwei θ- und zwei φ-Winkel mit einem Gewinn). Die "
+                         "Karten für Schnitte nennt das Hilfefenster."));
     }
 };
 

@@ -50,9 +50,9 @@ Sweep nulls(Sweep g, int from, int to)
     return g;
 }
 
-FigureCuts horizontal(const Sweep& h) { return {h, std::nullopt, false}; }
+FigureCuts horizontal(const Sweep& h) { return {h, std::nullopt, false, std::nullopt}; }
 
-FigureCuts overGround(const Sweep& v) { return {std::nullopt, v, true}; }
+FigureCuts overGround(const Sweep& v) { return {std::nullopt, v, true, std::nullopt}; }
 
 Figures withMaximum(double max)
 {
@@ -168,13 +168,13 @@ private slots:
         both.upperElevation = 24;
         both.beamwidthV = 8;
         QTest::newRow("both cuts: the larger maximum")
-            << FigureCuts{seam, groundLobe(flat(-20), 20, 12, 0.75f), true} << both;
+            << FigureCuts{seam, groundLobe(flat(-20), 20, 12, 0.75f), true, std::nullopt} << both;
 
         Figures freeSpace = hFigures(10, 0, 15.0, 15.0, 15.0, -15.0);
         freeSpace.beamwidthV = 20;
         freeSpace.sideLobeV = -4;
         QTest::newRow("free space: V round the circle, no take-off")
-            << FigureCuts{seam, lobe(lobe(flat(-20), 0, 8, 0.3f), 180, 4, 1), false} << freeSpace;
+            << FigureCuts{seam, lobe(lobe(flat(-20), 0, 8, 0.3f), 180, 4, 1), false, std::nullopt} << freeSpace;
     }
 
     void figures()

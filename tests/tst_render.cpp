@@ -353,7 +353,8 @@ private slots:
         const Run r = render({"--help"});
         QCOMPARE(r.exitCode, 0);
         for (const char* option : {"--mode", "--plane", "--unit", "--compare", "--label", "--output", "--format",
-                                   "--figures", "--frequency", "--every-frequency", "--list"})
+                                   "--figures", "--frequency", "--every-frequency", "--list", "--jobs",
+                                   "--files-from", "--null", "--progress"})
             QVERIFY2(r.out.contains(option), option);
     }
 };

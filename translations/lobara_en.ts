@@ -109,6 +109,14 @@
         <source>Z0</source>
         <translation>Z0</translation>
     </message>
+    <message>
+        <source>H-Schnitt</source>
+        <translation>H cut</translation>
+    </message>
+    <message>
+        <source>V-Schnitt</source>
+        <translation>V cut</translation>
+    </message>
 </context>
 <context>
     <name>Frequenz</name>
@@ -183,12 +191,12 @@
         <translation>File %1 cannot be read.</translation>
     </message>
     <message>
-        <source>Datei %1 enthält keinen Schnitt durch das Strahlungsdiagramm, nur räumliche Tabellen. Lobara zeigt Schnitte (Azimut und vertikal); die Karten dafür nennt das Hilfefenster.</source>
-        <translation>File %1 holds no cut through the radiation pattern, only 3-D tables. Lobara shows cuts (azimuth and vertical); the help window names the cards for them.</translation>
-    </message>
-    <message>
         <source>Datei %1 enthält kein verwendbares Strahlungsdiagramm.</source>
         <translation>File %1 holds no usable radiation pattern.</translation>
+    </message>
+    <message>
+        <source>Datei %1 enthält keinen Schnitt durch das Strahlungsdiagramm und keine räumliche Tabelle, die einen ergibt (mindestens zwei θ- und zwei φ-Winkel mit einem Gewinn). Die Karten für Schnitte nennt das Hilfefenster.</source>
+        <translation>File %1 holds no cut through the radiation pattern and no 3-D table that gives one (at least two θ and two φ angles with a gain). The help window names the cards for cuts.</translation>
     </message>
 </context>
 <context>
@@ -577,6 +585,22 @@ window shows them: lobara-render --help.
         <translation>left out: nulls only</translation>
     </message>
     <message>
+        <source>(Standardeingabe)</source>
+        <translation>(standard input)</translation>
+    </message>
+    <message>
+        <source>Dateiliste %1 nicht gefunden.</source>
+        <translation>File list %1 not found.</translation>
+    </message>
+    <message>
+        <source>Dateiliste %1 kann nicht gelesen werden.</source>
+        <translation>File list %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Dateiliste %1 ist größer als 1 GiB.</source>
+        <translation>File list %1 is larger than 1 GiB.</translation>
+    </message>
+    <message>
         <source>Aufruf: lobara-render [Optionen] DATEI...
 
 Zeichnet Strahlungsdiagramme aus NEC81- und NEC-2-Dateien (*.out, *.plt) genau so,
@@ -612,6 +636,18 @@ Optionen:
   --figures --format text|csv|json
                    Format der Kennzahlen (Vorgabe text); die Bilder, die nach ihrer
                    Datei benannt werden, sind dann PNG
+  -j, --jobs N     zeichnet N Dateien zugleich (Vorgabe: so viele, wie der Prozess Kerne
+                   nutzen darf); Zeilen, Kennzahlen, Meldungen und Bilder sind dieselben
+                   wie mit -j 1 und kommen in der Reihenfolge der Dateien
+  --files-from LISTE
+                   zeichnet dazu die Dateien aus LISTE, eine je Zeile (- liest die
+                   Standardeingabe), für mehr Dateien, als eine Kommandozeile fasst;
+                   kann die Liste nicht gelesen werden, wird nichts gezeichnet
+  -0, --null       die Namen der Liste enden mit einem NUL-Byte, wie find -print0 sie
+                   schreibt
+  --progress       zeigt auf der Standardfehlerausgabe eine Zeile mit dem Fortschritt
+                   (Dateien fertig von allen, Dateien je Sekunde, Restzeit), auch wenn
+                   sie kein Terminal ist; auf einem Terminal steht sie ohne diese Option
   -h, --help       zeigt diese Hilfe
 
 Ohne -o kommen die Bilder in den aktuellen Ordner. Ein Bild, das nach seiner Datei benannt
@@ -632,7 +668,9 @@ und dBd, seiner Richtung (Azimut im H-Schnitt, über Grund der Erhebungswinkel),
 den -3-dB-Breiten beider Schnitte, über Grund unterer und oberer Erhebungswinkel des
 -3-dB-Bereichs und der größten Nebenkeule jedes Schnitts in dB relativ zur Hauptkeule.
 Was eine Datei nicht hergibt, bleibt leer (null in JSON). Als text eine Zeile je Eintrag,
-durch Tabulatoren getrennt; als csv mit einer Kopfzeile; als json eine Liste von Objekten.
+durch Tabulatoren getrennt; als csv mit einer Kopfzeile; als json eine Liste von Objekten,
+eines je Zeile. Jeder Eintrag steht da, sobald seine Datei fertig ist: ein abgebrochener
+Lauf hinterlässt nur ganze Zeilen.
 
 Diagramm als Tabelle (csv): Kopfzeile, dann eine Zeile je Grad 0 bis 360 mit Winkel,
 Gewinn H und Gewinn V in dBi, mit --compare dazu die beiden Gewinne des Vergleichs;
@@ -648,6 +686,7 @@ Beispiele:
   lobara-render --every-frequency -o bilder/ lauf.out
   lobara-render --list lauf.out
   lobara-render --figures --format csv lauf.out
+  find läufe -name &apos;*.out&apos; -print0 | lobara-render -0 --files-from - --figures --format csv
   lobara-render --compare alt.out -o muster.csv neu.out
 </source>
         <translation>Usage: lobara-render [options] FILE...
@@ -685,6 +724,18 @@ Options:
   --figures --format text|csv|json
                    format of the figures (default text); the pictures named after
                    their file are PNG then
+  -j, --jobs N     draws N files at once (default: as many as the process may use
+                   cores); lines, figures, messages and pictures are the same as
+                   with -j 1 and come in the order of the files
+  --files-from LIST
+                   draws the files in LIST too, one per line (- reads standard
+                   input), for more files than a command line holds; if the list
+                   cannot be read, nothing is drawn
+  -0, --null       the names in the list end with a NUL byte, as find -print0
+                   writes them
+  --progress       shows a line with the progress on standard error (files done of
+                   all, files per second, time left), even when it is no terminal;
+                   on a terminal it shows without this option
   -h, --help       shows this help
 
 Without -o the pictures go into the current folder. A picture named after its file
@@ -704,7 +755,9 @@ and dBd, its direction (azimuth in the H cut, over ground the take-off angle), F
 F/R, the -3 dB widths of both cuts, over ground the lower and upper elevation of the
 -3 dB band, and the largest side lobe of each cut in dB relative to the main lobe.
 What a file cannot give stays empty (null in JSON). As text one line per entry,
-separated by tabs; as csv with a header line; as json a list of objects.
+separated by tabs; as csv with a header line; as json a list of objects, one per
+line. Each entry is written as soon as its file is done: a run broken off leaves
+whole lines only.
 
 Pattern as a table (csv): header line, then one line per degree 0 to 360 with angle,
 gain H and gain V in dBi, with --compare also the two gains of the comparison;
@@ -720,8 +773,13 @@ Examples:
   lobara-render --every-frequency -o pictures/ run.out
   lobara-render --list run.out
   lobara-render --figures --format csv run.out
+  find runs -name &apos;*.out&apos; -print0 | lobara-render -0 --files-from - --figures --format csv
   lobara-render --compare old.out -o pattern.csv new.out
 </translation>
+    </message>
+    <message>
+        <source>-0 gilt nur mit --files-from.</source>
+        <translation>-0 applies only with --files-from.</translation>
     </message>
 </context>
 </TS>

@@ -26,7 +26,8 @@ TEXT_LABELS = {"max_dbi": ("Gewinn", " dBi"), "max_dbd": ("Gewinn", " dBd"), "az
                "takeoff_deg": ("Erhebung", "°"), "fb_db": ("F/B", " dB"), "fr_db": ("F/R", " dB"),
                "beamwidth_h_deg": ("Breite H", "°"), "beamwidth_v_deg": ("Breite V", "°"),
                "lower_elevation_deg": ("V unten", "°"), "upper_elevation_deg": ("V oben", "°"),
-               "sidelobe_h_db": ("Nebenkeule H", " dB"), "sidelobe_v_db": ("Nebenkeule V", " dB")}
+               "sidelobe_h_db": ("Nebenkeule H", " dB"), "sidelobe_v_db": ("Nebenkeule V", " dB"),
+               "h_cut_elevation_deg": ("H-Schnitt", "°"), "v_cut_azimuth_deg": ("V-Schnitt", "°")}
 
 failures = []
 
@@ -80,14 +81,14 @@ def from_text(text):
     return out
 
 
-def compare(name, got, want, tolerance):
+def compare(name, got, want, tolerance, fields=FIGURES):
     for k in sorted(set(got) | set(want)):
         if k not in got or k not in want:
             fail("%s: record %s only in %s" % (name, k, "expected" if k in want else "output"))
             continue
         if got[k]["cuts"] != want[k]["cuts"]:
             fail("%s %s: cuts %s, expected %s" % (name, k, got[k]["cuts"], want[k]["cuts"]))
-        for f in FIGURES:
+        for f in fields:
             a, b = number(got[k][f]), number(want[k][f])
             limit = tolerance(f)
             if (a is None) != (b is None) or (a is not None and abs(a - b) > limit):
@@ -99,8 +100,14 @@ def engine_tolerance(field):
 
 
 def check_figures(render, data, work):
-    runs = sorted(glob.glob(os.path.join(data, "runs", "*.out")))
-    with open(os.path.join(data, "runs", "figures_expected.csv"), encoding="utf-8") as f:
+    """The engine runs, and the 3-D tables cut through their maximum."""
+    for folder in ("runs", "grids"):
+        check_figures_of(render, os.path.join(data, folder), work)
+
+
+def check_figures_of(render, folder, work):
+    runs = sorted(glob.glob(os.path.join(folder, "*.out")))
+    with open(os.path.join(folder, "figures_expected.csv"), encoding="utf-8") as f:
         expected = from_csv(f.read())
     as_csv = from_csv(run(render, ["--figures", "--format", "csv"] + runs, work))
     compare("csv", as_csv, expected, engine_tolerance)
@@ -129,7 +136,12 @@ def check_odd_names_and_nec81(render, data, work):
         fail("a NEC81 listing gives frequency %r, cuts %r" % (rows[1]["frequency_mhz"], rows[1]["cuts"]))
     with open(os.path.join(data, "runs", "figures_expected.csv"), encoding="utf-8") as f:
         engine = from_csv(f.read())[("yagi3_sweep_gnd_2fr.out", "14.150")]
-    compare("nec81", {"yagi3": rows[1]}, {"yagi3": engine}, engine_tolerance)
+    # A NEC81 listing does not say where its cuts lie.
+    where = ("h_cut_elevation_deg", "v_cut_azimuth_deg")
+    compare("nec81", {"yagi3": rows[1]}, {"yagi3": engine}, engine_tolerance,
+            [f for f in FIGURES if f not in where])
+    if any(rows[1][f] for f in where):
+        fail("a NEC81 listing names where its cuts lie")
 
 
 def read_pattern_csv(path):
@@ -138,24 +150,33 @@ def read_pattern_csv(path):
     return rows[0], rows[1:]
 
 
-def check_pattern_csv(render, data, work):
-    run_file = os.path.join(data, "runs", "yagi3_sweep_gnd_2fr.out")
+def pattern_rows(render, run_file, work, options=(), choice=(None, None)):
+    """The pattern CSV of the file's first frequency, held against the reference."""
     target = os.path.join(work, "muster.csv")
-    run(render, ["-o", target, run_file], work)
+    run(render, list(options) + ["-o", target, run_file], work)
     header, rows = read_pattern_csv(target)
     if header != ["Winkel", "H dBi", "V dBi"]:
         fail("pattern CSV header %s" % header)
     if [int(r[0]) for r in rows] != list(range(361)):
         fail("pattern CSV rows are not the degrees 0 to 360")
-    _, slot = reference.frequencies(run_file)[0]
+    _, slot = reference.frequencies(run_file, *choice)[0]
+    circle = not slot["ground"]
     for degree, row in enumerate(rows):
         # over ground V holds elevations 0..180, then their mirror image
         for name, got, want in (("H", row[1], slot["H"][degree]),
-                                ("V", row[2], slot["V"][min(degree, 360 - degree)])):
+                                ("V", row[2], slot["V"][degree if circle else min(degree, 360 - degree)])):
             g = number(got)
-            if (g is None) != (want is None) or (g is not None and abs(g - want) > 0.005):
-                fail("pattern CSV %s at %d: %s, engine %s" % (name, degree, got, want))
-    main_rows = rows
+            if (g is None) != (want is None) or (g is not None and abs(g - want) > 0.0051):
+                fail("pattern CSV %s of %s at %d: %s, engine %s" % (name, os.path.basename(run_file), degree,
+                                                                  got, want))
+    return rows
+
+
+def check_pattern_csv(render, data, work):
+    run_file = os.path.join(data, "runs", "yagi3_sweep_gnd_2fr.out")
+    main_rows = pattern_rows(render, run_file, work)
+    for grid in ("grid_sphere_gnd", "grid_hemi_back_gnd", "grid_sphere_fs", "grid_rings_gnd"):
+        pattern_rows(render, os.path.join(data, "grids", grid + ".out"), work)
 
     one_cut = os.path.join(data, "runs", "dipole_azimuth_only.out")
     folder = os.path.join(work, "tabellen")

@@ -16,6 +16,8 @@ import re
 import struct
 import sys
 
+import grid_cuts
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 RUNS = os.path.join(HERE, '..', 'data', 'runs')
 NULL = -999.99
@@ -33,7 +35,7 @@ def is_null(g):
 
 def listing_tables(path):
     """[(mhz, [(theta, phi, total), ...]), ...] of the RADIATION PATTERNS tables."""
-    tables, mhz, rows, normalised = [], None, None, False
+    tables, mhz, rows, normalised, ground = [], None, None, False, None
     with open(path, encoding='latin-1') as f:
         for line in f:
             line = line.rstrip('\r\n')
@@ -42,8 +44,12 @@ def listing_tables(path):
                 if row is not None and len(row) == 5:
                     rows.append((row[0], row[1], row[4]))
                     continue
-                tables.append((mhz, rows))
+                tables.append((mhz, rows, ground))
                 rows = None
+            if line.strip() == 'FREE SPACE':
+                ground = False
+            elif line.strip().startswith(('FINITE GROUND', 'PERFECT GROUND')):
+                ground = True
             m = re.search(r'FREQUENCY :\s*(\S+)', line)
             if m:
                 mhz = float(m.group(1))
@@ -109,7 +115,7 @@ def same(a, b):
     return abs(a - b) <= 0.001
 
 
-def cuts_of_table(mhz, rows):
+def cuts_of_table(mhz, rows, ground=None):
     """[(kind, angles, gains, key)]; kind 'az', 'gnd', 'free' or '3d'."""
     if not rows:
         return []
@@ -122,7 +128,7 @@ def cuts_of_table(mhz, rows):
         return (kind, ts, gs, mhz)
 
     if len(rows) < 2:
-        return [('3d', [], gains, mhz)]
+        return [('3d', [], gains, mhz, None)]
     if all(same(t, thetas[0]) for t in thetas):
         return [('az', phis, gains, mhz)]
     if all(same(p, phis[0]) for p in phis):
@@ -136,7 +142,7 @@ def cuts_of_table(mhz, rows):
             runs.append((p, [t], [g]))
     if len(runs) == 2 and all(len(r[1]) >= 2 and not all(same(t, r[1][0]) for t in r[1]) for r in runs):
         return [vertical(r[1], r[2]) for r in runs]
-    return [('3d', [], gains, mhz)]
+    return [('3d', [], gains, mhz, grid_cuts.grid_of(rows, ground))]
 
 
 def cuts_with_deck(rows, deck):
@@ -177,7 +183,7 @@ def cuts_without_deck(rows):
         elif len(s[0]) >= 2 and same(s[0][0], 90) and s[0][1] < s[0][0]:
             kind = 'gnd'
         else:
-            cuts.append(('3d', [], s[1], None))
+            cuts.append(('3d', [], s[1], None, None))
             continue
         counts[kind] += 1
         cuts.append((kind, s[0], s[1], counts[kind]))
@@ -252,11 +258,11 @@ def beamwidth(g, peak, points):
 def frequencies(cuts):
     order, groups = [], {}
     for cut in cuts:
-        if cut[0] == '3d':
+        if cut[0] == '3d' and cut[4] is None:
             continue
         key = cut[3]
         if key not in groups:
-            groups[key] = {'az': [], 'gnd': [], 'free': []}
+            groups[key] = {'az': [], 'gnd': [], 'free': [], '3d': []}
             order.append(key)
         groups[key][cut[0]].append(cut)
     result = []
@@ -271,14 +277,24 @@ def frequencies(cuts):
                 v = c
         gh = sweep_of(h) if h else None
         gv = sweep_of(v) if v else None
-        points = 181 if is_half(h or v) else 361
+        points = 181 if (h or v) and is_half(h or v) else 361
+        hk = h[0] if h else '-'
+        vk = v[0] if v else '-'
         present = [x for s in (gh, gv) if s for x in s if x > -100]
+        grid = g['3d'][0][4] if g['3d'] else None
+        if grid and (h is None or v is None):
+            ring, plane, _, _ = grid_cuts.cuts(grid)
+            if h is None:
+                gh, hk = [f32(x) for x in ring], 'grid'
+            if v is None:
+                gv, vk = [f32(x) for x in plane], 'gnd' if grid['ground'] else 'grid'
+            present = [x for s in (gh, gv) for x in s if x > -100] + [f32(grid_cuts.maximum(grid)[0])]
         peak = max(present) if present else 0.0
         nulls = [f32(NULL)] * 361
         bh = beamwidth(gh or nulls, peak, points)
         bv = beamwidth(gv or nulls, peak, points)
         label = ('%.3f MHz' % key) if isinstance(key, float) else str(key)
-        result.append((label, h[0] if h else '-', v[0] if v else '-', points, peak, bh, bv))
+        result.append((label, hk, vk, points, peak, bh, bv))
     return result
 
 
@@ -304,7 +320,7 @@ def table():
 
 
 def cuts_of_listing(path):
-    return [c for mhz, rows in listing_tables(path) for c in cuts_of_table(mhz, rows)]
+    return [c for mhz, rows, ground in listing_tables(path) for c in cuts_of_table(mhz, rows, ground)]
 
 
 def main():

@@ -15,12 +15,16 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import grid_cuts  # noqa: E402
+
 DBD = 2.14843848
 NULL = -999.0  # the engine prints -999.99 where there is no field
 
 FIELDS = ["file", "frequency_mhz", "cuts", "max_dbi", "max_dbd", "azimuth_deg",
           "takeoff_deg", "fb_db", "fr_db", "beamwidth_h_deg", "beamwidth_v_deg",
-          "lower_elevation_deg", "upper_elevation_deg", "sidelobe_h_db", "sidelobe_v_db"]
+          "lower_elevation_deg", "upper_elevation_deg", "sidelobe_h_db", "sidelobe_v_db",
+          "h_cut_elevation_deg", "v_cut_azimuth_deg"]
 
 FREQ = re.compile(r"FREQUENCY\s*:\s*([-+0-9.Ee]+)\s*MHZ", re.IGNORECASE)
 
@@ -36,13 +40,19 @@ def numbers(line, count):
 
 
 def tables(lines):
-    """(frequency, [(theta, phi, total)]) for each RADIATION PATTERNS table."""
+    """(frequency, [(theta, phi, total)], ground) for each RADIATION PATTERNS table;
+    ground as the last ANTENNA ENVIRONMENT block says, None before one."""
     freq = None
+    ground = None
     i = 0
     while i < len(lines):
         m = FREQ.search(lines[i])
         if m:
             freq = float(m.group(1))
+        if lines[i].strip() == "FREE SPACE":
+            ground = False
+        elif lines[i].strip().startswith(("FINITE GROUND", "PERFECT GROUND")):
+            ground = True
         if "RADIATION PATTERNS" in lines[i]:
             i += 1
             while i < len(lines) and "DEGREES" not in lines[i]:
@@ -55,7 +65,7 @@ def tables(lines):
                     break
                 rows.append((row[0], row[1], row[4]))
                 i += 1
-            yield freq, rows
+            yield freq, rows, ground
             continue
         i += 1
 
@@ -81,48 +91,71 @@ def on_degrees(points):
 
 
 def cut_of(rows):
-    """('H'|'ground'|'free', 361 gains) or None for no cut."""
+    """('H'|'ground'|'free', 361 gains, fixed angle) or None for no cut."""
     thetas = {r[0] for r in rows}
     phis = {r[1] for r in rows}
     if len(rows) < 2:
         return None
     if len(thetas) == 1 and len(phis) > 1:
-        return "H", on_degrees([(r[1], r[2]) for r in rows])
+        return "H", on_degrees([(r[1], r[2]) for r in rows]), rows[0][0]
     if len(phis) == 1 and len(thetas) > 1:
         if rows[0][0] == 90.0 and rows[1][0] < 90.0:
             gains = on_degrees([(90.0 - r[0], r[2]) for r in rows])
-            return "ground", gains
+            return "ground", gains, rows[0][1]
         gains = on_degrees([(r[0], r[2]) for r in rows])
         if max(r[0] for r in rows) <= 180.0:
             for k in range(181, 361):
                 gains[k] = gains[360 - k]
-        return "free", gains
+        return "free", gains, rows[0][1]
     return None
 
 
-def frequencies(path):
+def gains_or_none(sweep):
+    return [g if g > NULL else None for g in sweep]
+
+
+def frequencies(path, elevation=None, azimuth=None):
+    """Per frequency: H and V sweeps, ground, where they lie; a 3-D table gives
+    the cuts a frequency lacks, through the choice or its maximum."""
     with open(path, encoding="latin-1") as f:
         lines = f.read().splitlines()
     order = []
     slots = {}
-    for freq, rows in tables(lines):
+    for freq, rows, ground in tables(lines):
         cut = cut_of(rows)
+        grid = None
         if cut is None:
-            continue
+            grid = grid_cuts.grid_of(rows, ground)
+            if grid is None:
+                continue
         if freq not in slots:
             order.append(freq)
-            slots[freq] = {"H": None, "V": None, "ground": False}
+            slots[freq] = {"H": None, "V": None, "ground": False, "h_at": None, "v_at": None,
+                           "grid": None, "from_grid": False}
         s = slots[freq]
-        kind, gains = cut
+        if grid is not None:
+            s["grid"] = s["grid"] or grid
+            continue
+        kind, gains, fixed = cut
         if kind == "H" and s["H"] is None:
-            s["H"] = gains
+            s["H"], s["h_at"] = gains, 90.0 - fixed
         elif kind == "ground" and s["V"] is None:
-            s["V"], s["ground"] = gains, True
+            s["V"], s["ground"], s["v_at"] = gains, True, fixed
         elif kind == "free":
             if s["H"] is None:
                 s["H"] = gains
             elif s["V"] is None:
-                s["V"] = gains
+                s["V"], s["v_at"] = gains, fixed
+    for s in slots.values():
+        grid = s["grid"]
+        if grid is None or (s["H"] is not None and s["V"] is not None):
+            continue
+        ring, plane, at_elevation, at_azimuth = grid_cuts.cuts(grid, elevation, azimuth)
+        s["from_grid"] = s["H"] is None and s["V"] is None
+        if s["H"] is None:
+            s["H"], s["h_at"] = gains_or_none(ring), at_elevation
+        if s["V"] is None:
+            s["V"], s["v_at"], s["ground"] = gains_or_none(plane), at_azimuth, grid["ground"]
     return [(f, slots[f]) for f in order]
 
 
@@ -240,6 +273,10 @@ def figures(slot):
     if v is not None:
         circle = not slot["ground"]
         pts = points_of(v, circle)
+        # Forward on the far side of the V plane: read it from the other horizon.
+        if slot["ground"] and "azimuth_deg" in rec and slot["v_at"] is not None \
+                and grid_cuts.apart(rec["azimuth_deg"], slot["v_at"]) > 90:
+            pts = pts[::-1]
         m = peak(pts)
         if m is not None:
             maxima.append(pts[m])
@@ -257,6 +294,14 @@ def figures(slot):
     if maxima:
         rec["max_dbi"] = max(maxima)
         rec["max_dbd"] = max(maxima) - DBD
+    if slot["from_grid"]:
+        g, t, p = grid_cuts.maximum(slot["grid"])
+        rec["max_dbi"], rec["max_dbd"] = g, g - DBD
+        rec["azimuth_deg"] = int(round(p)) % 360
+        if slot["ground"]:
+            rec["takeoff_deg"] = int(round(90 - t))
+    rec["h_cut_elevation_deg"] = slot["h_at"]
+    rec["v_cut_azimuth_deg"] = slot["v_at"]
     return rec
 
 
