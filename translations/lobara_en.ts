@@ -342,6 +342,21 @@
     </message>
 </context>
 <context>
+    <name>frmFrequenzgang</name>
+    <message>
+        <source>Frequenzgang</source>
+        <translation>Frequency response</translation>
+    </message>
+    <message>
+        <source>Werte unter der Maus</source>
+        <translation>Values under the mouse</translation>
+    </message>
+    <message>
+        <source>Frequenzgang – %1</source>
+        <translation>Frequency response – %1</translation>
+    </message>
+</context>
+<context>
     <name>frmHaupt</name>
     <message>
         <source> LOBARA32  Beta-Version 01.08 (kelvor)</source>
@@ -450,6 +465,10 @@
     <message>
         <source>&amp;?</source>
         <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>Frequenzgang…</source>
+        <translation>Frequency response…</translation>
     </message>
 </context>
 <context>
@@ -601,6 +620,10 @@ window shows them: lobara-render --help.
         <translation>File list %1 is larger than 1 GiB.</translation>
     </message>
     <message>
+        <source>-0 gilt nur mit --files-from.</source>
+        <translation>-0 applies only with --files-from.</translation>
+    </message>
+    <message>
         <source>Aufruf: lobara-render [Optionen] DATEI...
 
 Zeichnet Strahlungsdiagramme aus NEC81- und NEC-2-Dateien (*.out, *.plt) genau so,
@@ -636,6 +659,13 @@ Optionen:
   --figures --format text|csv|json
                    Format der Kennzahlen (Vorgabe text); die Bilder, die nach ihrer
                    Datei benannt werden, sind dann PNG
+  --sweep          der Frequenzgang jeder Datei statt ihres Diagramms: bei .csv eine Zeile
+                   je Frequenz mit Fußpunktimpedanz, SWR, Gewinn, F/B, F/R, Erhebungswinkel,
+                   Richtung und -3-dB-Breiten, sonst das Bild von SWR (mit der Linie 2:1
+                   und dem kleinsten SWR), R und X und darunter Gewinn und F/B über der
+                   Frequenz; nach der Datei benannt: yagi.out wird zu yagi.out.sweep.png
+  --z0 OHM         Leitungsimpedanz, gegen die das SWR von --figures und --sweep gilt
+                   (Vorgabe 50)
   -j, --jobs N     zeichnet N Dateien zugleich (Vorgabe: so viele, wie der Prozess Kerne
                    nutzen darf); Zeilen, Kennzahlen, Meldungen und Bilder sind dieselben
                    wie mit -j 1 und kommen in der Reihenfolge der Dateien
@@ -666,7 +696,9 @@ Kennzahlen (--figures): je Datei und Frequenz ein Eintrag mit Datei, Frequenz in
 (leer bei NEC81-Dateien), den Schnitten der Datei (H, V, H+V), dem größten Gewinn in dBi
 und dBd, seiner Richtung (Azimut im H-Schnitt, über Grund der Erhebungswinkel), F/B, F/R,
 den -3-dB-Breiten beider Schnitte, über Grund unterer und oberer Erhebungswinkel des
--3-dB-Bereichs und der größten Nebenkeule jedes Schnitts in dB relativ zur Hauptkeule.
+-3-dB-Bereichs, der größten Nebenkeule jedes Schnitts in dB relativ zur Hauptkeule, und
+aus den Eingangsdaten der Liste (ANTENNA INPUT PARAMETERS) Wirk- und Blindwiderstand R und
+X der ersten Quelle in Ohm, dem SWR und der Leitungsimpedanz, gegen die es gilt.
 Was eine Datei nicht hergibt, bleibt leer (null in JSON). Als text eine Zeile je Eintrag,
 durch Tabulatoren getrennt; als csv mit einer Kopfzeile; als json eine Liste von Objekten,
 eines je Zeile. Jeder Eintrag steht da, sobald seine Datei fertig ist: ein abgebrochener
@@ -688,6 +720,7 @@ Beispiele:
   lobara-render --figures --format csv lauf.out
   find läufe -name &apos;*.out&apos; -print0 | lobara-render -0 --files-from - --figures --format csv
   lobara-render --compare alt.out -o muster.csv neu.out
+  lobara-render --sweep --z0 75 -o gang.csv lauf.out
 </source>
         <translation>Usage: lobara-render [options] FILE...
 
@@ -724,6 +757,14 @@ Options:
   --figures --format text|csv|json
                    format of the figures (default text); the pictures named after
                    their file are PNG then
+  --sweep          the frequency response of each file instead of its pattern: for .csv
+                   a line per frequency with feed-point impedance, SWR, gain, F/B, F/R,
+                   take-off angle, direction and -3 dB widths, else the picture of SWR
+                   (with the 2:1 line and the least SWR), R and X, and below them gain
+                   and F/B over frequency; named after the file: yagi.out becomes
+                   yagi.out.sweep.png
+  --z0 OHM         line impedance the SWR of --figures and --sweep is taken against
+                   (default 50)
   -j, --jobs N     draws N files at once (default: as many as the process may use
                    cores); lines, figures, messages and pictures are the same as
                    with -j 1 and come in the order of the files
@@ -753,7 +794,9 @@ Figures (--figures): for each file and frequency one entry with file, frequency 
 (empty for NEC81 files), the cuts of the file (H, V, H+V), the largest gain in dBi
 and dBd, its direction (azimuth in the H cut, over ground the take-off angle), F/B,
 F/R, the -3 dB widths of both cuts, over ground the lower and upper elevation of the
--3 dB band, and the largest side lobe of each cut in dB relative to the main lobe.
+-3 dB band, the largest side lobe of each cut in dB relative to the main lobe, and
+from the input data of the listing (ANTENNA INPUT PARAMETERS) resistance and reactance
+R and X of the first source in ohms, the SWR and the line impedance it is taken against.
 What a file cannot give stays empty (null in JSON). As text one line per entry,
 separated by tabs; as csv with a header line; as json a list of objects, one per
 line. Each entry is written as soon as its file is done: a run broken off leaves
@@ -775,11 +818,16 @@ Examples:
   lobara-render --figures --format csv run.out
   find runs -name &apos;*.out&apos; -print0 | lobara-render -0 --files-from - --figures --format csv
   lobara-render --compare old.out -o pattern.csv new.out
+  lobara-render --sweep --z0 75 -o response.csv run.out
 </translation>
     </message>
     <message>
-        <source>-0 gilt nur mit --files-from.</source>
-        <translation>-0 applies only with --files-from.</translation>
+        <source>Ungültiger Wert %1 für --z0: die Leitungsimpedanz ist eine Zahl größer als 0 in Ohm, etwa 50 oder 75.</source>
+        <translation>Invalid value %1 for --z0: the line impedance is a number greater than 0 in ohms, such as 50 or 75.</translation>
+    </message>
+    <message>
+        <source>--sweep und %1 schließen einander aus.</source>
+        <translation>--sweep and %1 exclude each other.</translation>
     </message>
 </context>
 </TS>
