@@ -33,8 +33,9 @@ std::optional<std::vector<DeckTable>> deckBeside(const QString& pfad)
     for (const char* endung : {".nec", ".NEC"}) {
         const QFileInfo deck(info.dir(), info.completeBaseName() + QLatin1String(endung));
         QFile file;
-        if (openRegularFile(deck.filePath(), file) == OpenResult::Opened) {
-            LineReader lines(file);
+        std::uint64_t size = 0;
+        if (openRegularFile(deck.filePath(), file, size) == OpenResult::Opened) {
+            LineReader lines(file, LineReader::defaultMaxLine, size);
             return deckPlotTables(lines);
         }
     }
@@ -44,13 +45,14 @@ std::optional<std::vector<DeckTable>> deckBeside(const QString& pfad)
 LoadError lauf(const QString& pfad, Muster muster, PatternRun& run)
 {
     QFile file;
-    switch (openRegularFile(pfad, file)) {
+    std::uint64_t size = 0;
+    switch (openRegularFile(pfad, file, size)) {
     case OpenResult::Opened: break;
     case OpenResult::Missing: return LoadError::NotFound;
     case OpenResult::NotReadable: return LoadError::Unreadable;
     }
     const auto deck = isListing(pfad) ? std::nullopt : deckBeside(pfad);
-    LineReader lines(file);
+    LineReader lines(file, LineReader::defaultMaxLine, size);
     return fromRead(readRun(pfad, lines, muster, deck ? &*deck : nullptr, run));
 }
 
