@@ -9,10 +9,12 @@
 #include "PatternRun.h"
 #include "PictureWriter.h"
 #include "ProgressLine.h"
+#include "ShippedFonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 
 #include <sched.h>
 #include <unistd.h>
@@ -84,7 +86,10 @@ DrawingSetup prepareDrawing(const RenderOptions& options, PictureTarget target)
     if (!options.output.isEmpty() && target.file.isEmpty()) {
         target.folder = options.output;
         if (!QDir().mkpath(target.folder))
-            return {{}, {}, QStringLiteral("Ordner %1 kann nicht angelegt werden.").arg(nameForDisplay(target.folder))};
+            return {{},
+                    {},
+                    QCoreApplication::translate("lobara-render", "Ordner %1 kann nicht angelegt werden.")
+                        .arg(nameForDisplay(target.folder))};
     }
     // A comparison that cannot be read would spoil every picture: said once, up front.
     std::shared_ptr<PatternRun> comparison;
@@ -94,6 +99,13 @@ DrawingSetup prepareDrawing(const RenderOptions& options, PictureTarget target)
             return {{}, {}, loadErrorText(e, options.compare)};
     }
     return {target, std::move(comparison), {}};
+}
+
+// Text shaped once before the threads start: what the font libraries set up
+// at their first use (HarfBuzz's language tags among it) is set up on one thread.
+void shapeFirstText()
+{
+    QFontMetrics(windowFont()).boundingRect(QStringLiteral("Gewinn = 0 dBd"));
 }
 
 }  // namespace
@@ -107,7 +119,8 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
         target.file = options.output;
         target.format = pictureFormat(options.output);
         if (target.format.isEmpty()) {
-            err << QStringLiteral("Unbekanntes Bildformat: %1 (möglich sind .png, .pdf, .svg und .csv).")
+            err << QCoreApplication::translate("lobara-render",
+                                               "Unbekanntes Bildformat: %1 (möglich sind .png, .pdf, .svg und .csv).")
                        .arg(nameForDisplay(options.output))
                 << Qt::endl;
             return usageError;
@@ -159,7 +172,10 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
         if (progress)
             progress->advance(index + 1);
     };
-    runInOrder(options.files.size(), options.jobs > 0 ? options.jobs : usableCores(), makeWorker, done);
+    const int threads = options.jobs > 0 ? options.jobs : usableCores();
+    if (threads > 1 && options.files.size() > 1)
+        shapeFirstText();
+    runInOrder(options.files.size(), threads, makeWorker, done);
     if (figures)
         figures->finish();
     if (progress)
