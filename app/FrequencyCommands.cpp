@@ -2,6 +2,8 @@
 #include "MainCommands.h"
 
 #include "StatusBar.h"
+#include "Swr.h"
+#include "frmFrequenzgang.h"
 
 namespace {
 
@@ -34,6 +36,8 @@ void MainCommands::mnuFrequenz_Click(int k)
         return;
     showFrequency();
     showPointCount(run().frequencies[std::size_t(k)].punkte);
+    if (frequenzgang_)
+        frequenzgang_->markFrequency(k);
 }
 
 void MainCommands::nextFrequency()
@@ -47,3 +51,36 @@ void MainCommands::previousFrequency()
     if (view_.Frequenz > 0)
         mnuFrequenz_Click(view_.Frequenz - 1);
 }
+
+void MainCommands::mnuFrequenzgang_Click()
+{
+    if (run().frequencies.size() < 2)
+        return;
+    if (!frequenzgang_) {
+        frequenzgang_ = new frmFrequenzgang(&controls_.owner);
+        QObject::connect(frequenzgang_, &frmFrequenzgang::frequencyChosen, &controls_.owner, [this](int k) {
+            mnuFrequenz_Click(k);
+            if (stateShown_)
+                stateShown_();
+        });
+        showResponse();
+    }
+    frequenzgang_->show();
+    frequenzgang_->raise();
+    frequenzgang_->activateWindow();
+}
+
+// The open window follows the main file.
+void MainCommands::showResponse()
+{
+    if (frequenzgang_)
+        frequenzgang_->showRun(run(), store_.DateiPfad, view_.Frequenz, defaultZ0);
+}
+
+void MainCommands::closeResponseWindow()
+{
+    if (frequenzgang_)
+        frequenzgang_->close();
+}
+
+frmFrequenzgang* MainCommands::responseWindow() const { return frequenzgang_; }

@@ -66,5 +66,6 @@ bool MainCommands::loadAndDraw(const QString& pfad)
         return false;
     }
     showFrequency();
+    showResponse();
     return true;
 }

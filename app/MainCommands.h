@@ -10,12 +10,15 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class Canvas;
 class CommonDialog;
 class QLabel;
 class QWidget;
 class StatusBar;
 class frmBeschriftung;
+class frmFrequenzgang;
 
 // The controls the commands draw on and write to; the window owns them.
 struct CommandControls {
@@ -88,6 +91,14 @@ public:
     void nextFrequency();
     void previousFrequency();
     const PatternRun& run() const { return picture_.run(); }
+    // "Frequenzgang…": the chart of the main file over its frequencies, in a
+    // window that follows the file and frequency shown; a click on it chooses
+    // the frequency. Without a run of two frequencies or more it does nothing.
+    void mnuFrequenzgang_Click();
+    frmFrequenzgang* responseWindow() const;
+    void closeResponseWindow();
+    // What the window runs after a command it started itself, to show its state.
+    void setStateShown(std::function<void()> shown) { stateShown_ = std::move(shown); }
 
     // "Extras" and "?".
     void mnuBeschiftung_Click();
@@ -103,6 +114,7 @@ private:
     void StartdateiLaden(const QString& kommandozeile);
     bool loadAndDraw(const QString& pfad);
     void showFrequency();
+    void showResponse();
     void showPointCount(int punkte);
 
     CommandControls controls_;
@@ -110,4 +122,6 @@ private:
     PatternStore& store_;
     ViewState& view_;
     QPointer<frmBeschriftung> beschriftung_;
+    QPointer<frmFrequenzgang> frequenzgang_;
+    std::function<void()> stateShown_;
 };

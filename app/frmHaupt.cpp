@@ -23,6 +23,7 @@ frmHaupt::frmHaupt(const QString& kommandozeile, QWidget* parent)
     commands_ = std::make_unique<MainCommands>(
         CommandControls{*PicDiagramm, labels, *StatusBar1, *Label_MaxWi, cdlAllgemein, *this});
     connectActions();
+    commands_->setStateShown([this] { showState(); });
     resize(centralWidget()->width(), menuBar()->sizeHint().height() + centralWidget()->height()
                                          + StatusBar1->height());
     setWindowTitle(QStringLiteral(" LOBARA32  Beta-Version 01.08 (kelvor)"));
@@ -72,6 +73,7 @@ void frmHaupt::showFrequencies()
         shownFrequencies = v.Frequenzen;
     }
     mnuFrequenz->menuAction()->setVisible(v.Frequenzen.size() > 1);
+    mnuFrequenzgang->setEnabled(v.Frequenzen.size() > 1);
     for (int k = 0; k < mnuFrequenzen.size(); ++k)
         mnuFrequenzen[k]->setChecked(k == v.Frequenz);
 }
@@ -91,6 +93,7 @@ void frmHaupt::showEvent(QShowEvent* event)
 void frmHaupt::closeEvent(QCloseEvent* event)
 {
     commands_->closeLabelWindow();
+    commands_->closeResponseWindow();
     QMainWindow::closeEvent(event);
     QApplication::quit();
 }

@@ -68,6 +68,7 @@ private:
     QAction* mnudBi = nullptr;
     QAction* mnudBD = nullptr;
     QMenu* mnuFrequenz = nullptr;
+    QAction* mnuFrequenzgang = nullptr;  // greyed for a file of one frequency
     QList<QAction*> mnuFrequenzen;       // one item per frequency of the main file
     QStringList shownFrequencies;        // what those items were made for
     QAction* mnuNaechsteFrequenz = nullptr;  // Page Down

@@ -82,6 +82,7 @@ void frmHaupt::createActions()
     mnuVorigeFrequenz->setShortcut(QKeySequence(Qt::Key_PageUp));
     addAction(mnuNaechsteFrequenz);
     addAction(mnuVorigeFrequenz);
+    mnuFrequenzgang = item(QStringLiteral("mnuFrequenzgang"), tr("Frequenzgang…"));
 
     mnuBeschiftung = item(QStringLiteral("mnuBeschiftung"), QStringLiteral("Beschriftung"));
     mnuSichtbar = item(QStringLiteral("mnuSichtbar"), QStringLiteral("Sichtbar"), true);
@@ -107,8 +108,9 @@ void frmHaupt::createMenus()
     mnuDvergleich = menu(QStringLiteral("mnuDvergleich"), QStringLiteral("&Vergleichen"),
                          {mnuDateiVergleichen, mnuVergleichen, mnuvergleichloeschen});
     mnuEinheit = menu(QStringLiteral("mnuEinheit"), QStringLiteral("&Einheit"), {mnudBi, mnudBD});
-    // Its items are the frequencies of the file shown (showFrequencies).
-    mnuFrequenz = menu(QStringLiteral("mnuFrequenz"), QStringLiteral("&Frequenz"), {});
+    // Below the chart of all of them come the frequencies of the file shown (showFrequencies).
+    mnuFrequenz = menu(QStringLiteral("mnuFrequenz"), QStringLiteral("&Frequenz"), {mnuFrequenzgang});
+    mnuFrequenz->addSeparator();
     mnuFrequenz->menuAction()->setVisible(false);
     mnuExtras = menu(QStringLiteral("mnuExtras"), QStringLiteral("&Extras"),
                      {mnuBeschiftung, mnuSichtbar, mnuUnsichtbar});
@@ -143,6 +145,7 @@ void frmHaupt::connectActions()
         {mnuAutor, &MainCommands::mnuAutor_Click},
         {mnuNaechsteFrequenz, &MainCommands::nextFrequency},
         {mnuVorigeFrequenz, &MainCommands::previousFrequency},
+        {mnuFrequenzgang, &MainCommands::mnuFrequenzgang_Click},
     };
     // A checkable item toggles itself on a click; showState() puts back what the command decided.
     for (const auto& w : wiring) {

@@ -6,7 +6,7 @@
 #include "FileNameBytes.h"
 #include "PatternFile.h"
 #include "PictureWriter.h"
-#include "Swr.h"
+#include "SweepOutput.h"
 
 #include <QFileInfo>
 
@@ -14,7 +14,7 @@ FileRender::FileRender(const RenderOptions& options, const PictureTarget& target
                        std::shared_ptr<const PatternRun> comparison)
     : options_(options), target_(target), claims_(claims)
 {
-    if (claims_)
+    if (claims_ && !options.sweep)
         renderer_.emplace(options, std::move(comparison));
 }
 
@@ -34,8 +34,10 @@ FileOutcome FileRender::operator()(qsizetype index)
     if (const QString note = deckNote(pfad, *run); !note.isEmpty())
         outcome.messages << note;
     if (options_.figures)
-        outcome.records = recordsOf(pfad, *run, defaultZ0);
-    if (claims_)
+        outcome.records = recordsOf(pfad, *run, options_.z0);
+    if (claims_ && options_.sweep)
+        writeSweep(index, pfad, *run, outcome);
+    else if (claims_)
         drawPictures(index, pfad, run, outcome);
     return outcome;
 }
@@ -49,24 +51,41 @@ void FileRender::drawPictures(qsizetype index, const QString& pfad, const std::s
         const int shown = options_.frequency ? nearestFrequency(*run, *options_.frequency) : k;
         const BatchRenderer::Picture picture = renderer_->render(pfad, run, shown);
         const QString bild = picturePath(target_, pfad, options_.everyFrequency ? picture.frequency : QString());
-        const QString key = QFileInfo(bild).absoluteFilePath();
-        if (written.contains(key)) {
-            outcome.messages << QStringLiteral("Bild %1 ist schon für eine andere Datei gleichen Namens geschrieben.")
-                                    .arg(nameForDisplay(bild));
-            outcome.failed = true;
+        if (!saveOnce(bild, written, [&] { return save(picture, bild); }, outcome))
             continue;
-        }
-        if (!save(picture, bild)) {
-            outcome.messages << QStringLiteral("Datei %1 kann nicht geschrieben werden.").arg(nameForDisplay(bild));
-            outcome.failed = true;
-            continue;
-        }
-        written.insert(key);
         if (!options_.figures)
             outcome.lines << pfad + QLatin1Char('\t') + picture.captions.join(QLatin1Char('\t')) + QLatin1Char('\t')
                                  + picture.frequency;
     }
     claims_->done(index, std::move(written));
+}
+
+// The frequency response instead of the pictures.
+void FileRender::writeSweep(qsizetype index, const QString& pfad, const PatternRun& run, FileOutcome& outcome)
+{
+    QSet<QString> written = claims_->awaitTurn(index);
+    const QString ziel = sweepPath(target_, pfad);
+    saveOnce(ziel, written, [&] { return saveSweep(run, pfad, ziel, target_.format, options_.z0); }, outcome);
+    claims_->done(index, std::move(written));
+}
+
+bool FileRender::saveOnce(const QString& bild, QSet<QString>& written, const std::function<bool()>& write,
+                          FileOutcome& outcome)
+{
+    const QString key = QFileInfo(bild).absoluteFilePath();
+    if (written.contains(key)) {
+        outcome.messages << QStringLiteral("Bild %1 ist schon für eine andere Datei gleichen Namens geschrieben.")
+                                .arg(nameForDisplay(bild));
+        outcome.failed = true;
+        return false;
+    }
+    if (!write()) {
+        outcome.messages << QStringLiteral("Datei %1 kann nicht geschrieben werden.").arg(nameForDisplay(bild));
+        outcome.failed = true;
+        return false;
+    }
+    written.insert(key);
+    return true;
 }
 
 bool FileRender::save(const BatchRenderer::Picture& picture, const QString& bild)

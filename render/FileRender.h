@@ -5,9 +5,11 @@
 #include "PictureNames.h"
 #include "RenderOptions.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,6 +37,11 @@ private:
     void drawPictures(qsizetype index, const QString& pfad, const std::shared_ptr<const PatternRun>& run,
                       FileOutcome& outcome);
     bool save(const BatchRenderer::Picture& picture, const QString& bild);
+    void writeSweep(qsizetype index, const QString& pfad, const PatternRun& run, FileOutcome& outcome);
+    // Writes one output of the file unless an earlier file of its name wrote
+    // it; says why not in the outcome.
+    bool saveOnce(const QString& bild, QSet<QString>& written, const std::function<bool()>& write,
+                  FileOutcome& outcome);
 
     const RenderOptions& options_;
     const PictureTarget& target_;

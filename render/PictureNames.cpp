@@ -53,6 +53,13 @@ QString picturePath(const PictureTarget& target, const QString& pfad, const QStr
     return bild;
 }
 
+QString sweepPath(const PictureTarget& target, const QString& pfad)
+{
+    if (!target.file.isEmpty())
+        return target.file;
+    return QDir(target.folder).filePath(QFileInfo(pfad).fileName() + QStringLiteral(".sweep.") + target.format);
+}
+
 PictureClaims::PictureClaims(const QStringList& files, bool everyFrequency)
     : next_(std::size_t(files.size()), -1), ready_(std::size_t(files.size()), 1)
 {

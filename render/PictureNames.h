@@ -21,6 +21,10 @@ struct PictureTarget {
 // frequency ("yagi.out_14.150MHz.png").
 QString picturePath(const PictureTarget& target, const QString& pfad, const QString& frequency = {});
 
+// Where the frequency response of pfad goes: the target file, or
+// "yagi.out.sweep.png" in the folder.
+QString sweepPath(const PictureTarget& target, const QString& pfad);
+
 // Which file of a batch writes a picture that two of its files would both
 // write: the earlier one in the order of the files, as drawing them one after
 // the other decides, on whatever thread each is drawn. A file waits for the

@@ -48,6 +48,13 @@ QString renderHelp()
         "  --figures --format text|csv|json\n"
         "                   Format der Kennzahlen (Vorgabe text); die Bilder, die nach ihrer\n"
         "                   Datei benannt werden, sind dann PNG\n"
+        "  --sweep          der Frequenzgang jeder Datei statt ihres Diagramms: bei .csv eine Zeile\n"
+        "                   je Frequenz mit Fußpunktimpedanz, SWR, Gewinn, F/B, F/R, Erhebungswinkel,\n"
+        "                   Richtung und -3-dB-Breiten, sonst das Bild von SWR (mit der Linie 2:1\n"
+        "                   und dem kleinsten SWR), R und X und darunter Gewinn und F/B über der\n"
+        "                   Frequenz; nach der Datei benannt: yagi.out wird zu yagi.out.sweep.png\n"
+        "  --z0 OHM         Leitungsimpedanz, gegen die das SWR von --figures und --sweep gilt\n"
+        "                   (Vorgabe 50)\n"
         "  -j, --jobs N     zeichnet N Dateien zugleich (Vorgabe: so viele, wie der Prozess Kerne\n"
         "                   nutzen darf); Zeilen, Kennzahlen, Meldungen und Bilder sind dieselben\n"
         "                   wie mit -j 1 und kommen in der Reihenfolge der Dateien\n"
@@ -78,7 +85,9 @@ QString renderHelp()
         "(leer bei NEC81-Dateien), den Schnitten der Datei (H, V, H+V), dem größten Gewinn in dBi\n"
         "und dBd, seiner Richtung (Azimut im H-Schnitt, über Grund der Erhebungswinkel), F/B, F/R,\n"
         "den -3-dB-Breiten beider Schnitte, über Grund unterer und oberer Erhebungswinkel des\n"
-        "-3-dB-Bereichs und der größten Nebenkeule jedes Schnitts in dB relativ zur Hauptkeule.\n"
+        "-3-dB-Bereichs, der größten Nebenkeule jedes Schnitts in dB relativ zur Hauptkeule, und\n"
+        "aus den Eingangsdaten der Liste (ANTENNA INPUT PARAMETERS) Wirk- und Blindwiderstand R und\n"
+        "X der ersten Quelle in Ohm, dem SWR und der Leitungsimpedanz, gegen die es gilt.\n"
         "Was eine Datei nicht hergibt, bleibt leer (null in JSON). Als text eine Zeile je Eintrag,\n"
         "durch Tabulatoren getrennt; als csv mit einer Kopfzeile; als json eine Liste von Objekten,\n"
         "eines je Zeile. Jeder Eintrag steht da, sobald seine Datei fertig ist: ein abgebrochener\n"
@@ -99,5 +108,6 @@ QString renderHelp()
         "  lobara-render --list lauf.out\n"
         "  lobara-render --figures --format csv lauf.out\n"
         "  find läufe -name '*.out' -print0 | lobara-render -0 --files-from - --figures --format csv\n"
-        "  lobara-render --compare alt.out -o muster.csv neu.out\n");
+        "  lobara-render --compare alt.out -o muster.csv neu.out\n"
+        "  lobara-render --sweep --z0 75 -o gang.csv lauf.out\n");
 }

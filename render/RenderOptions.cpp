@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -12,6 +13,7 @@ namespace {
 struct Reading {
     RenderOptions options;
     std::optional<QString> format;
+    std::optional<QString> z0;  // told apart from a number in settled(), with a message of its own
 };
 
 // One option: its names (a single letter is a short option), the name of its
@@ -98,6 +100,8 @@ const OptionSpec optionSpecs[] = {
     {{"azimuth"}, "grad", [](Reading& r, const QString& v) { return azimuthDegrees(v, r.options.azimuth); }},
     {{"list"}, {}, [](Reading& r, const QString&) { return r.options.list = true; }},
     {{"figures"}, {}, [](Reading& r, const QString&) { return r.options.figures = true; }},
+    {{"sweep"}, {}, [](Reading& r, const QString&) { return r.options.sweep = true; }},
+    {{"z0"}, "ohm", [](Reading& r, const QString& v) { return r.z0 = v, true; }},
     {{"j", "jobs"}, "n", [](Reading& r, const QString& v) { return threadCount(v, r.options.jobs); }},
     {{"files-from"}, "liste", [](Reading& r, const QString& v) { return r.options.filesFrom = v, true; }},
     {{"0", "null"}, {}, [](Reading& r, const QString&) { return r.options.nulSeparated = true; }},
@@ -173,12 +177,45 @@ bool takeInOrder(const QCommandLineParser& parser, Reading& r, QString& error)
     return true;
 }
 
+bool lineImpedance(const QString& text, double& z0)
+{
+    bool ok = false;
+    z0 = text.toDouble(&ok);  // "." whatever the locale
+    return ok && isLineImpedance(z0);
+}
+
+// The option that --sweep, which draws no diagram and prints no figures, cannot go with.
+QString besideSweep(const Reading& r)
+{
+    const RenderOptions& o = r.options;
+    const std::pair<bool, const char*> others[] = {{o.figures, "--figures"},
+                                                   {o.list, "--list"},
+                                                   {o.everyFrequency, "--every-frequency"},
+                                                   {o.frequency.has_value(), "--frequency"},
+                                                   {!o.compare.isEmpty(), "--compare"}};
+    for (const auto& [given, name] : others)
+        if (given)
+            return QString::fromLatin1(name);
+    return {};
+}
+
 // What the options mean together.
 std::optional<RenderOptions> settled(Reading r, QString& error)
 {
     RenderOptions& o = r.options;
     if (o.frequency && o.everyFrequency) {
         error = QCoreApplication::translate("lobara-render", "--frequency und --every-frequency schließen einander aus.");
+        return std::nullopt;
+    }
+    if (r.z0 && !lineImpedance(*r.z0, o.z0)) {
+        error = QCoreApplication::translate("lobara-render",
+                                            "Ungültiger Wert %1 für --z0: die Leitungsimpedanz ist eine Zahl "
+                                            "größer als 0 in Ohm, etwa 50 oder 75.")
+                    .arg(*r.z0);
+        return std::nullopt;
+    }
+    if (const QString other = besideSweep(r); o.sweep && !other.isEmpty()) {
+        error = QCoreApplication::translate("lobara-render", "--sweep und %1 schließen einander aus.").arg(other);
         return std::nullopt;
     }
     if (r.format) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Swr.h"
 #include "ViewChoice.h"
 
 #include <QString>
@@ -28,6 +29,8 @@ struct RenderOptions {
     QString format = QStringLiteral("png");  // for pictures named after their input: png, pdf, svg, csv
     bool figures = false;                     // print the figures of every file and frequency
     QString figuresFormat = QStringLiteral("text");  // text, csv or json
+    bool sweep = false;                       // the frequency response of each file, as CSV or chart
+    double z0 = defaultZ0;                    // ohms: the line the SWR of --figures and --sweep is against
     int jobs = 0;                             // threads that draw; 0: one for each core the process may use
     bool progress = false;                    // the progress line, also when stderr is no terminal
     std::optional<QString> filesFrom;         // a list of files more, "-" for stdin

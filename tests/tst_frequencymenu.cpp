@@ -21,7 +21,7 @@ QAction* item(frmHaupt& w, const QString& name) { return w.findChild<QAction*>(n
 
 QMenu* frequenzMenu(frmHaupt& w) { return w.findChild<QMenu*>(QStringLiteral("mnuFrequenz")); }
 
-// The items of the menu with a "*" before the one checked, or empty when the menu is not there.
+// The frequency items of the menu with a "*" before the one checked, or empty when the menu is not there.
 QStringList shown(frmHaupt& w)
 {
     QMenu* m = frequenzMenu(w);
@@ -29,7 +29,8 @@ QStringList shown(frmHaupt& w)
         return {};
     QStringList out;
     for (QAction* a : m->actions())
-        out << (a->isChecked() ? "*" : "") + a->text();
+        if (a->objectName().startsWith(QLatin1String("mnuFrequenz_")))
+            out << (a->isChecked() ? "*" : "") + a->text();
     return out;
 }
 

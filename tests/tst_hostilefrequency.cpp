@@ -76,7 +76,8 @@ struct Window {
     {
         QStringList out;
         for (QAction* a : w.findChild<QMenu*>(QStringLiteral("mnuFrequenz"))->actions())
-            out << a->text();
+            if (a->objectName().startsWith(QLatin1String("mnuFrequenz_")))
+                out << a->text();
         return out;
     }
     QString panel3() { return w.commands().statusBar().panelText(3); }

@@ -263,6 +263,23 @@ private slots:
             << 1;
         QTest::newRow("- is a file name") << QStringList{"-", gut} << "Datei - nicht gefunden." << 1 << 1;
         QTest::newRow("value that looks like an option") << QStringList{"--label", "-x", gut} << "" << 0 << 1;
+        const QString lauf = testData("sweeps/dipole_resonance_21.out");
+        const QString z0 = "lobara-render: Ungültiger Wert %1 für --z0: die Leitungsimpedanz ist eine Zahl größer als 0 "
+                           "in Ohm, etwa 50 oder 75.\nHilfe: lobara-render --help";
+        QTest::newRow("Z0 zero") << QStringList{"--sweep", "--z0", "0", lauf} << z0.arg("0") << 2 << 0;
+        QTest::newRow("Z0 negative") << QStringList{"--sweep", "--z0=-50", lauf} << z0.arg("-50") << 2 << 0;
+        QTest::newRow("Z0 not a number") << QStringList{"--figures", "--z0", "50Ohm", "-o", "bild.png", lauf}
+                                         << z0.arg("50Ohm") << 2 << 0;
+        QTest::newRow("Z0 infinite") << QStringList{"--sweep", "--z0", "inf", lauf} << z0.arg("inf") << 2 << 0;
+        QTest::newRow("sweep and figures")
+            << QStringList{"--sweep", "--figures", lauf}
+            << "lobara-render: --sweep und --figures schließen einander aus.\nHilfe: lobara-render --help" << 2 << 0;
+        QTest::newRow("sweep and every frequency")
+            << QStringList{"--every-frequency", "--sweep", lauf}
+            << "lobara-render: --sweep und --every-frequency schließen einander aus.\nHilfe: lobara-render --help" << 2
+            << 0;
+        QTest::newRow("sweep of a missing file, the others written")
+            << QStringList{"--sweep", "/nicht/da.out", lauf} << "Datei /nicht/da.out nicht gefunden." << 1 << 1;
         QTest::newRow("no file") << QStringList{"--mode", "cartesian"}
                                  << "lobara-render: Keine Musterdatei angegeben.\nHilfe: lobara-render --help" << 2
                                  << 0;
@@ -289,7 +306,8 @@ private slots:
         QCOMPARE(r.err, QString(message).replace("bild.bmp", dir.filePath("bild.bmp")));
         QCOMPARE(r.exitCode, exitCode);
         QCOMPARE(QDir(dir.path()).entryList({"*.png"}, QDir::Files).size(), pictures);
-        QCOMPARE(r.out.count('\n'), pictures);
+        // A frequency response prints no caption line.
+        QCOMPARE(r.out.count('\n'), args.contains("--sweep") ? 0 : pictures);
     }
 
     // One picture per frequency, named after it, each the picture --frequency
@@ -339,6 +357,31 @@ private slots:
         QVERIFY(zeilen[2].endsWith("° \t"));
     }
 
+    // --sweep: a chart named after each file, the table as CSV for -o FILE.csv.
+    void sweepWritesChartsAndTable()
+    {
+        QTemporaryDir dir;
+        const QStringList files = {testData("sweeps/dipole_resonance_21.out"), testData("sweeps/yagi3_sweep_gnd_11.out")};
+        const Run r = render({"--sweep", "-o", dir.filePath("gang/"), files[0], files[1]});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QString());
+        QCOMPARE(QDir(dir.filePath("gang")).entryList(QDir::Files),
+                 (QStringList{"dipole_resonance_21.out.sweep.png", "yagi3_sweep_gnd_11.out.sweep.png"}));
+        const QImage chart = picture(dir.filePath("gang/yagi3_sweep_gnd_11.out.sweep.png"));
+        QVERIFY(chart.width() >= 640 && chart.height() >= 480);
+        // Every curve shows: SWR, R, X, gain, F/B.
+        for (QRgb colour : {qRgb(0x00, 0x72, 0xB2), qRgb(0xE6, 0x9F, 0x00), qRgb(0x00, 0x9E, 0x73),
+                            qRgb(0xD5, 0x5E, 0x00), qRgb(0xCC, 0x79, 0xA7)})
+            QVERIFY2(countPixels(chart, colour) > 300, qPrintable(QString::number(colour, 16)));
+
+        QCOMPARE(render({"--sweep", "--z0", "75", "-o", dir.filePath("gang.csv"), files[0]}).exitCode, 0);
+        QFile csv(dir.filePath("gang.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readLine(), QByteArray("frequency_mhz,impedance_r_ohm,impedance_x_ohm,swr,max_dbi,max_dbd,fb_db,"
+                                            "fr_db,takeoff_deg,azimuth_deg,beamwidth_h_deg,beamwidth_v_deg\n"));
+        QCOMPARE(csv.readAll().count('\n'), 21);
+    }
+
     void listsTheTables()
     {
         const QString lauf = testData("runs/dipole_sweep_gnd_xq.out");
@@ -359,8 +402,8 @@ private slots:
         const Run r = render({"--help"});
         QCOMPARE(r.exitCode, 0);
         for (const char* option : {"--mode", "--plane", "--unit", "--compare", "--label", "--output", "--format",
-                                   "--figures", "--frequency", "--every-frequency", "--elevation", "--azimuth", "--list", "--jobs",
-                                   "--files-from", "--null", "--progress"})
+                                   "--figures", "--frequency", "--every-frequency", "--elevation", "--azimuth",
+                                   "--list", "--jobs", "--files-from", "--null", "--progress", "--sweep", "--z0"})
             QVERIFY2(r.out.contains(option), option);
     }
 };

@@ -6,7 +6,8 @@ reading of the listings themselves.
 
 --figures in CSV, JSON and text must give each frequency's R and X to two
 decimals and its SWR against Z0 (50 ohms, or --z0) to three; files without
-input parameters give empty fields.
+input parameters give empty fields. --sweep's CSV holds the same R, X and SWR,
+and every other column as --figures writes it.
 """
 
 import csv
@@ -101,7 +102,7 @@ def compare(name, got, want, z0):
 def check_figures(render, data, work):
     listings = sorted(glob.glob(os.path.join(data, "sweeps", "*.out")) + glob.glob(os.path.join(data, "runs", "*.out")))
     others = [os.path.join(data, "runs", "yagi3_sweep_gnd.plt"), os.path.join(data, "nec81", "yagi3_14_gnd.out")]
-    for z0, option in ((50.0, []),):
+    for z0, option in ((50.0, []), (75.0, ["--z0", "75"]), (12.5, ["--z0=12.5"])):
         want = expected(listings, z0)
         args = ["--figures"] + option + ["--format"]
         files = listings + others
@@ -112,8 +113,42 @@ def check_figures(render, data, work):
         fail("the listings hold fewer input parameters than the sweeps have frequencies")
 
 
+SWEEP_HEADER = ["frequency_mhz", "impedance_r_ohm", "impedance_x_ohm", "swr", "max_dbi", "max_dbd", "fb_db",
+                "fr_db", "takeoff_deg", "azimuth_deg", "beamwidth_h_deg", "beamwidth_v_deg"]
+
+
+def check_sweep(render, data, work):
+    listings = sorted(glob.glob(os.path.join(data, "sweeps", "*.out")))
+    plot = os.path.join(data, "runs", "yagi3_sweep_gnd.plt")
+    for z0, option in ((50.0, []), (75.0, ["--z0", "75"])):
+        folder = os.path.join(work, "z0_%g" % z0)
+        run(render, ["--sweep", "--format", "csv", "-o", folder + "/"] + option + listings + [plot], work)
+        printed = run(render, ["--figures", "--format", "csv"] + option + listings + [plot], work).stdout
+        figures = {(os.path.basename(r["file"]), r["frequency_mhz"]): r for r in csv.DictReader(io.StringIO(printed))}
+        want = expected(listings, z0)
+        for path in listings + [plot]:
+            name = os.path.basename(path)
+            with open(os.path.join(folder, name + ".sweep.csv"), newline="", encoding="utf-8") as f:
+                text = f.read()
+            rows = list(csv.reader(io.StringIO(text)))
+            if rows[0] != SWEEP_HEADER:
+                fail("%s: sweep header %s" % (name, rows[0]))
+                continue
+            records = [dict(zip(SWEEP_HEADER, r)) for r in rows[1:]]
+            if [r["frequency_mhz"] for r in records] != [k[1] for k in figures if k[0] == name]:
+                fail("%s: the sweep's frequencies are not those of --figures" % name)
+            got = {(name, r["frequency_mhz"]): dict(r, swr_z0_ohm="%.2f" % z0) for r in records}
+            compare("sweep z0 %g %s" % (z0, name), got, {k: v for k, v in want.items() if k[0] == name}, z0)
+            for k, r in got.items():
+                for column in SWEEP_HEADER[1:]:
+                    if r[column] != figures[k][column]:
+                        fail("sweep %s %s: %s %r, --figures %r" % (k, column, z0, r[column], figures[k][column]))
+        if len(want) != 21 + 11:
+            fail("z0 %g: %d frequencies with an impedance in the sweeps, not 32" % (z0, len(want)))
+
+
 def main(render, data):
-    for check in (check_figures,):
+    for check in (check_figures, check_sweep):
         with tempfile.TemporaryDirectory() as work:
             check(render, data, work)
     if failures:

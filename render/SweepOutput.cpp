@@ -1,0 +1,17 @@
+#include "SweepOutput.h"
+
+#include "FileNameBytes.h"
+#include "FrequencyResponse.h"
+#include "PictureWriter.h"
+#include "ResponseChart.h"
+
+#include <QFileInfo>
+
+bool saveSweep(const PatternRun& run, const QString& pfad, const QString& bild, const QString& format, double z0)
+{
+    std::vector<ResponsePoint> points = frequencyResponse(run, z0);
+    if (format == QLatin1String("csv"))
+        return saveText(responseCsv(points), bild);
+    const ResponseChart chart(std::move(points), nameForDisplay(QFileInfo(pfad).fileName()));
+    return savePicture(chart.image(), bild, format);
+}

@@ -1,0 +1,152 @@
+// The "Frequenzgang…" window as a user meets it: opened from the "Frequenz"
+// menu, the frequency shown marked, a click choosing a frequency, the readout
+// under the mouse, following the file opened, closing with the main window.
+#include "MainCommands.h"
+#include "ResponseView.h"
+#include "StatusBar.h"
+#include "TestSupport.h"
+#include "frmFrequenzgang.h"
+#include "frmHaupt.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+QString sweep(const char* name) { return testData(QStringLiteral("sweeps/") + QLatin1String(name)); }
+
+struct Window {
+    frmHaupt w;
+    ScriptedDialogs& dialogs = scriptDialogs(w.commands().dialog());
+    MessageRecorder messages;
+
+    void open(const QString& pfad)
+    {
+        dialogs.answers << pfad;
+        runItem(w, "mnuDateiÖffnen");
+    }
+    QAction* item() { return w.findChild<QAction*>(QStringLiteral("mnuFrequenzgang")); }
+    frmFrequenzgang* chartWindow() { return w.findChild<frmFrequenzgang*>(QStringLiteral("frmFrequenzgang")); }
+    ResponseView* view() { return chartWindow()->findChild<ResponseView*>(QStringLiteral("PicFrequenzgang")); }
+    // Where the chart draws frequency k of the dipole sweep (13.60 MHz in steps of 0.05).
+    QPoint placeOf(int k)
+    {
+        const ResponseChart::Layout l = view()->chart().layout(view()->size());
+        return QPointF(l.xOf(13.6 + 0.05 * k), l.upper.center().y()).toPoint();
+    }
+};
+
+}  // namespace
+
+class tst_FrequencyWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void itemGreyedForOneFrequency()
+    {
+        Window f;
+        QVERIFY(f.item());
+        QCOMPARE(f.item()->text(), QStringLiteral("Frequenzgang…"));
+        QVERIFY(f.w.findChild<QMenu*>(QStringLiteral("mnuFrequenz"))->actions().contains(f.item()));
+        f.open(testData(QStringLiteral("nec2c/yagi3_14_fs361.out")));
+        QVERIFY(!f.item()->isEnabled());
+        f.item()->trigger();
+        QVERIFY(!f.chartWindow());
+        f.open(sweep("dipole_resonance_21.out"));
+        QVERIFY(f.item()->isEnabled());
+    }
+
+    void opensWithTheFrequencyShownMarked()
+    {
+        Window f;
+        f.open(sweep("dipole_resonance_21.out"));
+        runItem(f.w, "mnuFrequenz_4");
+        runItem(f.w, "mnuFrequenzgang");
+        frmFrequenzgang* fenster = f.chartWindow();
+        QVERIFY(fenster && fenster->isVisible());
+        QCOMPARE(fenster->windowTitle(), QStringLiteral("Frequenzgang – dipole_resonance_21.out"));
+        QCOMPARE(int(f.view()->chart().points().size()), 21);
+        QCOMPARE(f.view()->marked(), std::optional(4));
+        QVERIFY(countPixels(f.view()->picture(), qRgb(0x00, 0x72, 0xB2)) > 300);  // the SWR curve
+        // A second command raises the same window.
+        runItem(f.w, "mnuFrequenzgang");
+        QCOMPARE(f.w.findChildren<frmFrequenzgang*>().size(), 1);
+    }
+
+    void clickChoosesTheFrequency()
+    {
+        Window f;
+        f.open(sweep("dipole_resonance_21.out"));
+        runItem(f.w, "mnuFrequenzgang");
+        QTest::mouseClick(f.view(), Qt::LeftButton, {}, f.placeOf(13) + QPoint(2, 0));
+        QCOMPARE(f.w.commands().view().Frequenz, 13);
+        QVERIFY(f.w.findChild<QAction*>(QStringLiteral("mnuFrequenz_13"))->isChecked());
+        QCOMPARE(f.w.commands().statusBar().panelText(3), QStringLiteral("14.250 MHz"));
+        QCOMPARE(f.view()->marked(), std::optional(13));
+        // The main window's keys move the mark.
+        runItem(f.w, "mnuNaechsteFrequenz");
+        QCOMPARE(f.view()->marked(), std::optional(14));
+        // A click beside the panels chooses nothing.
+        QTest::mouseClick(f.view(), Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(f.w.commands().view().Frequenz, 14);
+    }
+
+    void readoutUnderTheMouse()
+    {
+        Window f;
+        f.open(sweep("dipole_resonance_21.out"));
+        runItem(f.w, "mnuFrequenzgang");
+        QLabel* werte = f.chartWindow()->findChild<QLabel*>(QStringLiteral("LabelWerte"));
+        QVERIFY(werte);
+        QTest::mouseMove(f.view(), f.placeOf(13) - QPoint(2, 0));
+        QCOMPARE(werte->text(), QStringLiteral("14.250 MHz: SWR 1.438, R 71.85 Ω, X -1.45 Ω, Gewinn 2.14 dBi, "
+                                               "F/B 0.00 dB"));
+    }
+
+    void followsTheFileOpened()
+    {
+        Window f;
+        f.open(sweep("dipole_resonance_21.out"));
+        runItem(f.w, "mnuFrequenzgang");
+        f.open(sweep("yagi3_sweep_gnd_11.out"));
+        QCOMPARE(int(f.view()->chart().points().size()), 11);
+        QCOMPARE(f.chartWindow()->windowTitle(), QStringLiteral("Frequenzgang – yagi3_sweep_gnd_11.out"));
+        QCOMPARE(f.view()->marked(), std::optional(0));
+        // A file that cannot be read leaves it as it was.
+        f.open(testData(QStringLiteral("nicht-da.out")));
+        QCOMPARE(int(f.view()->chart().points().size()), 11);
+    }
+
+    void closesWithTheMainWindow()
+    {
+        Window f;
+        f.w.show();
+        f.open(sweep("dipole_resonance_21.out"));
+        runItem(f.w, "mnuFrequenzgang");
+        QPointer<frmFrequenzgang> fenster = f.chartWindow();
+        QVERIFY(fenster->isVisible());
+        f.w.close();
+        QVERIFY(!fenster || !fenster->isVisible());
+    }
+
+    void reachableOverAccessibility()
+    {
+        Window f;
+        f.open(sweep("dipole_resonance_21.out"));
+        runItem(f.w, "mnuFrequenz_13");
+        runItem(f.w, "mnuFrequenzgang");
+        QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(f.view());
+        QVERIFY(chart);
+        QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Frequenzgang"));
+        QVERIFY2(chart->text(QAccessible::Description).startsWith(QStringLiteral("14.250 MHz: SWR 1.438")),
+                 qPrintable(chart->text(QAccessible::Description)));
+        QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(f.chartWindow());
+        QVERIFY(fenster && fenster->indexOfChild(chart) >= 0);
+    }
+};
+
+QTEST_MAIN(tst_FrequencyWindow)
+#include "tst_frequencywindow.moc"
