@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-OpenResult openRegularFile(const QString& name, QFile& file)
+OpenResult openRegularFile(const QString& name, QFile& file, std::uint64_t& size)
 {
     const QByteArray bytes = nameToBytes(name);
     struct stat st {};
@@ -22,11 +22,18 @@ OpenResult openRegularFile(const QString& name, QFile& file)
     const int flags = ::fcntl(fd, F_GETFL);
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0
         || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0
-        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        || !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return OpenResult::NotReadable;
     }
+    size = std::uint64_t(st.st_size);
     return OpenResult::Opened;
+}
+
+OpenResult openRegularFile(const QString& name, QFile& file)
+{
+    std::uint64_t size = 0;
+    return openRegularFile(name, file, size);
 }
 
 bool existsAsNonRegular(const QString& name)

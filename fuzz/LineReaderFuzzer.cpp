@@ -1,6 +1,6 @@
 // The line reader against a plain model of it, over a device that hands out
-// its bytes in small pieces (and may stop with an error or run into the
-// budget), so every buffer boundary is crossed.
+// its bytes in small pieces (and may stop with an error, or be read only up
+// to a size as a file that grows is), so every buffer boundary is crossed.
 #include "LineReader.h"
 
 #include <QIODevice>
@@ -26,6 +26,7 @@ public:
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return true; }
+    std::size_t delivered() const { return pos_; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override
@@ -55,9 +56,9 @@ struct Result {
 };
 
 // What the reader must give: every line that ends within the visible bytes,
-// then End at the true end, TooLong at the budget or a long line, Error where
-// the device failed, Binary at a line with a zero byte.
-std::vector<Result> model(std::string_view bytes, std::size_t maxLine, std::size_t visible, bool fails, bool budget)
+// then End at their end (the last line may lack its own), TooLong at a long
+// line, Error where the device failed, Binary at a line with a zero byte.
+std::vector<Result> model(std::string_view bytes, std::size_t maxLine, std::size_t visible, bool fails)
 {
     using S = LineReader::Status;
     std::vector<Result> out;
@@ -67,7 +68,7 @@ std::vector<Result> model(std::string_view bytes, std::size_t maxLine, std::size
         const std::size_t eol = seen.find_first_of("\r\n", pos);
         if (eol == std::string_view::npos) {
             const std::string_view rest = seen.substr(pos);
-            if (rest.size() > maxLine || budget)
+            if (rest.size() > maxLine)
                 out.push_back({S::TooLong, {}});
             else if (fails)
                 out.push_back({S::Error, {}});
@@ -98,7 +99,7 @@ std::vector<Result> model(std::string_view bytes, std::size_t maxLine, std::size
 }  // namespace
 
 // Bytes 0..2 choose the line limit, how the device splits its bytes and whether
-// it fails or the budget ends the input; the rest is the input.
+// it fails or a size ends the input; the rest is the input.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 3)
@@ -106,13 +107,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t maxLine = 1 + data[0] % 64;
     const std::uint8_t seed = data[1];
     const std::string_view bytes(reinterpret_cast<const char*>(data + 3), size - 3);
-    const int mode = data[2] % 3;  // 0 plain, 1 device fails, 2 byte budget
+    const int mode = data[2] % 3;  // 0 plain, 1 device fails, 2 read up to a size
     const std::size_t cut = bytes.empty() ? 0 : (std::size_t(data[2]) * 7919) % (bytes.size() + 1);
     const std::size_t failAt = mode == 1 ? cut : SIZE_MAX;
-    const std::uint64_t maxBytes = mode == 2 ? cut : LineReader::defaultMaxBytes;
+    const std::uint64_t end = mode == 2 ? cut : LineReader::unbounded;
 
     Trickle device(bytes, seed, failAt);
-    LineReader reader(device, maxLine, maxBytes);
+    LineReader reader(device, maxLine, end);
     std::vector<Result> got;
     for (;;) {
         Result r{LineReader::Status::End, {}};
@@ -127,9 +128,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    const bool budget = mode == 2 && maxBytes <= bytes.size();
-    const std::size_t visible = mode == 1 ? std::min(failAt, bytes.size()) : budget ? maxBytes : bytes.size();
-    const std::vector<Result> want = model(bytes, maxLine, visible, mode == 1, budget);
+    if (mode == 2 && device.delivered() > cut) {
+        std::fprintf(stderr, "read %zu bytes past the size %zu\n", device.delivered() - cut, cut);
+        std::abort();
+    }
+    const std::size_t visible = std::min(mode == 1 ? failAt : mode == 2 ? cut : SIZE_MAX, bytes.size());
+    const std::vector<Result> want = model(bytes, maxLine, visible, mode == 1);
     if (got != want) {
         std::size_t i = 0;
         while (i < got.size() && i < want.size() && got[i] == want[i])

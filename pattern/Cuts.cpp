@@ -128,6 +128,8 @@ std::vector<Cut> cutsWithoutDeck(const std::vector<std::pair<float, float>>& z)
 {
     std::vector<Cut> schnitte;
     const std::vector<std::size_t> anfaenge = tabellenAnfaenge(z);
+    if (anfaenge.size() > maxTabellen)
+        return {};
     for (std::size_t t = 0; t < anfaenge.size(); ++t) {
         Cut c;
         const std::size_t ende = t + 1 < anfaenge.size() ? anfaenge[t + 1] : z.size();

@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+// Tables of one file. A run of 1000 frequencies has a few for each; a file of
+// more is no run, and every table costs more memory than the text it takes.
+constexpr std::size_t maxTabellen = 100000;
+
 // One cut: the angle that varies and its gains, in the order of the table.
 struct Cut {
     CutKind art = CutKind::Raum;
@@ -29,4 +33,5 @@ void cutsOfTable(const EngineTable& tabelle, std::vector<Cut>& schnitte);
 // a table starts where the angle sequence starts again; 0 to 360 is an azimuth
 // cut, 90 downwards a vertical cut over ground, and a file of two sweeps from 0
 // to 180 or 360 (or of one to 180) is free space. The k-th cut of each kind gets number k.
+// None for more than maxTabellen tables.
 std::vector<Cut> cutsWithoutDeck(const std::vector<std::pair<float, float>>& zeilen);

@@ -9,8 +9,6 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-bool istZahlzeichen(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'E' || c == 'e'; }
-
 // The next blank-separated field from pos on; empty at the end of the line.
 std::string_view naechstesFeld(std::string_view line, std::size_t& pos)
 {
@@ -22,22 +20,18 @@ std::string_view naechstesFeld(std::string_view line, std::size_t& pos)
     return line.substr(start, pos - start);
 }
 
-// A field that is a number and nothing else.
 bool istZahl(std::string_view feld)
 {
-    if (feld.empty() || !hasLeadingNumber(feld))
-        return false;
-    for (char c : feld)
-        if (!istZahlzeichen(c))
-            return false;
-    return true;
+    double wert = 0;
+    return numberField(feld, wert);
 }
 
 bool zahl(std::string_view feld, float& wert)
 {
-    if (!istZahl(feld))
+    double d = 0;
+    if (!numberField(feld, d))
         return false;
-    wert = toSingle(leadingNumberValue(feld));
+    wert = toSingle(d);
     return std::isfinite(wert);
 }
 
@@ -79,7 +73,6 @@ bool ListingTables::tableRow(std::string_view line)
         || !zahl(naechstesFeld(line, pos), row.gain))
         return false;
     tabellen_.back().rows.push_back(row);
-    ++zeilen_;
     return true;
 }
 
@@ -106,7 +99,6 @@ void ListingTables::zeile(std::string_view line)
     }
     if (isEngineHeader(line)) {
         if (!normiert_) {
-            ++zeilen_;  // counted with the rows: a file of empty tables costs as much
             tabellen_.push_back({mhz_, {}, mhz_ ? 0 : unbenannt_, boden_});
             inTabelle_ = true;
         }

@@ -21,8 +21,6 @@ public:
     void zeile(std::string_view line);
     // False when the file ended inside a table: it was cut off.
     bool abgeschlossen() const { return !inTabelle_; }
-    // Rows and tables found so far.
-    std::size_t zeilen() const { return zeilen_; }
     std::vector<EngineTable>& tables() { return tabellen_; }
     // True when the last table is a 3-D one: both theta and phi vary.
     bool letzteRaeumlich() const;
@@ -37,7 +35,6 @@ private:
     std::optional<bool> boden_;
     bool inTabelle_ = false;
     bool normiert_ = false;
-    std::size_t zeilen_ = 0;
 };
 
 // True when the line is the header line of a listing's table: NEC81 puts two

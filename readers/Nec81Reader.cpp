@@ -129,7 +129,7 @@ ReadStatus readNec81(Muster muster, ReadLines& zeilen, bool listing, PatternRun&
     PatternStore s;
     Lesen l{s, muster, sweepsOf(s, muster)};
     Aufteilung aufteilung = Aufteilung::offen;
-    std::string line;
+    std::string_view line;
     for (;;) {
         const auto st = zeilen.read(line);
         if (st == LineReader::Status::End) {

@@ -33,8 +33,9 @@ std::optional<std::vector<DeckTable>> deckBeside(const QString& pfad)
     for (const char* endung : {".nec", ".NEC"}) {
         const QFileInfo deck(info.dir(), info.completeBaseName() + QLatin1String(endung));
         QFile file;
-        if (openRegularFile(deck.filePath(), file) == OpenResult::Opened) {
-            LineReader lines(file);
+        std::uint64_t size = 0;
+        if (openRegularFile(deck.filePath(), file, size) == OpenResult::Opened) {
+            LineReader lines(file, LineReader::defaultMaxLine, size);
             return deckPlotTables(lines);
         }
     }
@@ -44,13 +45,14 @@ std::optional<std::vector<DeckTable>> deckBeside(const QString& pfad)
 LoadError lauf(const QString& pfad, Muster muster, PatternRun& run)
 {
     QFile file;
-    switch (openRegularFile(pfad, file)) {
+    std::uint64_t size = 0;
+    switch (openRegularFile(pfad, file, size)) {
     case OpenResult::Opened: break;
     case OpenResult::Missing: return LoadError::NotFound;
     case OpenResult::NotReadable: return LoadError::Unreadable;
     }
     const auto deck = isListing(pfad) ? std::nullopt : deckBeside(pfad);
-    LineReader lines(file);
+    LineReader lines(file, LineReader::defaultMaxLine, size);
     return fromRead(readRun(pfad, lines, muster, deck ? &*deck : nullptr, run));
 }
 
@@ -93,8 +95,9 @@ QString loadErrorText(LoadError error, const QString& dateiname)
     const QString pfad = nameForDisplay(dateiname);
     switch (error) {
     case LoadError::None: return {};
-    case LoadError::NotFound: return QStringLiteral("Datei %1 nicht gefunden.").arg(pfad);
-    case LoadError::Unreadable: return QStringLiteral("Datei %1 kann nicht gelesen werden.").arg(pfad);
+    case LoadError::NotFound: return QCoreApplication::translate("PatternFile", "Datei %1 nicht gefunden.").arg(pfad);
+    case LoadError::Unreadable:
+        return QCoreApplication::translate("PatternFile", "Datei %1 kann nicht gelesen werden.").arg(pfad);
     case LoadError::NoCut:
         return QCoreApplication::translate("PatternFile",
                                            "Datei %1 enthält keinen Schnitt durch das Strahlungsdiagramm und keine "
@@ -104,5 +107,6 @@ QString loadErrorText(LoadError error, const QString& dateiname)
             .arg(pfad);
     case LoadError::NoPattern: break;
     }
-    return QStringLiteral("Datei %1 enthält kein verwendbares Strahlungsdiagramm.").arg(pfad);
+    return QCoreApplication::translate("PatternFile", "Datei %1 enthält kein verwendbares Strahlungsdiagramm.")
+        .arg(pfad);
 }

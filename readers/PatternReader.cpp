@@ -16,9 +16,6 @@
 
 namespace {
 
-// Rows of all tables of one file; more is no pattern run.
-constexpr std::size_t maxTabellenzeilen = 250000;
-
 ReadStatus fromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
 {
     if (!runFromCuts(schnitte, run))
@@ -36,7 +33,7 @@ ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run)
     InputParameters eingang;
     bool engine = false;
     bool letzteInTabelle = false;  // the last line read was a row or ended a table
-    std::string line;
+    std::string_view line;
     for (;;) {
         const auto st = zeilen.read(line);
         if (st == LineReader::Status::End)
@@ -49,7 +46,7 @@ ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run)
         letzteInTabelle = !finder.abgeschlossen();
         finder.zeile(line);
         eingang.zeile(line);
-        if (finder.zeilen() > maxTabellenzeilen)
+        if (finder.tables().size() > maxTabellen)
             return ReadStatus::NoPattern;
     }
     // A table must end at a whole line: a last line without its end was cut off.
@@ -104,7 +101,7 @@ std::size_t deckRows(const std::vector<DeckTable>& deck)
 ReadStatus readEnginePlot(ReadLines& zeilen, const std::vector<DeckTable>* deck, PatternRun& run)
 {
     std::vector<std::pair<float, float>> z;
-    std::string line;
+    std::string_view line;
     for (;;) {
         const auto st = zeilen.read(line);
         if (st == LineReader::Status::End)
@@ -114,7 +111,7 @@ ReadStatus readEnginePlot(ReadLines& zeilen, const std::vector<DeckTable>* deck,
         if (!hatZeichen(line))
             continue;
         const auto [winkel, gewinn] = firstTwoFields(line);
-        if (!hasLeadingNumber(winkel) || !hasLeadingNumber(gewinn) || z.size() >= maxTabellenzeilen)
+        if (!hasLeadingNumber(winkel) || !hasLeadingNumber(gewinn))
             return ReadStatus::NoPattern;
         z.emplace_back(wert(winkel), wert(gewinn));
         if (!std::isfinite(z.back().first) || !std::isfinite(z.back().second))

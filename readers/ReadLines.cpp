@@ -3,7 +3,6 @@
 #include "EngineLayout.h"
 #include "LeadingNumber.h"
 
-#include <utility>
 
 ReadStatus statusOf(LineReader::Status st)
 {
@@ -17,10 +16,10 @@ bool hatZeichen(std::string_view line)
 
 float wert(std::string_view feld) { return toSingle(leadingNumberValue(feld)); }
 
-LineReader::Status ReadLines::read(std::string& line)
+LineReader::Status ReadLines::read(std::string_view& line)
 {
     if (naechste_ < vorrat_.size()) {
-        line = std::move(vorrat_[naechste_++]);
+        line = vorrat_[naechste_++];
         return LineReader::Status::Line;
     }
     return lines_.readLine(line);

@@ -23,7 +23,8 @@ class ReadLines {
 public:
     explicit ReadLines(LineReader& lines) : lines_(lines) {}
 
-    LineReader::Status read(std::string& line);
+    // The line stays valid until the next call.
+    LineReader::Status read(std::string_view& line);
 
     // Reads ahead to the first line that holds anything and tells whether it is
     // in the engine's plot form; every line read is given again.

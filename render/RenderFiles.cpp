@@ -95,7 +95,10 @@ DrawingSetup prepareDrawing(const RenderOptions& options, PictureTarget target)
     if (!options.output.isEmpty() && target.file.isEmpty()) {
         target.folder = options.output;
         if (!QDir().mkpath(target.folder))
-            return {{}, {}, QStringLiteral("Ordner %1 kann nicht angelegt werden.").arg(nameForDisplay(target.folder))};
+            return {{},
+                    {},
+                    QCoreApplication::translate("lobara-render", "Ordner %1 kann nicht angelegt werden.")
+                        .arg(nameForDisplay(target.folder))};
     }
     // A comparison that cannot be read would spoil every picture: said once, up front.
     std::shared_ptr<PatternRun> comparison;
@@ -119,7 +122,8 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
         target.file = options.output;
         target.format = pictureFormat(options.output);
         if (target.format.isEmpty()) {
-            err << QStringLiteral("Unbekanntes Bildformat: %1 (möglich sind .png, .pdf, .svg und .csv).")
+            err << QCoreApplication::translate("lobara-render",
+                                               "Unbekanntes Bildformat: %1 (möglich sind .png, .pdf, .svg und .csv).")
                        .arg(nameForDisplay(options.output))
                 << Qt::endl;
             return usageError;

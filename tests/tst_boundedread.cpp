@@ -7,12 +7,18 @@
 #include "StoreDifference.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
 
 namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
+constexpr qint64 openedSize = 4 * MiB;  // of a file that grows as it is read
 
 // A listing data line: angle in columns 1 to 8, gain from column 38.
 QByteArray listingZeile(double winkel, double gewinn)
@@ -44,6 +50,80 @@ QByteArray fixture(const char* name)
 {
     QFile f(QStringLiteral(LOBARA_TEST_DATA "/") + QLatin1String(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+constexpr int tausend = 1000;
+
+// Gains of the run below, to two places as the listing prints them.
+double vertikalGewinn(int k, int theta) { return std::round(100 * (-(k % 50) / 10.0 - std::abs(theta - 30) / 7.0)) / 100; }
+double azimutGewinn(int k, int phi) { return std::round(100 * (-(k % 70) / 10.0 - std::abs(phi - 180) / 30.0)) / 100; }
+
+template <typename... Args>
+void appendPrinted(QByteArray& text, const char* format, Args... args)
+{
+    char line[200];
+    text.append(line, std::snprintf(line, sizeof line, format, args...));
+}
+
+void tableRow(QByteArray& text, int theta, int phi, double gain)
+{
+    appendPrinted(text, "%8.2f %9.2f %9.2f %9.2f %8.2f %10.5f %9.2f LINEAR %11.5E %9.2f %11.5E %9.2f\n", double(theta),
+                  double(phi), gain - 3, gain - 3, gain, 0.0, 0.0, 1e-3, 0.0, 1e-3, 0.0);
+}
+
+// The cuts of frequency k repeat with k % 50 and k % 70: each is printed once.
+template <typename Make>
+const QByteArray& printedOnce(std::map<int, QByteArray>& printed, int key, Make make)
+{
+    auto [it, neu] = printed.try_emplace(key);
+    if (neu)
+        it->second = make();
+    return it->second;
+}
+
+// One frequency of an engine listing: its FREQUENCY line, 200 lines of currents,
+// a vertical cut over ground (theta 90 to -90 at phi 0) and an azimuth cut at theta 75.
+QByteArray listingFrequency(int k)
+{
+    static std::map<int, QByteArray> vertikal, azimut;
+    const QByteArray kopf("  THETA     PHI     VERTC    HORIZ    TOTAL       AXIAL      TILT  SENSE\n"
+                          " DEGREES   DEGREES    DB       DB       DB        RATIO      DEG.\n");
+    const QByteArray strom("    1    1   0.0000  -2.5000  10.0000   0.2430  1.2345E-03 -6.7890E-04  1.4087E-03  -28.809\n");
+    QByteArray text;
+    appendPrinted(text, "                              FREQUENCY : %11.4E MHz\n", 13.5 + k * 0.001);
+    text += strom.repeated(200) + kopf;
+    text += printedOnce(vertikal, k % 50, [k] {
+        QByteArray rows;
+        for (int theta = 90; theta >= -90; --theta)
+            tableRow(rows, theta, 0, vertikalGewinn(k, theta));
+        return rows;
+    });
+    text += "\n" + kopf;
+    text += printedOnce(azimut, k % 70, [k] {
+        QByteArray rows;
+        for (int phi = 0; phi <= 360; ++phi)
+            tableRow(rows, 75, phi, azimutGewinn(k, phi));
+        return rows;
+    });
+    return text + "\n";
+}
+
+// The same frequency in the engine's plot file: theta of the vertical cut, phi of the azimuth cut.
+QByteArray plotFrequency(int k)
+{
+    static std::map<int, QByteArray> vertikal, azimut;
+    return printedOnce(vertikal, k % 50, [k] {
+               QByteArray rows;
+               for (int theta = 90; theta >= -90; --theta)
+                   appendPrinted(rows, "%12.4E%12.4E\n", double(theta), vertikalGewinn(k, theta));
+               return rows;
+           })
+           + printedOnce(azimut, k % 70, [k] {
+                 QByteArray rows;
+                 for (int phi = 0; phi <= 360; ++phi)
+                     appendPrinted(rows, "%12.4E%12.4E\n", double(phi), azimutGewinn(k, phi));
+                 return rows;
+             });
 }
 
 PatternStore geladen()
@@ -81,6 +161,10 @@ private slots:
             << "tabelle.out" << fixture("nec81/yagi3_14_fs361.out") + sweeps(10 * MiB, true) << true << MiB;
         QTest::newRow("10 MB of text without a table header")
             << "ohne.out" << QByteArray("   some text\r\n").repeated(750000) << false << 11 * MiB;
+        QTest::newRow("listing of 200 000 tables stops after the tables a run can have")
+            << "tabellen.out" << QByteArray(" DEGREES   DEGREES\n0 0 0 0 0\n").repeated(200000) << false << 3 * MiB;
+        QTest::newRow("plot file of 200 000 tables")
+            << "tabellen.plt" << QByteArray("0.0E+00 0.0E+00\n1.0E+00 0.0E+00\n").repeated(200000) << false << 7 * MiB;
         QTest::newRow("5 MB single line as a plot file") << "zeile.plt" << junk.left(5 * MiB) << false << MiB / 4;
         QTest::newRow("5 MB single line as a listing") << "zeile.out" << junk.left(5 * MiB) << false << MiB / 4;
         QTest::newRow("5 MB line after a listing header")
@@ -116,6 +200,45 @@ private slots:
         QVERIFY2(in.pos() <= maxRead, qPrintable(QString::number(in.pos())));
     }
 
+    // A sweep of 1000 frequencies with two cuts each, as an optimiser's run
+    // writes it: a listing beyond 64 MiB with 542 000 table rows, and its plot
+    // file of as many lines; every frequency is read.
+    void runOfAThousandFrequencies_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("minSize");
+        QTest::newRow("listing") << "lauf.out" << 64 * MiB;
+        QTest::newRow("plot file") << "lauf.plt" << 0LL;
+    }
+    void runOfAThousandFrequencies()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, minSize);
+        const QString pfad = dir_.filePath(name);
+        QFile out(pfad);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        for (int k = 0; k < tausend; ++k)
+            QVERIFY(out.write(name.endsWith(".out") ? listingFrequency(k) : plotFrequency(k)) > 0);
+        out.close();
+        QVERIFY(QFileInfo(pfad).size() > minSize);
+
+        PatternRun run;
+        QCOMPARE(loadRun(pfad, run), LoadError::None);
+        QCOMPARE(run.frequencies.size(), std::size_t(tausend));
+        for (int k : {0, 1, 499, tausend - 1}) {
+            const FrequencyPattern& f = run.frequencies[std::size_t(k)];
+            QVERIFY(f.hasH && f.hasV && f.overGround);
+            for (int grad : {0, 30, 89}) {
+                QCOMPARE(f.GewinnV[std::size_t(grad)], float(vertikalGewinn(k, 90 - grad)));
+                QCOMPARE(f.GewinnV[std::size_t(360 - grad)], float(vertikalGewinn(k, 90 - grad)));
+            }
+            for (int grad : {0, 90, 359, 360})
+                QCOMPARE(f.GewinnH[std::size_t(grad)], float(azimutGewinn(k, grad)));
+            if (name.endsWith(".out"))
+                QCOMPARE(*f.mhz, 13.5 + k * 0.001);
+        }
+    }
+
     // What the table of a listing is followed by is never read.
     void listingEndsAtItsTable()
     {
@@ -131,8 +254,9 @@ private slots:
         QCOMPARE(QString::fromStdString(storeDifference(mitRest, ohne)), QString());
     }
 
-    // Input that never ends: the read gives up after a bounded amount.
-    void endlessInput_data()
+    // A file that grows as fast as it is read: it is read up to the size it had
+    // when it was opened, or less where a pattern can have no more lines.
+    void growingInput_data()
     {
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<QByteArray>("unit");
@@ -146,20 +270,21 @@ private slots:
         QTest::newRow("zero bytes as a plot file") << QByteArray() << QByteArray(1, '\0') << "a.plt" << chunks;
         QTest::newRow("zero bytes as a listing") << QByteArray() << QByteArray(1, '\0') << "a.out" << chunks;
         QTest::newRow("text lines without a listing header")
-            << QByteArray() << QByteArray(1000, 'x') + "\n" << "a.out"
-            << qint64(LineReader::defaultMaxBytes) + chunks;
+            << QByteArray() << QByteArray(1000, 'x') + "\n" << "a.out" << openedSize + chunks;
         QTest::newRow("lines just under the line limit without a listing header")
-            << QByteArray() << QByteArray(60 * 1024, 'x') + "\r" << "a.out"
-            << qint64(LineReader::defaultMaxBytes) + chunks;
+            << QByteArray() << QByteArray(60 * 1024, 'x') + "\r" << "a.out" << openedSize + chunks;
+        QTest::newRow("rows of an engine table without an end")
+            << QByteArray(" DEGREES   DEGREES\n") << QByteArray("90.00 0.00 -1.00 -2.00 3.00\n") << "a.out"
+            << openedSize + chunks;
     }
-    void endlessInput()
+    void growingInput()
     {
         QFETCH(QByteArray, head);
         QFETCH(QByteArray, unit);
         QFETCH(QString, pfad);
         QFETCH(qint64, maxRead);
         EndlessDevice device(head, unit);
-        LineReader lines(device);
+        LineReader lines(device, LineReader::defaultMaxLine, openedSize);
         PatternStore s;
         s.DateiPfad = pfad;
         QCOMPARE(DateiLesen(s, lines), ReadStatus::NoPattern);
@@ -168,23 +293,8 @@ private slots:
         PatternStore v;
         v.VglPfad = pfad;
         EndlessDevice device2(head, unit);
-        LineReader lines2(device2);
+        LineReader lines2(device2, LineReader::defaultMaxLine, openedSize);
         QCOMPARE(VergleichLesen(v, lines2), ReadStatus::NoPattern);
-    }
-
-    void lineReaderBudget()
-    {
-        EndlessDevice device({}, "ab\n");
-        LineReader lines(device, 64, 30);
-        std::string line;
-        int n = 0;
-        while (lines.readLine(line) == LineReader::Status::Line) {
-            QCOMPARE(line, std::string("ab"));
-            ++n;
-        }
-        QCOMPARE(n, 10);
-        QCOMPARE(lines.readLine(line), LineReader::Status::TooLong);
-        QVERIFY(!lines.atEnd());
     }
 
     // A device that never ends, under a pattern file's name: not a regular file, so not read at all.

@@ -56,8 +56,11 @@ private slots:
         QTest::newRow("folder") << "ordner.plt/" << QByteArray() << unreadable << "kann nicht gelesen werden";
         QTest::newRow("no read permission") << "gesperrt.plt" << plotZeilen(0, 3) << unreadable
                                             << "kann nicht gelesen werden";
-        QTest::newRow("file whose reading fails") << "/proc/self/mem" << QByteArray() << unreadable
+        // The loopback interface has no speed: reading the file fails.
+        QTest::newRow("file whose reading fails") << "/sys/class/net/lo/speed" << QByteArray() << unreadable
                                                   << "kann nicht gelesen werden";
+        // Its size says 0: nothing of it is read.
+        QTest::newRow("pseudo-file of size 0") << "/proc/self/mem" << QByteArray() << noPattern << kein;
         QTest::newRow("more than 361 points") << "lang.plt" << plotZeilen(0, 361) << noPattern << kein;
         QTest::newRow("listing without DEGREES  DEGREES")
             << "ohnekopf.out" << QByteArray("  THETA  PHI\r\n    0.00     0.00     1.0\r\n") << noPattern << kein;
