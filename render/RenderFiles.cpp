@@ -10,10 +10,12 @@
 #include "PatternRun.h"
 #include "PictureWriter.h"
 #include "ProgressLine.h"
+#include "ShippedFonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 
 #include <sched.h>
 #include <unistd.h>
@@ -111,6 +113,13 @@ DrawingSetup prepareDrawing(const RenderOptions& options, PictureTarget target)
     return {target, std::move(comparison), {}};
 }
 
+// Text shaped once before the threads start: what the font libraries set up
+// at their first use (HarfBuzz's language tags among it) is set up on one thread.
+void shapeFirstText()
+{
+    QFontMetrics(windowFont()).boundingRect(QStringLiteral("Gewinn = 0 dBd"));
+}
+
 }  // namespace
 
 int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err)
@@ -175,7 +184,10 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
         if (progress)
             progress->advance(index + 1);
     };
-    runInOrder(options.files.size(), options.jobs > 0 ? options.jobs : usableCores(), makeWorker, done);
+    const int threads = options.jobs > 0 ? options.jobs : usableCores();
+    if (threads > 1 && options.files.size() > 1)
+        shapeFirstText();
+    runInOrder(options.files.size(), threads, makeWorker, done);
     if (figures)
         figures->finish();
     if (progress)
