@@ -32,6 +32,7 @@ constexpr double kopfHoehe = 18;    // above a panel: axis titles and legend
 constexpr double zahlenHoehe = 16;  // under a panel: the frequencies
 constexpr double swrOben = 10;      // SWR beyond it leaves the panel
 constexpr int markenBis = 40;       // points get a marker up to this many
+constexpr double maxAchse = 1e9;    // values beyond it widen no axis: they leave the panel
 
 QString tr(const char* text) { return QCoreApplication::translate("Frequenzgang", text); }
 
@@ -148,12 +149,12 @@ ResponseChart::Layout ResponseChart::layout(const QSize& size) const
         if (p.figures.swr)
             swrMax = std::max(swrMax, std::min(*p.figures.swr, swrOben));
         for (const auto& v : {p.figures.impedanceR, p.figures.impedanceX})
-            if (v) {
+            if (v && std::abs(*v) <= maxAchse) {
                 ohmLo = std::min(ohmLo, *v);
                 ohmHi = std::max(ohmHi, *v);
             }
         for (const auto& v : {p.figures.maxGainDbi, p.figures.frontToBack})
-            if (v) {
+            if (v && std::abs(*v) <= maxAchse) {
                 dbLo = std::min(dbLo, *v);
                 dbHi = std::max(dbHi, *v);
             }
@@ -230,7 +231,9 @@ void ResponseChart::paintSeries(QPainter& p, const Layout& l, const Series& s) c
             offen = false;
             continue;
         }
-        const QPointF q(l.xOf(xs_[k]), l.yOf(panel, axis, std::min(*v, axis.hi + (axis.hi - axis.lo))));
+        // Beyond the panel's edge by its height at most: the clip cuts it, and the painter never meets a huge number.
+        const double span = axis.hi - axis.lo;
+        const QPointF q(l.xOf(xs_[k]), l.yOf(panel, axis, std::clamp(*v, axis.lo - span, axis.hi + span)));
         if (offen)
             path.lineTo(q);
         else
