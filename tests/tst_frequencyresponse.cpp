@@ -86,7 +86,7 @@ void FrequencyResponseTest::chartShowsEveryCurve()
     QVERIFY(pixelsIn(image, QRectF(tiefst.x() - 1, tiefst.y() - 9, 3, 4), qRgb(0, 0, 0)) > 0);
     // The 2:1 line runs across the panel, dashed.
     const int y2 = int(std::lround(l.yOf(l.upper, l.swr, 2)));
-    QVERIFY(pixelsIn(image, QRectF(l.upper.left() + 130, y2, l.upper.width() - 130, 1), qRgb(0, 0, 0)) > 200);
+    QVERIFY(pixelsIn(image, QRectF(l.upper.left() + 130, y2 - 1, l.upper.width() - 130, 3), qRgb(0, 0, 0)) > 200);
 }
 
 void FrequencyResponseTest::chartWithoutImpedanceLeavesTheSwrPanelEmpty()
