@@ -56,7 +56,7 @@ bool frameRectOf(QByteArrayView piece, FrameRect& rect)
 
 bool failed(GifLoadError error)
 {
-    MsgBox(QStringLiteral("Fehler Nummer. ") + QString::number(int(error)) + QStringLiteral(" beim Lesen der Datei."));
+    MsgBox(QCoreApplication::translate("AnimGifLaden", "Fehler Nummer. %1 beim Lesen der Datei.").arg(int(error)));
     return false;
 }
 
@@ -149,7 +149,7 @@ GifLoadError loadFrame(const QString& scratch, const QByteArray& header, const Q
 bool AnimGifLaden(const QString& path, ImageArray& images)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        MsgBox(QStringLiteral("Datei ") + path + QStringLiteral(" nicht gefunden."));
+        MsgBox(QCoreApplication::translate("AnimGifLaden", "Datei %1 nicht gefunden.").arg(path));
         return false;
     }
     for (int k = images.count() - 1; k >= 1; --k)
@@ -168,7 +168,8 @@ bool AnimGifLaden(const QString& path, ImageArray& images)
     const qsizetype first = data.indexOf(frameMarker);
     const QByteArray header = data.left(first < 0 ? 1 : first + 2);
     if (!header.startsWith("GIF")) {
-        MsgBox(QStringLiteral("Bei der gewaehlten Datei handelt es sich nicht um eine Gif-Datei."));
+        MsgBox(QCoreApplication::translate("AnimGifLaden",
+                                           "Bei der gewaehlten Datei handelt es sich nicht um eine Gif-Datei."));
         return false;
     }
     if (!affordable(data, first))

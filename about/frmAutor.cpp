@@ -36,7 +36,7 @@ frmAutor::frmAutor(QWidget* owner, const QString& programmOrdner)
       Image1(Image1_0)
 {
     setObjectName(QStringLiteral("frmAutor"));
-    setWindowTitle(QStringLiteral("Lobara  Autor Info"));
+    setWindowTitle(tr("Lobara  Autor Info"));
     setWindowIcon(atomIcon());
     setFont(windowFont());
     resize(px(4680), px(2460));
@@ -47,19 +47,19 @@ frmAutor::frmAutor(QWidget* owner, const QString& programmOrdner)
     Image1_0->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1_0->setGeometry(px(120), px(240), px(1500), px(870));
 
-    Label2 = label(this, QStringLiteral("Projekt Lobara"), 1920, 240, 2655, 255);
-    Label3 = label(this, QStringLiteral("Rufzeichen kelvor"), 1920, 600, 2655, 255);
-    Label4 = label(this, QStringLiteral("Antennendiagramm-Betrachter"), 1920, 960, 2655, 255);
+    Label2 = label(this, tr("Projekt Lobara"), 1920, 240, 2655, 255);
+    Label3 = label(this, tr("Rufzeichen kelvor"), 1920, 600, 2655, 255);
+    Label4 = label(this, tr("Antennendiagramm-Betrachter"), 1920, 960, 2655, 255);
     QFont unterstrichen = Label4->font();
     unterstrichen.setUnderline(true);
     Label4->setFont(unterstrichen);
-    Label5 = label(this, QStringLiteral("Quelltext: Archiv"), 120, 1440, 1695, 255);
-    Label6 = label(this, QStringLiteral("lobara (Projektseite)"), 1920, 1440, 2295, 255);
+    Label5 = label(this, tr("Quelltext: Archiv"), 120, 1440, 1695, 255);
+    Label6 = label(this, tr("lobara (Projektseite)"), 1920, 1440, 2295, 255);
 
     for (QLabel* l : {Label2, Label3, Label4, Label5, Label6})
         growToText(l);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(px(1680), px(1920), px(1215), px(375));
     connect(OKButton, &QPushButton::clicked, this, &frmAutor::OKButton_Click);

@@ -5,14 +5,16 @@
 #include "MessageBox.h"
 #include "PatternFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 void MainCommands::mnuDateiVergleichen_Click()
 {
     CommonDialog& d = dialog();
     d.InitDir = QDir::currentPath();
-    d.DialogTitle = QStringLiteral("Öffnen einer NEC81-Datei");
-    d.Filter = QStringLiteral("Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.OUT");
+    d.DialogTitle = QCoreApplication::translate("MainCommands", "Öffnen einer NEC81-Datei");
+    d.Filter = QCoreApplication::translate(
+        "MainCommands", "Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.OUT");
     d.ShowOpen();
     // A cancelled dialog changes nothing: the comparison read before keeps its file.
     if (!d.FileName.isEmpty())

@@ -7,26 +7,29 @@
 #include "PatternExport.h"
 #include "SaveProposal.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 void MainCommands::mnuDateiSpeichern_Click()
 {
     if (store_.DateiPfad.isEmpty()) {
-        MsgBox(QStringLiteral("Es ist kein Diagramm geladen, das gespeichert werden könnte."));
+        MsgBox(QCoreApplication::translate("MainCommands",
+                                           "Es ist kein Diagramm geladen, das gespeichert werden könnte."));
         return;
     }
     CommonDialog& d = dialog();
-    d.DialogTitle = QStringLiteral("NEC81 Datei speichern als...");
+    d.DialogTitle = QCoreApplication::translate("MainCommands", "NEC81 Datei speichern als...");
     // Not the name an earlier dialog left, which may be the listing itself.
     d.InitDir = QFileInfo(store_.DateiPfad).absolutePath();
     d.FileName = saveProposal(store_.DateiPfad, store_.VglPfad);
     d.CancelError = false;
-    d.Filter = QStringLiteral("NEC-Datei (*.plt)|*.plt|NEC-Datei (*. )|*.");
+    d.Filter = QCoreApplication::translate("MainCommands", "NEC-Datei (*.plt)|*.plt|NEC-Datei (*. )|*.");
     d.Flags = cdlOFNOverwritePrompt;
     d.ShowSave();
     const QString pfad = d.FileName;
     if (pfad.isEmpty())
         return;
     if (!savePattern(store_, pfad))
-        MsgBox(QStringLiteral("Datei ") + nameForDisplay(pfad) + QStringLiteral(" kann nicht geschrieben werden."));
+        MsgBox(QCoreApplication::translate("MainCommands", "Datei %1 kann nicht geschrieben werden.")
+                   .arg(nameForDisplay(pfad)));
 }

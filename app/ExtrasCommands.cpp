@@ -22,11 +22,11 @@ void MainCommands::nmuDrucken_Click()
         return;
     }
     // Its own title, not the one the last file dialog left.
-    dialog().DialogTitle = QStringLiteral("Diagramm drucken");
+    dialog().DialogTitle = QCoreApplication::translate("MainCommands", "Diagramm drucken");
     if (!dialog().ShowPrinter(*printer))
         return;
     if (!printer->print(canvas().snapshot()))
-        MsgBox(QStringLiteral("Das Diagramm konnte nicht gedruckt werden."));
+        MsgBox(QCoreApplication::translate("MainCommands", "Das Diagramm konnte nicht gedruckt werden."));
 }
 
 void MainCommands::mnuEnde_Click()

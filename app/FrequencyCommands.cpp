@@ -5,6 +5,8 @@
 #include "Swr.h"
 #include "frmFrequenzgang.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Panel 3: the frequency shown, and which of the two cuts it lacks.
@@ -12,15 +14,15 @@ QString frequencyText(const FrequencyPattern& f)
 {
     QString text = f.name;
     if (!text.isEmpty() && !f.mhz)
-        text = QStringLiteral("Frequenz ") + text;
-    QString fehlt;
-    if (!f.hasH)
-        fehlt = QStringLiteral("ohne H-Diagramm");
-    else if (!f.hasV)
-        fehlt = QStringLiteral("ohne V-Diagramm");
-    if (!fehlt.isEmpty())
-        text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + fehlt;
-    return text;
+        text = QCoreApplication::translate("Frequenz", "Frequenz %1").arg(text);
+    if (f.hasH && f.hasV)
+        return text;
+    if (text.isEmpty())
+        return f.hasH ? QCoreApplication::translate("Frequenz", "ohne V-Diagramm")
+                      : QCoreApplication::translate("Frequenz", "ohne H-Diagramm");
+    return (f.hasH ? QCoreApplication::translate("Frequenz", "%1, ohne V-Diagramm")
+                   : QCoreApplication::translate("Frequenz", "%1, ohne H-Diagramm"))
+        .arg(text);
 }
 
 }  // namespace

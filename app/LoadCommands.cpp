@@ -8,6 +8,7 @@
 #include "PatternFile.h"
 #include "StatusBar.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 
@@ -37,9 +38,9 @@ void MainCommands::mnuDateiOeffnen_Click()
     d.InitDir = QDir::currentPath();
     d.FilterIndex = 1;
     d.Flags = cdlOFNHideReadOnly;
-    d.DialogTitle = QStringLiteral("Öffnen einer NEC81-Datei");
-    d.Filter = QStringLiteral("Alle Dateien (*.*)|*.*") + QStringLiteral("|PLT-Dateien (*.plt)|*.plt")
-               + QStringLiteral("|OUT-Dateien (*.out)|*.out");
+    d.DialogTitle = QCoreApplication::translate("MainCommands", "Öffnen einer NEC81-Datei");
+    d.Filter = QCoreApplication::translate(
+        "MainCommands", "Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.out");
     d.ShowOpen();
     // A cancelled dialog changes nothing: the diagram shown keeps its file.
     if (!d.FileName.isEmpty())

@@ -1,12 +1,18 @@
 #include "UsageText.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-QString version() { return QStringLiteral("Lobara " LOBARA_VERSION " (Beta-Version 01.08)\n"); }
+QString version()
+{
+    return QCoreApplication::translate("lobara", "Lobara %1 (Beta-Version 01.08)").arg(QLatin1String(LOBARA_VERSION))
+           + QLatin1Char('\n');
+}
 
 QString help()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("lobara",
         "Aufruf: lobara [-fDATEI]\n"
         "        lobara --help | --version\n"
         "\n"

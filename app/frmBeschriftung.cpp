@@ -15,7 +15,7 @@ frmBeschriftung::frmBeschriftung(CanvasLabel& beschriftung)
 {
     setObjectName(QStringLiteral("frmBeschriftung"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Beschriftung:"));
+    setWindowTitle(tr("Beschriftung:"));
     setFont(windowFont());
     resize(px(4080), px(915));
 
@@ -24,7 +24,7 @@ frmBeschriftung::frmBeschriftung(CanvasLabel& beschriftung)
     Text1->setGeometry(0, 0, px(4695), px(375));
     Text1->setMaxLength(50);
 
-    okButton = new QPushButton(QStringLiteral("ok"), this);
+    okButton = new QPushButton(tr("ok"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setGeometry(px(1320), px(480), px(1455), px(375));
     connect(okButton, &QPushButton::clicked, this, &frmBeschriftung::okButton_Click);

@@ -26,7 +26,7 @@ frmHaupt::frmHaupt(const QString& kommandozeile, QWidget* parent)
     commands_->setStateShown([this] { showState(); });
     resize(centralWidget()->width(), menuBar()->sizeHint().height() + centralWidget()->height()
                                          + StatusBar1->height());
-    setWindowTitle(QStringLiteral(" LOBARA32  Beta-Version 01.08 (kelvor)"));
+    setWindowTitle(tr(" LOBARA32  Beta-Version 01.08 (kelvor)"));
     commands_->Form_Load(kommandozeile);
     showState();
 }

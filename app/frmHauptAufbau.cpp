@@ -51,45 +51,45 @@ void frmHaupt::createActions()
         a->setCheckable(checkable);
         return a;
     };
-    mnuDateiOeffnen = item(QStringLiteral("mnuDateiÖffnen"), QStringLiteral("Datei öffnen"));
+    mnuDateiOeffnen = item(QStringLiteral("mnuDateiÖffnen"), tr("Datei öffnen"));
     mnuDateiOeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    mnuDateiSpeichern = item(QStringLiteral("mnuDateiSpeichern"), QStringLiteral("Datei speichern"));
+    mnuDateiSpeichern = item(QStringLiteral("mnuDateiSpeichern"), tr("Datei speichern"));
     mnuDateiSpeichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    nmuDrucken = item(QStringLiteral("nmuDrucken"), QStringLiteral("Diagramm drucken"));
+    nmuDrucken = item(QStringLiteral("nmuDrucken"), tr("Diagramm drucken"));
     nmuDrucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuEnde = item(QStringLiteral("mnuEnde"), QStringLiteral("Ende"));
+    mnuEnde = item(QStringLiteral("mnuEnde"), tr("Ende"));
     mnuEnde->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
-    mnuPolar_z = item(QStringLiteral("mnuPolar_z"), QStringLiteral("Polar zentriert"), true);
-    mnuPolar_v = item(QStringLiteral("mnuPolar_v"), QStringLiteral("Polar versetzt"), true);
-    mnuKartesisch = item(QStringLiteral("mnuKartesisch"), QStringLiteral("Kartesisch"), true);
+    mnuPolar_z = item(QStringLiteral("mnuPolar_z"), tr("Polar zentriert"), true);
+    mnuPolar_v = item(QStringLiteral("mnuPolar_v"), tr("Polar versetzt"), true);
+    mnuKartesisch = item(QStringLiteral("mnuKartesisch"), tr("Kartesisch"), true);
 
-    mnuHorizontal = item(QStringLiteral("mnuHorizontal"), QStringLiteral("horizontal"), true);
-    mnuvertikal = item(QStringLiteral("mnuvertikal"), QStringLiteral("vertikal"), true);
+    mnuHorizontal = item(QStringLiteral("mnuHorizontal"), tr("horizontal"), true);
+    mnuvertikal = item(QStringLiteral("mnuvertikal"), tr("vertikal"), true);
     mnuHV = item(QStringLiteral("mnuHV"), QStringLiteral("H + V"), true);
 
-    mnuDateiVergleichen = item(QStringLiteral("mnuDateiVergleichen"), QStringLiteral("Datei öffnen"));
-    mnuVergleichen = item(QStringLiteral("mnuVergleichen"), QStringLiteral("vergleichen"));
-    mnuvergleichloeschen = item(QStringLiteral("mnuvergleichlöschen"), QStringLiteral("löschen"));
+    mnuDateiVergleichen = item(QStringLiteral("mnuDateiVergleichen"), tr("Datei öffnen"));
+    mnuVergleichen = item(QStringLiteral("mnuVergleichen"), tr("vergleichen"));
+    mnuvergleichloeschen = item(QStringLiteral("mnuvergleichlöschen"), tr("löschen"));
 
     mnudBi = item(QStringLiteral("mnudBi"), QStringLiteral("dBi"), true);
     mnudBD = item(QStringLiteral("mnudBD"), QStringLiteral("dBd"), true);
 
     // Keys of the window, not items of a menu: they step through the frequencies.
-    mnuNaechsteFrequenz = item(QStringLiteral("mnuNaechsteFrequenz"), QStringLiteral("nächste Frequenz"));
+    mnuNaechsteFrequenz = item(QStringLiteral("mnuNaechsteFrequenz"), tr("nächste Frequenz"));
     mnuNaechsteFrequenz->setShortcut(QKeySequence(Qt::Key_PageDown));
-    mnuVorigeFrequenz = item(QStringLiteral("mnuVorigeFrequenz"), QStringLiteral("vorige Frequenz"));
+    mnuVorigeFrequenz = item(QStringLiteral("mnuVorigeFrequenz"), tr("vorige Frequenz"));
     mnuVorigeFrequenz->setShortcut(QKeySequence(Qt::Key_PageUp));
     addAction(mnuNaechsteFrequenz);
     addAction(mnuVorigeFrequenz);
     mnuFrequenzgang = item(QStringLiteral("mnuFrequenzgang"), tr("Frequenzgang…"));
 
-    mnuBeschiftung = item(QStringLiteral("mnuBeschiftung"), QStringLiteral("Beschriftung"));
-    mnuSichtbar = item(QStringLiteral("mnuSichtbar"), QStringLiteral("Sichtbar"), true);
-    mnuUnsichtbar = item(QStringLiteral("mnuUnsichtbar"), QStringLiteral("Unsichtbar"), true);
+    mnuBeschiftung = item(QStringLiteral("mnuBeschiftung"), tr("Beschriftung"));
+    mnuSichtbar = item(QStringLiteral("mnuSichtbar"), tr("Sichtbar"), true);
+    mnuUnsichtbar = item(QStringLiteral("mnuUnsichtbar"), tr("Unsichtbar"), true);
 
-    mnuHilfe = item(QStringLiteral("mnuHilfe"), QStringLiteral("Hilfe"));
-    mnuAutor = item(QStringLiteral("mnuAutor"), QStringLiteral("Autor"));
+    mnuHilfe = item(QStringLiteral("mnuHilfe"), tr("Hilfe"));
+    mnuAutor = item(QStringLiteral("mnuAutor"), tr("Autor"));
 }
 
 void frmHaupt::createMenus()
@@ -101,20 +101,20 @@ void frmHaupt::createMenus()
             m->addAction(a);
         return m;
     };
-    mnuDatei = menu(QStringLiteral("mnuDatei"), QStringLiteral("&Datei"),
+    mnuDatei = menu(QStringLiteral("mnuDatei"), tr("&Datei"),
                     {mnuDateiOeffnen, mnuDateiSpeichern, nmuDrucken, mnuEnde});
-    mnuMode = menu(QStringLiteral("mnuMode"), QStringLiteral("&Mode"), {mnuPolar_z, mnuPolar_v, mnuKartesisch});
-    mnuEbene = menu(QStringLiteral("mnuEbene"), QStringLiteral("&Ebene"), {mnuHorizontal, mnuvertikal, mnuHV});
-    mnuDvergleich = menu(QStringLiteral("mnuDvergleich"), QStringLiteral("&Vergleichen"),
+    mnuMode = menu(QStringLiteral("mnuMode"), tr("&Mode"), {mnuPolar_z, mnuPolar_v, mnuKartesisch});
+    mnuEbene = menu(QStringLiteral("mnuEbene"), tr("&Ebene"), {mnuHorizontal, mnuvertikal, mnuHV});
+    mnuDvergleich = menu(QStringLiteral("mnuDvergleich"), tr("&Vergleichen"),
                          {mnuDateiVergleichen, mnuVergleichen, mnuvergleichloeschen});
-    mnuEinheit = menu(QStringLiteral("mnuEinheit"), QStringLiteral("&Einheit"), {mnudBi, mnudBD});
+    mnuEinheit = menu(QStringLiteral("mnuEinheit"), tr("&Einheit"), {mnudBi, mnudBD});
     // Below the chart of all of them come the frequencies of the file shown (showFrequencies).
-    mnuFrequenz = menu(QStringLiteral("mnuFrequenz"), QStringLiteral("&Frequenz"), {mnuFrequenzgang});
+    mnuFrequenz = menu(QStringLiteral("mnuFrequenz"), tr("&Frequenz"), {mnuFrequenzgang});
     mnuFrequenz->addSeparator();
     mnuFrequenz->menuAction()->setVisible(false);
-    mnuExtras = menu(QStringLiteral("mnuExtras"), QStringLiteral("&Extras"),
+    mnuExtras = menu(QStringLiteral("mnuExtras"), tr("&Extras"),
                      {mnuBeschiftung, mnuSichtbar, mnuUnsichtbar});
-    mnuFrageZ = menu(QStringLiteral("mnuFrageZ"), QStringLiteral("&?"), {mnuHilfe, mnuAutor});
+    mnuFrageZ = menu(QStringLiteral("mnuFrageZ"), tr("&?"), {mnuHilfe, mnuAutor});
 }
 
 void frmHaupt::connectActions()

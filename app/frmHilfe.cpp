@@ -34,12 +34,12 @@ frmHilfe::frmHilfe(QWidget* owner)
                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmHilfe"));
-    setWindowTitle(QStringLiteral("Lobara Hilfe"));
+    setWindowTitle(tr("Lobara Hilfe"));
     setFont(windowFont());
     setFixedSize(px(6030), px(3585));
 
     Label1 = label(this, "Label1",
-                   QStringLiteral("Dieses Programm zeigt eine mit NEC81 erstellte Feldstärkendatei polar oder kartesisch."),
+                   tr("Dieses Programm zeigt eine mit NEC81 erstellte Feldstärkendatei polar oder kartesisch."),
                    480, 120, 5055, 615);
     QFont fett = Label1->font();
     fett.setBold(true);
@@ -56,16 +56,16 @@ frmHilfe::frmHilfe(QWidget* owner)
     Line1->setPalette(schwarz);
     Line1->setGeometry(px(240), px(840) - 1, px(5760) - px(240), 2);
 
-    Label2 = label(this, "Label2", QStringLiteral("Antennen im freien Raum:"), 120, 1080, 1935, 255);
+    Label2 = label(this, "Label2", tr("Antennen im freien Raum:"), 120, 1080, 1935, 255);
     underline(Label2);
-    Label3 = label(this, "Label3", QStringLiteral("PL 3,1,0,3;     RP 0,181,2,1000,0.0,0.0,1.0,90.0   oder"),
+    Label3 = label(this, "Label3", tr("PL 3,1,0,3;     RP 0,181,2,1000,0.0,0.0,1.0,90.0   oder"),
                    480, 1440, 5415, 255);
     Label4 = label(this, "Label4", QStringLiteral("PL 3,1,0,3;     RP 0,361,2,1000,0.0,0.0,1.0,90.0"),
                    480, 1680, 5415, 255);
-    Label5 = label(this, "Label5", QStringLiteral("Antennen über leitenden Grund:"), 120, 2160, 2655, 255);
+    Label5 = label(this, "Label5", tr("Antennen über leitenden Grund:"), 120, 2160, 2655, 255);
     underline(Label5);
     Label6 = label(this, "Label6",
-                   QStringLiteral("PL 3,2,0,3;     RP 0,1,361,1000,(90.0 bis 0.0),0.0,1.0,1.0   und"),
+                   tr("PL 3,2,0,3;     RP 0,1,361,1000,(90.0 bis 0.0),0.0,1.0,1.0   und"),
                    480, 2520, 5535, 255);
     Label7 = label(this, "Label7", QStringLiteral("PL 3,1,0,3;     RP 0,181,1,1000,90.0,0.0,-1.0,0.0 "),
                    480, 2760, 5415, 255);
@@ -75,7 +75,7 @@ frmHilfe::frmHilfe(QWidget* owner)
     // Above the first label, which may reach down to it.
     Line1->raise();
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(px(2400), px(3120), px(1215), px(375));
     connect(OKButton, &QPushButton::clicked, this, &frmHilfe::OKButton_Click);

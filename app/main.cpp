@@ -12,8 +12,11 @@ int main(int argc, char** argv)
 {
     // Taken before QApplication removes the options it knows.
     const QString kommandozeile = commandLineText(argc, argv);
-    if (const std::optional<QString> usage = usageTextFor(kommandozeile)) {
-        std::fputs(usage->toLocal8Bit().constData(), stdout);
+    if (usageTextFor(kommandozeile)) {
+        // No display needed: the texts come in the user's language all the same.
+        QCoreApplication texts(argc, argv);
+        useUserLanguage();
+        std::fputs(usageTextFor(kommandozeile)->toLocal8Bit().constData(), stdout);
         return 0;
     }
     configureApplication();
@@ -22,7 +25,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("lobara"));
     QApplication::setStyle(new LeanStyle);
     useShippedFont();
-    useQtGermanTexts();
+    useQtTexts(useUserLanguage());
     frmHaupt haupt(kommandozeile);
     haupt.show();
     return app.exec();

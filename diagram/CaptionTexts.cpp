@@ -3,6 +3,8 @@
 #include "FileNameBytes.h"
 #include "NumberText.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 QString DateinameAusPfad(const QString& pfad)
@@ -20,8 +22,9 @@ QString GewinnText(float gewinn, Einheit einheit)
     if (einheit == Einheit::dBi) {
         const float zehntel = gewinn * 10.0f;  // held as float first: a stored 2.3 shows 2.3
         const float wert = std::floor(zehntel) / 10;
-        return QStringLiteral("Gewinn = ") + QString::fromStdString(numberText(wert)) + QStringLiteral(" dBi ");
+        return QCoreApplication::translate("Captions", "Gewinn = %1 dBi ")
+            .arg(QString::fromStdString(numberText(wert)));
     }
     const double wert = std::floor((double(gewinn) - dBdVersatz) * 10) / 10;
-    return QStringLiteral("Gewinn = ") + QString::fromStdString(numberText(wert)) + QStringLiteral(" dBd ");
+    return QCoreApplication::translate("Captions", "Gewinn = %1 dBd ").arg(QString::fromStdString(numberText(wert)));
 }

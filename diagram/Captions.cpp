@@ -11,7 +11,10 @@
 
 namespace {
 
-QString fileCaption(const QString& pfad) { return QStringLiteral(" Datei = ") + DateinameAusPfad(pfad); }
+QString fileCaption(const QString& pfad)
+{
+    return QCoreApplication::translate("Captions", " Datei = %1").arg(DateinameAusPfad(pfad));
+}
 
 // Rounded to whole degrees, halves to even.
 QString roundedText(double breite)

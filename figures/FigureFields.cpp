@@ -2,6 +2,8 @@
 
 #include "FixedText.h"
 
+#include <QCoreApplication>
+
 #include <cstdlib>
 
 namespace {
@@ -22,27 +24,29 @@ QString FigureField::text(const Figures& figures) const
     return v ? QString::fromStdString(fixedText(*v, decimals)) : QString();
 }
 
+QString FigureField::caption() const { return QCoreApplication::translate("FigureFields", label); }
+
 const std::vector<FigureField>& figureFields()
 {
     static const std::vector<FigureField> fields = {
-        {"max_dbi", "Gewinn", " dBi", 2, [](const Figures& f) { return f.maxGainDbi; }},
-        {"max_dbd", "Gewinn", " dBd", 2, [](const Figures& f) { return f.maxGainDbd; }},
-        {"azimuth_deg", "Azimut", "°", 0, [](const Figures& f) { return asDouble(f.azimuth); }},
-        {"takeoff_deg", "Erhebung", "°", 0, [](const Figures& f) { return asDouble(f.takeOff); }},
-        {"fb_db", "F/B", " dB", 2, [](const Figures& f) { return f.frontToBack; }},
-        {"fr_db", "F/R", " dB", 2, [](const Figures& f) { return f.frontToRear; }},
-        {"beamwidth_h_deg", "Breite H", "°", 2, [](const Figures& f) { return f.beamwidthH; }},
-        {"beamwidth_v_deg", "Breite V", "°", 2, [](const Figures& f) { return f.beamwidthV; }},
-        {"lower_elevation_deg", "V unten", "°", 2, [](const Figures& f) { return f.lowerElevation; }},
-        {"upper_elevation_deg", "V oben", "°", 2, [](const Figures& f) { return f.upperElevation; }},
-        {"sidelobe_h_db", "Nebenkeule H", " dB", 2, [](const Figures& f) { return f.sideLobeH; }},
-        {"sidelobe_v_db", "Nebenkeule V", " dB", 2, [](const Figures& f) { return f.sideLobeV; }},
-        {"h_cut_elevation_deg", "H-Schnitt", "°", 2, [](const Figures& f) { return f.hCutElevation; }},
-        {"v_cut_azimuth_deg", "V-Schnitt", "°", 2, [](const Figures& f) { return f.vCutAzimuth; }},
-        {"impedance_r_ohm", "R", " Ω", 2, [](const Figures& f) { return f.impedanceR; }},
-        {"impedance_x_ohm", "X", " Ω", 2, [](const Figures& f) { return f.impedanceX; }},
-        {"swr", "SWR", "", 3, [](const Figures& f) { return f.swr; }},
-        {"swr_z0_ohm", "Z0", " Ω", 2, [](const Figures& f) { return f.swrZ0; }},
+        {"max_dbi", QT_TRANSLATE_NOOP("FigureFields", "Gewinn"), " dBi", 2, [](const Figures& f) { return f.maxGainDbi; }},
+        {"max_dbd", QT_TRANSLATE_NOOP("FigureFields", "Gewinn"), " dBd", 2, [](const Figures& f) { return f.maxGainDbd; }},
+        {"azimuth_deg", QT_TRANSLATE_NOOP("FigureFields", "Azimut"), "°", 0, [](const Figures& f) { return asDouble(f.azimuth); }},
+        {"takeoff_deg", QT_TRANSLATE_NOOP("FigureFields", "Erhebung"), "°", 0, [](const Figures& f) { return asDouble(f.takeOff); }},
+        {"fb_db", QT_TRANSLATE_NOOP("FigureFields", "F/B"), " dB", 2, [](const Figures& f) { return f.frontToBack; }},
+        {"fr_db", QT_TRANSLATE_NOOP("FigureFields", "F/R"), " dB", 2, [](const Figures& f) { return f.frontToRear; }},
+        {"beamwidth_h_deg", QT_TRANSLATE_NOOP("FigureFields", "Breite H"), "°", 2, [](const Figures& f) { return f.beamwidthH; }},
+        {"beamwidth_v_deg", QT_TRANSLATE_NOOP("FigureFields", "Breite V"), "°", 2, [](const Figures& f) { return f.beamwidthV; }},
+        {"lower_elevation_deg", QT_TRANSLATE_NOOP("FigureFields", "V unten"), "°", 2, [](const Figures& f) { return f.lowerElevation; }},
+        {"upper_elevation_deg", QT_TRANSLATE_NOOP("FigureFields", "V oben"), "°", 2, [](const Figures& f) { return f.upperElevation; }},
+        {"sidelobe_h_db", QT_TRANSLATE_NOOP("FigureFields", "Nebenkeule H"), " dB", 2, [](const Figures& f) { return f.sideLobeH; }},
+        {"sidelobe_v_db", QT_TRANSLATE_NOOP("FigureFields", "Nebenkeule V"), " dB", 2, [](const Figures& f) { return f.sideLobeV; }},
+        {"h_cut_elevation_deg", QT_TRANSLATE_NOOP("FigureFields", "H-Schnitt"), "°", 2, [](const Figures& f) { return f.hCutElevation; }},
+        {"v_cut_azimuth_deg", QT_TRANSLATE_NOOP("FigureFields", "V-Schnitt"), "°", 2, [](const Figures& f) { return f.vCutAzimuth; }},
+        {"impedance_r_ohm", QT_TRANSLATE_NOOP("FigureFields", "R"), " Ω", 2, [](const Figures& f) { return f.impedanceR; }},
+        {"impedance_x_ohm", QT_TRANSLATE_NOOP("FigureFields", "X"), " Ω", 2, [](const Figures& f) { return f.impedanceX; }},
+        {"swr", QT_TRANSLATE_NOOP("FigureFields", "SWR"), "", 3, [](const Figures& f) { return f.swr; }},
+        {"swr_z0_ohm", QT_TRANSLATE_NOOP("FigureFields", "Z0"), " Ω", 2, [](const Figures& f) { return f.swrZ0; }},
     };
     return fields;
 }

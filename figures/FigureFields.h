@@ -19,6 +19,8 @@ struct FigureField {
 
     // The figure's number text, empty where the figure is.
     QString text(const Figures& figures) const;
+    // The label in the user's language; the name never changes.
+    QString caption() const;
 };
 
 // Every figure of a --figures record, in its order.

@@ -1,5 +1,7 @@
 #include "PatternRun.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 void storeFrequency(PatternStore& store, const FrequencyPattern& f, Muster muster)
@@ -49,10 +51,10 @@ int frequencyNamed(const PatternRun& run, const QString& name)
 QString cutKindName(CutKind art)
 {
     switch (art) {
-    case CutKind::Azimut: return QStringLiteral("Azimut");
-    case CutKind::VertikalGrund: return QStringLiteral("Vertikal (Boden)");
-    case CutKind::VertikalFrei: return QStringLiteral("Vertikal (frei)");
+    case CutKind::Azimut: return QCoreApplication::translate("PatternRun", "Azimut");
+    case CutKind::VertikalGrund: return QCoreApplication::translate("PatternRun", "Vertikal (Boden)");
+    case CutKind::VertikalFrei: return QCoreApplication::translate("PatternRun", "Vertikal (frei)");
     case CutKind::Raum: break;
     }
-    return QStringLiteral("3D");
+    return QCoreApplication::translate("PatternRun", "3D");
 }

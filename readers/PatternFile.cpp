@@ -95,8 +95,9 @@ QString loadErrorText(LoadError error, const QString& dateiname)
     const QString pfad = nameForDisplay(dateiname);
     switch (error) {
     case LoadError::None: return {};
-    case LoadError::NotFound: return QStringLiteral("Datei %1 nicht gefunden.").arg(pfad);
-    case LoadError::Unreadable: return QStringLiteral("Datei %1 kann nicht gelesen werden.").arg(pfad);
+    case LoadError::NotFound: return QCoreApplication::translate("PatternFile", "Datei %1 nicht gefunden.").arg(pfad);
+    case LoadError::Unreadable:
+        return QCoreApplication::translate("PatternFile", "Datei %1 kann nicht gelesen werden.").arg(pfad);
     case LoadError::NoCut:
         return QCoreApplication::translate("PatternFile",
                                            "Datei %1 enthält keinen Schnitt durch das Strahlungsdiagramm und keine "
@@ -106,5 +107,6 @@ QString loadErrorText(LoadError error, const QString& dateiname)
             .arg(pfad);
     case LoadError::NoPattern: break;
     }
-    return QStringLiteral("Datei %1 enthält kein verwendbares Strahlungsdiagramm.").arg(pfad);
+    return QCoreApplication::translate("PatternFile", "Datei %1 enthält kein verwendbares Strahlungsdiagramm.")
+        .arg(pfad);
 }

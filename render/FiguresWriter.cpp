@@ -52,9 +52,8 @@ QString textLine(const FigureRecord& r)
     QStringList parts{r.file, mhz.isEmpty() ? QString() : mhz + QStringLiteral(" MHz"), cutsOf(r)};
     for (const FigureField& f : figureFields()) {
         const QString number = f.text(r.figures);
-        parts << (number.isEmpty() ? QString::fromUtf8(f.label)
-                                   : QStringLiteral("%1 %2%3").arg(QString::fromUtf8(f.label), number,
-                                                                   QString::fromUtf8(f.unit)));
+        parts << (number.isEmpty() ? f.caption()
+                                   : QStringLiteral("%1 %2%3").arg(f.caption(), number, QString::fromUtf8(f.unit)));
     }
     return parts.join(QLatin1Char('\t'));
 }

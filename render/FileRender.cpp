@@ -1,5 +1,6 @@
 #include "FileRender.h"
 
+#include "ChosenCuts.h"
 #include "DeckNote.h"
 #include "FileFigures.h"
 #include "FileNameBytes.h"
@@ -7,6 +8,7 @@
 #include "PictureWriter.h"
 #include "SweepOutput.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 FileRender::FileRender(const RenderOptions& options, const PictureTarget& target, PictureClaims* claims,
@@ -29,6 +31,7 @@ FileOutcome FileRender::operator()(qsizetype index)
             claims_->done(index, claims_->awaitTurn(index));
         return outcome;
     }
+    cutRunThrough(*run, {options_.elevation, options_.azimuth});
     if (const QString note = deckNote(pfad, *run); !note.isEmpty())
         outcome.messages << note;
     if (options_.figures)
@@ -72,13 +75,15 @@ bool FileRender::saveOnce(const QString& bild, QSet<QString>& written, const std
 {
     const QString key = QFileInfo(bild).absoluteFilePath();
     if (written.contains(key)) {
-        outcome.messages << QStringLiteral("Bild %1 ist schon für eine andere Datei gleichen Namens geschrieben.")
+        outcome.messages << QCoreApplication::translate(
+                                "lobara-render", "Bild %1 ist schon für eine andere Datei gleichen Namens geschrieben.")
                                 .arg(nameForDisplay(bild));
         outcome.failed = true;
         return false;
     }
     if (!write()) {
-        outcome.messages << QStringLiteral("Datei %1 kann nicht geschrieben werden.").arg(nameForDisplay(bild));
+        outcome.messages << QCoreApplication::translate("lobara-render", "Datei %1 kann nicht geschrieben werden.")
+                                .arg(nameForDisplay(bild));
         outcome.failed = true;
         return false;
     }

@@ -22,11 +22,22 @@ int main(int argc, char** argv)
         arguments << nameFromBytes(QByteArray(argv[i]));
     QTextStream out(stdout);
     QTextStream err(stderr);
+
+    // Drawn with no window: no display is needed unless asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    provideRuntimeFolder();
+    configureApplication();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Lobara"));
+    // Before the options: their messages and the help come in the user's language too.
+    useUserLanguage();
+
     QString error;
     std::optional<RenderOptions> options = parseRenderOptions(arguments, error);
     if (!options) {
         err << "lobara-render: " << error << "\n"
-            << "Hilfe: lobara-render --help" << Qt::endl;
+            << QCoreApplication::translate("lobara-render", "Hilfe: lobara-render --help") << Qt::endl;
         return usageError;
     }
     if (options->help) {
@@ -42,14 +53,6 @@ int main(int argc, char** argv)
         }
         options->files += *list;
     }
-
-    // Drawn with no window: no display is needed unless asked for.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    provideRuntimeFolder();
-    configureApplication();
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Lobara"));
     useShippedFont();
     const int result = renderFiles(*options, out, err);
     // Every picture is written and committed: tearing down the drawing, the

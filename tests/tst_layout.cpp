@@ -1,5 +1,7 @@
 // The window as its layout is drawn: the client area, the design sizes of the
-// caption labels, and no two visible labels on top of each other in any view.
+// caption labels, and no two visible labels on top of each other in any view,
+// in the language the suite starts in (ctest runs it in English too).
+#include "ApplicationSetup.h"
 #include "Canvas.h"
 #include "CanvasLabel.h"
 #include "MainCommands.h"
@@ -46,6 +48,8 @@ QString describe(const CanvasLabel* l)
 class tst_Layout : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { useQtTexts(useUserLanguage()); }
+
     void clientAreaAsDesigned()
     {
         frmHaupt w;

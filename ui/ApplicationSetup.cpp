@@ -23,13 +23,31 @@ void configureApplication()
 
 void useShippedFont() { QGuiApplication::setFont(windowFont()); }
 
-bool useQtGermanTexts()
+bool installCatalogue(const QString& file)
 {
-    // Lobara speaks German on every desktop, so the user's locale plays no part.
-    auto* qtbase = new QTranslator(QCoreApplication::instance());
-    if (!qtbase->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete qtbase;
+    auto* catalogue = new QTranslator(QCoreApplication::instance());
+    if (!catalogue->load(file) || !QCoreApplication::installTranslator(catalogue)) {
+        delete catalogue;
         return false;
     }
-    return QCoreApplication::installTranslator(qtbase);
+    return true;
+}
+
+bool useQtGermanTexts()
+{
+    return installCatalogue(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm"));
+}
+
+UserLanguage useUserLanguage(const LanguageEnvironment& environment)
+{
+    if (chooseLanguage(environment) == UserLanguage::English
+        && installCatalogue(QString::fromLatin1(englishCatalogue)))
+        return UserLanguage::English;
+    return UserLanguage::German;
+}
+
+void useQtTexts(UserLanguage language)
+{
+    if (language == UserLanguage::German)
+        useQtGermanTexts();
 }

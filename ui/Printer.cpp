@@ -11,7 +11,7 @@ std::unique_ptr<Printer> loadPrinter(QString& why, const QString& folder)
     QLibrary module(from + QLatin1Char('/') + QLatin1String(printModuleName));
     const auto make = reinterpret_cast<NewPrinter>(module.resolve(newPrinterSymbol));
     if (!make) {
-        why = QStringLiteral("Das Druckmodul %1 kann nicht geladen werden.\n\n%2")
+        why = QCoreApplication::translate("Printer", "Das Druckmodul %1 kann nicht geladen werden.\n\n%2")
                   .arg(QDir::toNativeSeparators(module.fileName()), module.errorString());
         return nullptr;
     }

@@ -39,7 +39,7 @@ StatusBar::StatusBar(QWidget* parent)
     }
     layout->addStretch();
     addWidget(row, 1);
-    setPanelText(1, QStringLiteral("Status:"));
+    setPanelText(1, tr("Status:"));
     setPanelText(2, QStringLiteral("0"));
     setPanelText(4, QStringLiteral("° "));
     setPanelText(5, QStringLiteral("dB"));

@@ -1,0 +1,849 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>AnimGifLaden</name>
+    <message>
+        <source>Fehler Nummer. %1 beim Lesen der Datei.</source>
+        <translation>Error number %1 while reading the file.</translation>
+    </message>
+    <message>
+        <source>Datei %1 nicht gefunden.</source>
+        <translation>File %1 not found.</translation>
+    </message>
+    <message>
+        <source>Bei der gewaehlten Datei handelt es sich nicht um eine Gif-Datei.</source>
+        <translation>The chosen file is not a GIF file.</translation>
+    </message>
+</context>
+<context>
+    <name>Captions</name>
+    <message>
+        <source> Datei = %1</source>
+        <translation> File = %1</translation>
+    </message>
+    <message>
+        <source> H-Diagramm -3dB = %1°</source>
+        <translation> H pattern -3dB = %1°</translation>
+    </message>
+    <message>
+        <source>V-Diagramm -3dB = %1° </source>
+        <translation>V pattern -3dB = %1° </translation>
+    </message>
+    <message>
+        <source>Gewinn = %1 dBi </source>
+        <translation>Gain = %1 dBi </translation>
+    </message>
+    <message>
+        <source>Gewinn = %1 dBd </source>
+        <translation>Gain = %1 dBd </translation>
+    </message>
+    <message>
+        <source> H-Diagramm -3dB = –</source>
+        <translation> H pattern -3dB = –</translation>
+    </message>
+    <message>
+        <source>V-Diagramm -3dB = – </source>
+        <translation>V pattern -3dB = – </translation>
+    </message>
+</context>
+<context>
+    <name>FigureFields</name>
+    <message>
+        <source>Gewinn</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Azimut</source>
+        <translation>Azimuth</translation>
+    </message>
+    <message>
+        <source>Erhebung</source>
+        <translation>Elevation</translation>
+    </message>
+    <message>
+        <source>F/B</source>
+        <translation>F/B</translation>
+    </message>
+    <message>
+        <source>F/R</source>
+        <translation>F/R</translation>
+    </message>
+    <message>
+        <source>Breite H</source>
+        <translation>Width H</translation>
+    </message>
+    <message>
+        <source>Breite V</source>
+        <translation>Width V</translation>
+    </message>
+    <message>
+        <source>V unten</source>
+        <translation>V lower</translation>
+    </message>
+    <message>
+        <source>V oben</source>
+        <translation>V upper</translation>
+    </message>
+    <message>
+        <source>Nebenkeule H</source>
+        <translation>Side lobe H</translation>
+    </message>
+    <message>
+        <source>Nebenkeule V</source>
+        <translation>Side lobe V</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>SWR</source>
+        <translation>SWR</translation>
+    </message>
+    <message>
+        <source>Z0</source>
+        <translation>Z0</translation>
+    </message>
+    <message>
+        <source>H-Schnitt</source>
+        <translation>H cut</translation>
+    </message>
+    <message>
+        <source>V-Schnitt</source>
+        <translation>V cut</translation>
+    </message>
+</context>
+<context>
+    <name>Frequenz</name>
+    <message>
+        <source>Frequenz %1</source>
+        <translation>Frequency %1</translation>
+    </message>
+    <message>
+        <source>ohne V-Diagramm</source>
+        <translation>no V pattern</translation>
+    </message>
+    <message>
+        <source>ohne H-Diagramm</source>
+        <translation>no H pattern</translation>
+    </message>
+    <message>
+        <source>%1, ohne V-Diagramm</source>
+        <translation>%1, no V pattern</translation>
+    </message>
+    <message>
+        <source>%1, ohne H-Diagramm</source>
+        <translation>%1, no H pattern</translation>
+    </message>
+</context>
+<context>
+    <name>MainCommands</name>
+    <message>
+        <source>Öffnen einer NEC81-Datei</source>
+        <translation>Open a NEC81 file</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.OUT</source>
+        <translation>All files (*.*)|*.*|PLT files (*.plt)|*.plt|OUT files (*.out)|*.OUT</translation>
+    </message>
+    <message>
+        <source>Es ist kein Diagramm geladen, das gespeichert werden könnte.</source>
+        <translation>No pattern is loaded that could be saved.</translation>
+    </message>
+    <message>
+        <source>NEC81 Datei speichern als...</source>
+        <translation>Save NEC81 file as...</translation>
+    </message>
+    <message>
+        <source>NEC-Datei (*.plt)|*.plt|NEC-Datei (*. )|*.</source>
+        <translation>NEC file (*.plt)|*.plt|NEC file (*. )|*.</translation>
+    </message>
+    <message>
+        <source>Datei %1 kann nicht geschrieben werden.</source>
+        <translation>File %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Diagramm drucken</source>
+        <translation>Print pattern</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht gedruckt werden.</source>
+        <translation>The pattern could not be printed.</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.out</source>
+        <translation>All files (*.*)|*.*|PLT files (*.plt)|*.plt|OUT files (*.out)|*.out</translation>
+    </message>
+</context>
+<context>
+    <name>PatternFile</name>
+    <message>
+        <source>Datei %1 nicht gefunden.</source>
+        <translation>File %1 not found.</translation>
+    </message>
+    <message>
+        <source>Datei %1 kann nicht gelesen werden.</source>
+        <translation>File %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Datei %1 enthält kein verwendbares Strahlungsdiagramm.</source>
+        <translation>File %1 holds no usable radiation pattern.</translation>
+    </message>
+    <message>
+        <source>Datei %1 enthält keinen Schnitt durch das Strahlungsdiagramm und keine räumliche Tabelle, die einen ergibt (mindestens zwei θ- und zwei φ-Winkel mit einem Gewinn). Die Karten für Schnitte nennt das Hilfefenster.</source>
+        <translation>File %1 holds no cut through the radiation pattern and no 3-D table that gives one (at least two θ and two φ angles with a gain). The help window names the cards for cuts.</translation>
+    </message>
+</context>
+<context>
+    <name>PatternRun</name>
+    <message>
+        <source>Azimut</source>
+        <translation>Azimuth</translation>
+    </message>
+    <message>
+        <source>Vertikal (Boden)</source>
+        <translation>Vertical (ground)</translation>
+    </message>
+    <message>
+        <source>Vertikal (frei)</source>
+        <translation>Vertical (free)</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+</context>
+<context>
+    <name>Printer</name>
+    <message>
+        <source>Das Druckmodul %1 kann nicht geladen werden.
+
+%2</source>
+        <translation>The print module %1 cannot be loaded.
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ResponseChart</name>
+    <message>
+        <source>keine Eingangsimpedanz in der Datei</source>
+        <translation>no feed-point impedance in the file</translation>
+    </message>
+    <message>
+        <source>SWR 2:1</source>
+        <translation>SWR 2:1</translation>
+    </message>
+    <message>
+        <source>Minimum SWR %1 bei %2</source>
+        <translation>Minimum SWR %1 at %2</translation>
+    </message>
+    <message>
+        <source>Frequenzgang: %1</source>
+        <translation>Frequency response: %1</translation>
+    </message>
+    <message>
+        <source>SWR an %1 Ω</source>
+        <translation>SWR at %1 Ω</translation>
+    </message>
+    <message>
+        <source>SWR</source>
+        <translation>SWR</translation>
+    </message>
+    <message>
+        <source>R, X in Ω</source>
+        <translation>R, X in Ω</translation>
+    </message>
+    <message>
+        <source>dBi, dB</source>
+        <translation>dBi, dB</translation>
+    </message>
+    <message>
+        <source>Frequenz (Nummer)</source>
+        <translation>Frequency (number)</translation>
+    </message>
+    <message>
+        <source>Frequenz in MHz</source>
+        <translation>Frequency in MHz</translation>
+    </message>
+    <message>
+        <source>%1: SWR %2, R %3 Ω, X %4 Ω, Gewinn %5 dBi, F/B %6 dB</source>
+        <translation>%1: SWR %2, R %3 Ω, X %4 Ω, gain %5 dBi, F/B %6 dB</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Gewinn in dBi</source>
+        <translation>Gain in dBi</translation>
+    </message>
+    <message>
+        <source>F/B in dB</source>
+        <translation>F/B in dB</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+</context>
+<context>
+    <name>frmAutor</name>
+    <message>
+        <source>Lobara  Autor Info</source>
+        <translation>Lobara  About</translation>
+    </message>
+    <message>
+        <source>Projekt Lobara</source>
+        <translation>Project Lobara</translation>
+    </message>
+    <message>
+        <source>Rufzeichen kelvor</source>
+        <translation>Call sign kelvor</translation>
+    </message>
+    <message>
+        <source>Antennendiagramm-Betrachter</source>
+        <translation>Antenna pattern viewer</translation>
+    </message>
+    <message>
+        <source>Quelltext: Archiv</source>
+        <translation>Source: archive</translation>
+    </message>
+    <message>
+        <source>lobara (Projektseite)</source>
+        <translation>lobara (project page)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmBeschriftung</name>
+    <message>
+        <source>Beschriftung:</source>
+        <translation>Label:</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+</context>
+<context>
+    <name>frmFrequenzgang</name>
+    <message>
+        <source>Frequenzgang</source>
+        <translation>Frequency response</translation>
+    </message>
+    <message>
+        <source>Werte unter der Maus</source>
+        <translation>Values under the mouse</translation>
+    </message>
+    <message>
+        <source>Frequenzgang – %1</source>
+        <translation>Frequency response – %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmHaupt</name>
+    <message>
+        <source> LOBARA32  Beta-Version 01.08 (kelvor)</source>
+        <translation> LOBARA32  Beta version 01.08 (kelvor)</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Datei speichern</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Diagramm drucken</source>
+        <translation>Print pattern</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Polar zentriert</source>
+        <translation>Polar centred</translation>
+    </message>
+    <message>
+        <source>Polar versetzt</source>
+        <translation>Polar offset</translation>
+    </message>
+    <message>
+        <source>Kartesisch</source>
+        <translation>Cartesian</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <source>vertikal</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>vergleichen</source>
+        <translation>compare</translation>
+    </message>
+    <message>
+        <source>löschen</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>nächste Frequenz</source>
+        <translation>next frequency</translation>
+    </message>
+    <message>
+        <source>vorige Frequenz</source>
+        <translation>previous frequency</translation>
+    </message>
+    <message>
+        <source>Beschriftung</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Sichtbar</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Unsichtbar</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mode</translation>
+    </message>
+    <message>
+        <source>&amp;Ebene</source>
+        <translation>&amp;Plane</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen</source>
+        <translation>&amp;Compare</translation>
+    </message>
+    <message>
+        <source>&amp;Einheit</source>
+        <translation>&amp;Unit</translation>
+    </message>
+    <message>
+        <source>&amp;Frequenz</source>
+        <translation>F&amp;requency</translation>
+    </message>
+    <message>
+        <source>&amp;Extras</source>
+        <translation>&amp;Extras</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>Frequenzgang…</source>
+        <translation>Frequency response…</translation>
+    </message>
+</context>
+<context>
+    <name>frmHilfe</name>
+    <message>
+        <source>Lobara Hilfe</source>
+        <translation>Lobara Help</translation>
+    </message>
+    <message>
+        <source>Dieses Programm zeigt eine mit NEC81 erstellte Feldstärkendatei polar oder kartesisch.</source>
+        <translation>This program shows a field strength file made with NEC81, polar or cartesian.</translation>
+    </message>
+    <message>
+        <source>Antennen im freien Raum:</source>
+        <translation>Antennas in free space:</translation>
+    </message>
+    <message>
+        <source>PL 3,1,0,3;     RP 0,181,2,1000,0.0,0.0,1.0,90.0   oder</source>
+        <translation>PL 3,1,0,3;     RP 0,181,2,1000,0.0,0.0,1.0,90.0   or</translation>
+    </message>
+    <message>
+        <source>Antennen über leitenden Grund:</source>
+        <translation>Antennas over conducting ground:</translation>
+    </message>
+    <message>
+        <source>PL 3,2,0,3;     RP 0,1,361,1000,(90.0 bis 0.0),0.0,1.0,1.0   und</source>
+        <translation>PL 3,2,0,3;     RP 0,1,361,1000,(90.0 to 0.0),0.0,1.0,1.0   and</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>lobara</name>
+    <message>
+        <source>Lobara %1 (Beta-Version 01.08)</source>
+        <translation>Lobara %1 (beta version 01.08)</translation>
+    </message>
+    <message>
+        <source>Aufruf: lobara [-fDATEI]
+        lobara --help | --version
+
+Lobara zeigt Strahlungsdiagramme von Antennen: das Listing (*.out) oder die Plotdatei
+(*.plt) einer NEC81- oder NEC-2-Feldstärkerechnung, horizontal, vertikal oder beides,
+polar (zentriert oder versetzt) oder kartesisch, mit dem Gewinn in dBi oder dBd und den
+-3-dB-Breiten. Eine zweite Datei lässt sich zum Vergleich darüberlegen, die Maus liest
+Winkel und Pegel ab, und das Diagramm lässt sich als Plotdatei speichern.
+
+  -fDATEI     öffnet DATEI beim Start. Die ersten zwei Zeichen der Befehlszeile fallen
+              weg, was sie auch sind; der Rest ist der Pfad: lobara -fyagi.out
+  --help      zeigt diese Hilfe
+  --version   zeigt die Version
+
+Ohne Fenster zeichnet lobara-render Diagramme als PNG, PDF oder SVG, genau wie das
+Fenster sie zeigt: lobara-render --help.
+</source>
+        <translation>Usage: lobara [-fFILE]
+       lobara --help | --version
+
+Lobara shows radiation patterns of antennas: the listing (*.out) or the plot file
+(*.plt) of a NEC81 or NEC-2 field strength run, horizontal, vertical or both,
+polar (centred or offset) or cartesian, with the gain in dBi or dBd and the
+-3 dB beamwidths. A second file can be laid over it for comparison, the mouse reads
+angle and level, and the pattern can be saved as a plot file.
+
+  -fFILE      opens FILE at start. The first two characters of the command line are
+              dropped, whatever they are; the rest is the path: lobara -fyagi.out
+  --help      shows this help
+  --version   shows the version
+
+Without a window, lobara-render draws patterns as PNG, PDF or SVG, exactly as the
+window shows them: lobara-render --help.
+</translation>
+    </message>
+</context>
+<context>
+    <name>lobara-render</name>
+    <message>
+        <source>Hilfe: lobara-render --help</source>
+        <translation>Help: lobara-render --help</translation>
+    </message>
+    <message>
+        <source>Unbekanntes Bildformat: %1 (möglich sind .png, .pdf, .svg und .csv).</source>
+        <translation>Unknown picture format: %1 (possible are .png, .pdf, .svg and .csv).</translation>
+    </message>
+    <message>
+        <source>Ordner %1 kann nicht angelegt werden.</source>
+        <translation>Folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>Bild %1 ist schon für eine andere Datei gleichen Namens geschrieben.</source>
+        <translation>Picture %1 has already been written for another file of the same name.</translation>
+    </message>
+    <message>
+        <source>Datei %1 kann nicht geschrieben werden.</source>
+        <translation>File %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option %1.</source>
+        <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+        <source>Option %1 braucht einen Wert.</source>
+        <translation>Option %1 needs a value.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert %1 für %2.</source>
+        <translation>Invalid value %1 for %2.</translation>
+    </message>
+    <message>
+        <source>--frequency und --every-frequency schließen einander aus.</source>
+        <translation>--frequency and --every-frequency exclude each other.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert %1 für --format.</source>
+        <translation>Invalid value %1 for --format.</translation>
+    </message>
+    <message>
+        <source>Keine Musterdatei angegeben.</source>
+        <translation>No pattern file given.</translation>
+    </message>
+    <message>
+        <source>Die Kartendatei neben %1 nennt eine Frequenz, die keine ist: die Tabellen sind ohne sie gelesen, nach ihrer Reihenfolge nummeriert.</source>
+        <translation>The deck beside %1 names a frequency that is none: the tables are read without it, numbered in their order.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Dateien, %3 Dateien/s, noch %4</source>
+        <translation>%1 of %2 files, %3 files/s, %4 left</translation>
+    </message>
+    <message>
+        <source>ausgelassen: nur Nullwerte</source>
+        <translation>left out: nulls only</translation>
+    </message>
+    <message>
+        <source>(Standardeingabe)</source>
+        <translation>(standard input)</translation>
+    </message>
+    <message>
+        <source>Dateiliste %1 nicht gefunden.</source>
+        <translation>File list %1 not found.</translation>
+    </message>
+    <message>
+        <source>Dateiliste %1 kann nicht gelesen werden.</source>
+        <translation>File list %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Dateiliste %1 ist größer als 1 GiB.</source>
+        <translation>File list %1 is larger than 1 GiB.</translation>
+    </message>
+    <message>
+        <source>-0 gilt nur mit --files-from.</source>
+        <translation>-0 applies only with --files-from.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert %1 für --z0: die Leitungsimpedanz ist eine Zahl größer als 0 in Ohm, etwa 50 oder 75.</source>
+        <translation>Invalid value %1 for --z0: the line impedance is a number greater than 0 in ohms, such as 50 or 75.</translation>
+    </message>
+    <message>
+        <source>--sweep und %1 schließen einander aus.</source>
+        <translation>--sweep and %1 exclude each other.</translation>
+    </message>
+    <message>
+        <source>θ %1 bis %2 in %3°, φ %4 bis %5 in %6°</source>
+        <translation>θ %1 to %2 in %3°, φ %4 to %5 in %6°</translation>
+    </message>
+    <message>
+        <source>Aufruf: lobara-render [Optionen] DATEI...
+
+Zeichnet Strahlungsdiagramme aus NEC81- und NEC-2-Dateien (*.out, *.plt) genau so,
+wie Lobara sie im Fenster zeigt, und speichert sie als Bild. Es braucht keine Anzeige.
+
+Optionen:
+  --mode polar-centred|polar-offset|cartesian
+                   Darstellung: polar zentriert (Vorgabe), polar versetzt, kartesisch
+  --plane h|v|hv   Ebene: horizontal (Vorgabe), vertikal, H + V
+  --unit dbi|dbd   Einheit des Gewinns (Vorgabe dbd)
+  --compare DATEI  legt das Muster dieser Datei zum Vergleich über jedes Diagramm
+  --label TEXT     zeigt TEXT als Beschriftung unter dem Diagramm
+  -o, --output ZIEL
+                   bei einer Datei: das Bild, Format nach der Endung .png, .pdf, .svg oder
+                   .csv (das Diagramm als Tabelle, siehe unten);
+                   bei mehreren Dateien (oder wenn ZIEL ein Ordner ist): der Ordner, in
+                   den die Bilder kommen; er wird angelegt, wenn es ihn nicht gibt
+  --format png|pdf|svg|csv
+                   Format der Bilder, die nach ihrer Datei benannt werden (Vorgabe png)
+  --frequency MHZ  zeichnet von jeder Datei die Frequenz, die MHZ am nächsten liegt
+                   (Vorgabe: ihre erste)
+  --every-frequency
+                   ein Bild für jede Frequenz jeder Datei; der Name des Bildes trägt die
+                   Frequenz: yagi.out_14.150MHz.png (eine Datei ohne Frequenzangabe: _1, _2)
+  --elevation GRAD eine räumliche Tabelle (θ und φ variieren) zeigt als H-Schnitt ihren
+                   Ring, dessen Erhebung GRAD (-90 bis 90) am nächsten liegt (Vorgabe: der
+                   Ring durch ihr Maximum); für Bilder, CSV, Kennzahlen, jede Frequenz
+  --azimuth GRAD   als V-Schnitt ihre senkrechte Ebene, deren Azimut GRAD am nächsten
+                   liegt (Vorgabe: die Ebene durch ihr Maximum); echte Schnitte bleiben
+  --list           zeichnet nichts und gibt für jede Datei die Tabellen aus, die Lobara
+                   in ihr findet: eine Zeile je Tabelle mit Datei, Frequenz, Schnitt
+                   (Azimut, Vertikal (Boden), Vertikal (frei), 3D), festem Winkel,
+                   Punkten und größtem Gewinn in dBi, bei einer räumlichen Tabelle dazu
+                   ihre θ und φ (von, bis, Schritt), durch Tabulatoren getrennt; eine
+                   Frequenz, deren Tabellen nur Nullwerte (-999.99) halten, ist ausgelassen
+                   und ihre Tabellen tragen dahinter &quot;ausgelassen: nur Nullwerte&quot;
+  --figures        druckt die Kennzahlen jeder Datei und Frequenz statt der Zeilen mit
+                   den Beschriftungen; zeichnet nur, wenn -o dabei ist
+  --figures --format text|csv|json
+                   Format der Kennzahlen (Vorgabe text); die Bilder, die nach ihrer
+                   Datei benannt werden, sind dann PNG
+  --sweep          der Frequenzgang jeder Datei statt ihres Diagramms: bei .csv eine Zeile
+                   je Frequenz mit Fußpunktimpedanz, SWR, Gewinn, F/B, F/R, Erhebungswinkel,
+                   Richtung und -3-dB-Breiten, sonst das Bild von SWR (mit der Linie 2:1
+                   und dem kleinsten SWR), R und X und darunter Gewinn und F/B über der
+                   Frequenz; nach der Datei benannt: yagi.out wird zu yagi.out.sweep.png
+  --z0 OHM         Leitungsimpedanz, gegen die das SWR von --figures und --sweep gilt
+                   (Vorgabe 50)
+  -j, --jobs N     zeichnet N Dateien zugleich (Vorgabe: so viele, wie der Prozess Kerne
+                   nutzen darf); Zeilen, Kennzahlen, Meldungen und Bilder sind dieselben
+                   wie mit -j 1 und kommen in der Reihenfolge der Dateien
+  --files-from LISTE
+                   zeichnet dazu die Dateien aus LISTE, eine je Zeile (- liest die
+                   Standardeingabe), für mehr Dateien, als eine Kommandozeile fasst;
+                   kann die Liste nicht gelesen werden, wird nichts gezeichnet
+  -0, --null       die Namen der Liste enden mit einem NUL-Byte, wie find -print0 sie
+                   schreibt
+  --progress       zeigt auf der Standardfehlerausgabe eine Zeile mit dem Fortschritt
+                   (Dateien fertig von allen, Dateien je Sekunde, Restzeit), auch wenn
+                   sie kein Terminal ist; auf einem Terminal steht sie ohne diese Option
+  -h, --help       zeigt diese Hilfe
+
+Ohne -o kommen die Bilder in den aktuellen Ordner. Ein Bild, das nach seiner Datei benannt
+wird, heißt wie sie mit angehängter Endung: yagi.out wird zu yagi.out.png.
+
+Ausgabe: Für jede gezeichnete Datei eine Zeile auf der Standardausgabe mit dem Pfad der
+Datei und den Beschriftungen, wie das Fenster sie zeigt, durch Tabulatoren getrennt:
+Datei, Gewinn, -3-dB-Breite H, -3-dB-Breite V, mit --compare Vergleichsdatei und
+Vergleichsgewinn, und zuletzt die Frequenz des Bildes (leer bei einer NEC81-Datei).
+Die Leerzeichen der Beschriftungen bleiben erhalten.
+Fehler (Datei fehlt, kein verwendbares Diagramm, Bild nicht schreibbar) stehen mit dem
+Text der Meldungen des Fensters auf der Standardfehlerausgabe; die übrigen Dateien werden
+trotzdem gezeichnet.
+
+Kennzahlen (--figures): je Datei und Frequenz ein Eintrag mit Datei, Frequenz in MHz
+(leer bei NEC81-Dateien), den Schnitten der Datei (H, V, H+V), dem größten Gewinn in dBi
+und dBd, seiner Richtung (Azimut im H-Schnitt, über Grund der Erhebungswinkel), F/B, F/R,
+den -3-dB-Breiten beider Schnitte, über Grund unterer und oberer Erhebungswinkel des
+-3-dB-Bereichs, der größten Nebenkeule jedes Schnitts in dB relativ zur Hauptkeule, und
+aus den Eingangsdaten der Liste (ANTENNA INPUT PARAMETERS) Wirk- und Blindwiderstand R und
+X der ersten Quelle in Ohm, dem SWR und der Leitungsimpedanz, gegen die es gilt.
+Was eine Datei nicht hergibt, bleibt leer (null in JSON). Als text eine Zeile je Eintrag,
+durch Tabulatoren getrennt; als csv mit einer Kopfzeile; als json eine Liste von Objekten,
+eines je Zeile. Jeder Eintrag steht da, sobald seine Datei fertig ist: ein abgebrochener
+Lauf hinterlässt nur ganze Zeilen.
+
+Diagramm als Tabelle (csv): Kopfzeile, dann eine Zeile je Grad 0 bis 360 mit Winkel,
+Gewinn H und Gewinn V in dBi, mit --compare dazu die beiden Gewinne des Vergleichs;
+ein Schnitt, den die Datei nicht hat, und Nullstellen bleiben leer.
+
+Rückgabewert: 0, wenn jede Datei gezeichnet und gespeichert wurde; 1, wenn eine Datei
+nicht gezeichnet oder ihr Bild nicht gespeichert werden konnte; 2 bei falschem Aufruf.
+
+Beispiele:
+  lobara-render -o yagi.png yagi.out
+  lobara-render --mode cartesian --plane hv --unit dbi -o bilder/ *.out
+  lobara-render --compare alt.out --label &quot;Variante 2&quot; -o vergleich.pdf neu.out
+  lobara-render --every-frequency -o bilder/ lauf.out
+  lobara-render --list lauf.out
+  lobara-render --figures --format csv lauf.out
+  find läufe -name &apos;*.out&apos; -print0 | lobara-render -0 --files-from - --figures --format csv
+  lobara-render --compare alt.out -o muster.csv neu.out
+  lobara-render --sweep --z0 75 -o gang.csv lauf.out
+</source>
+        <translation>Usage: lobara-render [options] FILE...
+
+Draws radiation patterns from NEC81 and NEC-2 files (*.out, *.plt) exactly as
+Lobara shows them in its window, and saves them as pictures. It needs no display.
+
+Options:
+  --mode polar-centred|polar-offset|cartesian
+                   view: polar centred (default), polar offset, cartesian
+  --plane h|v|hv   plane: horizontal (default), vertical, H + V
+  --unit dbi|dbd   unit of the gain (default dbd)
+  --compare FILE   lays the pattern of this file over every diagram for comparison
+  --label TEXT     shows TEXT as the label under the diagram
+  -o, --output TARGET
+                   for one file: the picture, format by the ending .png, .pdf, .svg or
+                   .csv (the pattern as a table, see below);
+                   for several files (or when TARGET is a folder): the folder the
+                   pictures go into; it is created if it does not exist
+  --format png|pdf|svg|csv
+                   format of the pictures named after their file (default png)
+  --frequency MHZ  draws the frequency of each file nearest to MHZ
+                   (default: its first)
+  --every-frequency
+                   a picture for every frequency of every file; the picture&apos;s name carries
+                   the frequency: yagi.out_14.150MHz.png (a file without frequencies: _1, _2)
+  --elevation DEG  a 3-D table (theta and phi both vary) shows as its H cut the ring whose
+                   elevation lies nearest to DEG (-90 to 90) (default: the ring through
+                   its maximum); for pictures, CSV, figures, every frequency
+  --azimuth DEG    as its V cut the vertical plane whose azimuth lies nearest to DEG
+                   (default: the plane through its maximum); true cuts stay
+  --list           draws nothing and prints, for each file, the tables Lobara finds in
+                   it: one line per table with file, frequency, cut (Azimuth,
+                   Vertical (ground), Vertical (free), 3D), fixed angle, points and
+                   largest gain in dBi, for a 3-D table also its θ and φ (from, to,
+                   step), separated by tabs; a frequency whose tables
+                   hold nulls only (-999.99) is left out, and its tables carry
+                   &quot;left out: nulls only&quot; at their end
+  --figures        prints the figures of every file and frequency instead of the lines
+                   of captions; draws only when -o is given too
+  --figures --format text|csv|json
+                   format of the figures (default text); the pictures named after
+                   their file are PNG then
+  --sweep          the frequency response of each file instead of its pattern: for .csv
+                   a line per frequency with feed-point impedance, SWR, gain, F/B, F/R,
+                   take-off angle, direction and -3 dB widths, else the picture of SWR
+                   (with the 2:1 line and the least SWR), R and X, and below them gain
+                   and F/B over frequency; named after the file: yagi.out becomes
+                   yagi.out.sweep.png
+  --z0 OHM         line impedance the SWR of --figures and --sweep is taken against
+                   (default 50)
+  -j, --jobs N     draws N files at once (default: as many as the process may use
+                   cores); lines, figures, messages and pictures are the same as
+                   with -j 1 and come in the order of the files
+  --files-from LIST
+                   draws the files in LIST too, one per line (- reads standard
+                   input), for more files than a command line holds; if the list
+                   cannot be read, nothing is drawn
+  -0, --null       the names in the list end with a NUL byte, as find -print0
+                   writes them
+  --progress       shows a line with the progress on standard error (files done of
+                   all, files per second, time left), even when it is no terminal;
+                   on a terminal it shows without this option
+  -h, --help       shows this help
+
+Without -o the pictures go into the current folder. A picture named after its file
+is called as the file with an ending added: yagi.out becomes yagi.out.png.
+
+Output: for every file drawn, one line on standard output with the path of the file
+and the captions as the window shows them, separated by tabs: file, gain,
+-3 dB width H, -3 dB width V, with --compare the comparison file and the comparison
+gain, and last the frequency of the picture (empty for a NEC81 file).
+The spaces of the captions are kept.
+Errors (file missing, no usable pattern, picture not writable) go to standard error
+with the text of the window&apos;s messages; the other files are drawn all the same.
+
+Figures (--figures): for each file and frequency one entry with file, frequency in MHz
+(empty for NEC81 files), the cuts of the file (H, V, H+V), the largest gain in dBi
+and dBd, its direction (azimuth in the H cut, over ground the take-off angle), F/B,
+F/R, the -3 dB widths of both cuts, over ground the lower and upper elevation of the
+-3 dB band, the largest side lobe of each cut in dB relative to the main lobe, and
+from the input data of the listing (ANTENNA INPUT PARAMETERS) resistance and reactance
+R and X of the first source in ohms, the SWR and the line impedance it is taken against.
+What a file cannot give stays empty (null in JSON). As text one line per entry,
+separated by tabs; as csv with a header line; as json a list of objects, one per
+line. Each entry is written as soon as its file is done: a run broken off leaves
+whole lines only.
+
+Pattern as a table (csv): header line, then one line per degree 0 to 360 with angle,
+gain H and gain V in dBi, with --compare also the two gains of the comparison;
+a cut the file lacks, and nulls, stay empty.
+
+Exit status: 0 when every file was drawn and saved; 1 when a file could not be
+drawn or its picture not saved; 2 on wrong usage.
+
+Examples:
+  lobara-render -o yagi.png yagi.out
+  lobara-render --mode cartesian --plane hv --unit dbi -o pictures/ *.out
+  lobara-render --compare old.out --label &quot;Variant 2&quot; -o comparison.pdf new.out
+  lobara-render --every-frequency -o pictures/ run.out
+  lobara-render --list run.out
+  lobara-render --figures --format csv run.out
+  find runs -name &apos;*.out&apos; -print0 | lobara-render -0 --files-from - --figures --format csv
+  lobara-render --compare old.out -o pattern.csv new.out
+  lobara-render --sweep --z0 75 -o response.csv run.out
+</translation>
+    </message>
+</context>
+</TS>
