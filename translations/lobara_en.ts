@@ -140,6 +140,22 @@
         <source>%1, ohne H-Diagramm</source>
         <translation>%1, no H pattern</translation>
     </message>
+    <message>
+        <source>H bei %1° Erhebung, V bei %2° Azimut</source>
+        <translation>H at %1° elevation, V at %2° azimuth</translation>
+    </message>
+    <message>
+        <source>H bei %1° Erhebung</source>
+        <translation>H at %1° elevation</translation>
+    </message>
+    <message>
+        <source>V bei %1° Azimut</source>
+        <translation>V at %1° azimuth</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MainCommands</name>
@@ -470,6 +486,30 @@
         <source>Frequenzgang…</source>
         <translation>Frequency response…</translation>
     </message>
+    <message>
+        <source>Schnitte wählen…</source>
+        <translation>Choose cuts…</translation>
+    </message>
+    <message>
+        <source>Schnitte durch das Maximum</source>
+        <translation>Cuts through the maximum</translation>
+    </message>
+    <message>
+        <source>H-Schnitt höher</source>
+        <translation>H cut higher</translation>
+    </message>
+    <message>
+        <source>H-Schnitt tiefer</source>
+        <translation>H cut lower</translation>
+    </message>
+    <message>
+        <source>V-Schnitt weiterdrehen</source>
+        <translation>Turn V cut on</translation>
+    </message>
+    <message>
+        <source>V-Schnitt zurückdrehen</source>
+        <translation>Turn V cut back</translation>
+    </message>
 </context>
 <context>
     <name>frmHilfe</name>
@@ -500,6 +540,37 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmSchnitte</name>
+    <message>
+        <source>Schnitte wählen</source>
+        <translation>Choose cuts</translation>
+    </message>
+    <message>
+        <source>Erhebung des H-Schnitts</source>
+        <translation>Elevation of the H cut</translation>
+    </message>
+    <message>
+        <source>Azimut des V-Schnitts</source>
+        <translation>Azimuth of the V cut</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>H-Schnitt bei der Erhebung:</source>
+        <translation>H cut at the elevation:</translation>
+    </message>
+    <message>
+        <source>V-Schnitt beim Azimut:</source>
+        <translation>V cut at the azimuth:</translation>
     </message>
 </context>
 <context>
