@@ -1,17 +1,46 @@
 // The "Frequenz" menu: one frequency of a whole engine run at a time.
 #include "MainCommands.h"
 
+#include "FixedText.h"
 #include "StatusBar.h"
 #include "Swr.h"
 #include "frmFrequenzgang.h"
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace {
 
-// Panel 3: the frequency shown, and which of the two cuts it lacks.
+// "15", "7.5": a cut's place in the program's own number text.
+QString degreesText(double d)
+{
+    const bool whole = std::abs(d - std::round(d)) < 0.05;
+    return QString::fromStdString(fixedText(whole ? std::round(d) : d, whole ? 0 : 1));
+}
+
+// Where the cuts of a 3-D table lie.
+QString cutPlaceText(const FrequencyPattern& f)
+{
+    if (f.hElevation && f.vAzimuth)
+        return QCoreApplication::translate("Frequenz", "H bei %1° Erhebung, V bei %2° Azimut")
+            .arg(degreesText(*f.hElevation), degreesText(*f.vAzimuth));
+    if (f.hElevation)
+        return QCoreApplication::translate("Frequenz", "H bei %1° Erhebung").arg(degreesText(*f.hElevation));
+    return f.vAzimuth ? QCoreApplication::translate("Frequenz", "V bei %1° Azimut").arg(degreesText(*f.vAzimuth))
+                      : QString();
+}
+
+// Panel 3: the frequency shown, and which of the two cuts it lacks; for a 3-D
+// table where its cuts lie.
 QString frequencyText(const FrequencyPattern& f)
 {
+    if (f.grid) {
+        const QString name = f.name.isEmpty() || f.mhz ? f.name
+                                                       : QCoreApplication::translate("Frequenz", "Frequenz %1").arg(f.name);
+        return name.isEmpty() ? cutPlaceText(f)
+                              : QCoreApplication::translate("Frequenz", "%1, %2").arg(name, cutPlaceText(f));
+    }
     QString text = f.name;
     if (!text.isEmpty() && !f.mhz)
         text = QCoreApplication::translate("Frequenz", "Frequenz %1").arg(text);
@@ -29,7 +58,7 @@ QString frequencyText(const FrequencyPattern& f)
 
 void MainCommands::showFrequency()
 {
-    statusBar().setPanelText(3, frequencyText(run().frequencies.at(std::size_t(view_.Frequenz))));
+    statusBar().setPanelText(3, frequencyText(picture_.shownFrequency()));
 }
 
 void MainCommands::mnuFrequenz_Click(int k)

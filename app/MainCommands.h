@@ -100,6 +100,20 @@ public:
     // What the window runs after a command it started itself, to show its state.
     void setStateShown(std::function<void()> shown) { stateShown_ = std::move(shown); }
 
+    // "Ebene": where the cuts of a 3-D table lie. "Schnitte wählen…" asks for
+    // the H cut's elevation and the V cut's azimuth (the nearest ring and plane
+    // are taken); Ctrl+Up and Ctrl+Down step the ring, Ctrl+Right and
+    // Ctrl+Left turn the plane; "Schnitte durch das Maximum" goes back. A
+    // choice holds for every frequency until a new file is opened. Without a
+    // 3-D table they do nothing.
+    void mnuSchnitte_Click();
+    void mnuSchnitteMaximum_Click();
+    void ringUp();
+    void ringDown();
+    void planeOn();
+    void planeBack();
+    bool hasGridCuts() const;
+
     // "Extras" and "?".
     void mnuBeschiftung_Click();
     void mnuSichtbar_Click();
@@ -116,6 +130,9 @@ private:
     void showFrequency();
     void showResponse();
     void showPointCount(int punkte);
+    void chooseCuts(const CutChoice& choice);
+    void stepRing(int step);
+    void turnPlane(int step);
 
     CommandControls controls_;
     DiagramCommands picture_;

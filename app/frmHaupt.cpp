@@ -49,6 +49,9 @@ void frmHaupt::showState()
     mnuDateiVergleichen->setEnabled(v.DateiVergleichenEnabled);
     mnuVergleichen->setEnabled(v.VergleichenEnabled);
     mnuvergleichloeschen->setEnabled(v.vergleichloeschenEnabled);
+    const bool raster = commands_->hasGridCuts();
+    for (QAction* a : {mnuSchnitte, mnuSchnitteMaximum, mnuRingHoeher, mnuRingTiefer, mnuEbeneWeiter, mnuEbeneZurueck})
+        a->setEnabled(raster);
     showFrequencies();
 }
 

@@ -74,6 +74,13 @@ private:
     QAction* mnuNaechsteFrequenz = nullptr;  // Page Down
     QAction* mnuVorigeFrequenz = nullptr;    // Page Up
     QMenu* mnuExtras = nullptr;
+    QAction* mnuSchnitte = nullptr;         // greyed without a 3-D table
+    QAction* mnuSchnitteMaximum = nullptr;
+    QAction* mnuRingHoeher = nullptr;       // Ctrl+Up
+    QAction* mnuRingTiefer = nullptr;       // Ctrl+Down
+    QAction* mnuEbeneWeiter = nullptr;      // Ctrl+Right
+    QAction* mnuEbeneZurueck = nullptr;     // Ctrl+Left
+
     QAction* mnuBeschiftung = nullptr;
     QAction* mnuSichtbar = nullptr;
     QAction* mnuUnsichtbar = nullptr;

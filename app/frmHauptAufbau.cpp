@@ -68,6 +68,20 @@ void frmHaupt::createActions()
     mnuvertikal = item(QStringLiteral("mnuvertikal"), tr("vertikal"), true);
     mnuHV = item(QStringLiteral("mnuHV"), QStringLiteral("H + V"), true);
 
+    // Where the cuts of a 3-D table lie; the keys step them without a menu.
+    mnuSchnitte = item(QStringLiteral("mnuSchnitte"), tr("Schnitte wählen…"));
+    mnuSchnitteMaximum = item(QStringLiteral("mnuSchnitteMaximum"), tr("Schnitte durch das Maximum"));
+    mnuRingHoeher = item(QStringLiteral("mnuRingHoeher"), tr("H-Schnitt höher"));
+    mnuRingHoeher->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+    mnuRingTiefer = item(QStringLiteral("mnuRingTiefer"), tr("H-Schnitt tiefer"));
+    mnuRingTiefer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
+    mnuEbeneWeiter = item(QStringLiteral("mnuEbeneWeiter"), tr("V-Schnitt weiterdrehen"));
+    mnuEbeneWeiter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right));
+    mnuEbeneZurueck = item(QStringLiteral("mnuEbeneZurueck"), tr("V-Schnitt zurückdrehen"));
+    mnuEbeneZurueck->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left));
+    for (QAction* a : {mnuRingHoeher, mnuRingTiefer, mnuEbeneWeiter, mnuEbeneZurueck})
+        addAction(a);
+
     mnuDateiVergleichen = item(QStringLiteral("mnuDateiVergleichen"), tr("Datei öffnen"));
     mnuVergleichen = item(QStringLiteral("mnuVergleichen"), tr("vergleichen"));
     mnuvergleichloeschen = item(QStringLiteral("mnuvergleichlöschen"), tr("löschen"));
@@ -105,6 +119,9 @@ void frmHaupt::createMenus()
                     {mnuDateiOeffnen, mnuDateiSpeichern, nmuDrucken, mnuEnde});
     mnuMode = menu(QStringLiteral("mnuMode"), tr("&Mode"), {mnuPolar_z, mnuPolar_v, mnuKartesisch});
     mnuEbene = menu(QStringLiteral("mnuEbene"), tr("&Ebene"), {mnuHorizontal, mnuvertikal, mnuHV});
+    mnuEbene->addSeparator();
+    mnuEbene->addAction(mnuSchnitte);
+    mnuEbene->addAction(mnuSchnitteMaximum);
     mnuDvergleich = menu(QStringLiteral("mnuDvergleich"), tr("&Vergleichen"),
                          {mnuDateiVergleichen, mnuVergleichen, mnuvergleichloeschen});
     mnuEinheit = menu(QStringLiteral("mnuEinheit"), tr("&Einheit"), {mnudBi, mnudBD});
@@ -146,6 +163,12 @@ void frmHaupt::connectActions()
         {mnuNaechsteFrequenz, &MainCommands::nextFrequency},
         {mnuVorigeFrequenz, &MainCommands::previousFrequency},
         {mnuFrequenzgang, &MainCommands::mnuFrequenzgang_Click},
+        {mnuSchnitte, &MainCommands::mnuSchnitte_Click},
+        {mnuSchnitteMaximum, &MainCommands::mnuSchnitteMaximum_Click},
+        {mnuRingHoeher, &MainCommands::ringUp},
+        {mnuRingTiefer, &MainCommands::ringDown},
+        {mnuEbeneWeiter, &MainCommands::planeOn},
+        {mnuEbeneZurueck, &MainCommands::planeBack},
     };
     // A checkable item toggles itself on a click; showState() puts back what the command decided.
     for (const auto& w : wiring) {

@@ -40,6 +40,7 @@ void DiagramCommands::showMain(const QString& pfad, std::shared_ptr<const Patter
 {
     storeRun(store_, pfad, *run, Muster::Haupt);
     lauf_ = std::move(run);
+    cutChoice_ = {};
     runLoaded();
     if (view_.polar())
         view_.Horizontal = true;
@@ -81,7 +82,30 @@ void DiagramCommands::comparisonAtMainFrequency()
     if (vglLauf_->frequencies.empty() || lauf_->frequencies.empty())
         return;
     const int k = frequencyNamed(*vglLauf_, lauf_->frequencies.at(std::size_t(view_.Frequenz)).name);
-    storeFrequency(store_, vglLauf_->frequencies[std::size_t(k < 0 ? 0 : k)], Muster::Vergleich);
+    storeFrequency(store_, cutAsChosen(vglLauf_->frequencies[std::size_t(k < 0 ? 0 : k)]), Muster::Vergleich);
+}
+
+// A run's own cuts are through the maximum, or where lobara-render put them:
+// only a choice moves them.
+FrequencyPattern DiagramCommands::cutAsChosen(const FrequencyPattern& f) const
+{
+    FrequencyPattern c = f;
+    if (c.grid && cutChoice_ != CutChoice{})
+        cutThrough(c, cutChoice_);
+    return c;
+}
+
+FrequencyPattern DiagramCommands::shownFrequency() const
+{
+    if (lauf_->frequencies.empty())
+        return {};
+    return cutAsChosen(lauf_->frequencies.at(std::size_t(view_.Frequenz)));
+}
+
+void DiagramCommands::chooseCuts(const CutChoice& choice)
+{
+    cutChoice_ = choice;
+    selectFrequency(view_.Frequenz);
 }
 
 void DiagramCommands::completeComparison()
@@ -107,7 +131,7 @@ bool DiagramCommands::selectFrequency(int k)
     if (k < 0 || k >= int(lauf_->frequencies.size()))
         return false;
     view_.Frequenz = k;
-    storeFrequency(store_, lauf_->frequencies[std::size_t(k)], Muster::Haupt);
+    storeFrequency(store_, cutAsChosen(lauf_->frequencies[std::size_t(k)]), Muster::Haupt);
     redrawView(ScaleLabels::OnPolarGrid);
     // As after "Datei öffnen" and the comparison's "Datei öffnen": the main
     // pattern drawn with its own Punkte, then the comparison sets them.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CaptionTexts.h"
+#include "ChosenCuts.h"
 #include "Diagram.h"
 #include "DiagramLabels.h"
 #include "PatternFile.h"
@@ -65,6 +66,13 @@ public:
     // Frequency k of the main file, with the comparison at the same frequency;
     // false, and nothing changed, when the file has no frequency k.
     bool selectFrequency(int k);
+    // Where the cuts of 3-D tables lie: chosen, they stay so for every frequency
+    // and the comparison; empty, they go through each frequency's maximum. A
+    // newly opened main file starts with them through the maximum.
+    void chooseCuts(const CutChoice& choice);
+    const CutChoice& cutChoice() const { return cutChoice_; }
+    // The frequency shown, with its cuts where they are drawn.
+    FrequencyPattern shownFrequency() const;
     void selectUnit(Einheit einheit);
     void showUserLabel(bool shown);
 
@@ -76,6 +84,7 @@ private:
     void drawComparison();
     void runLoaded();
     void comparisonAtMainFrequency();
+    FrequencyPattern cutAsChosen(const FrequencyPattern& f) const;
 
     Drawing& drawing_;
     DiagramLabels labels_;
@@ -83,5 +92,6 @@ private:
     std::shared_ptr<const PatternRun> lauf_;     // every frequency of the main file
     std::shared_ptr<const PatternRun> vglLauf_;  // and of the comparison file
     ViewState view_;
+    CutChoice cutChoice_;
     Diagram diagram_;
 };

@@ -134,10 +134,12 @@ std::optional<double> sideLobeOf(const Cut& c, int m)
     std::optional<float> largest;
     for (int k = 0; k < c.n; ++k) {
         const auto lobe = lobeAt(c, k);
-        if (!lobe || (mainLobe && holds(c, *mainLobe, k)))
-            continue;
-        if (!largest || c.g[k] > *largest)
+        if (lobe && !(mainLobe && holds(c, *mainLobe, k)) && (!largest || c.g[k] > *largest))
             largest = c.g[k];
+        // The rest of a run of equal gains is the same lobe, or none: a cut of
+        // one gain all round would cost its length squared.
+        while (k + 1 < c.n && !c.isNull(k) && !c.isNull(k + 1) && c.g[k + 1] == c.g[k])
+            ++k;
     }
     if (!largest)
         return std::nullopt;

@@ -42,3 +42,9 @@ void cutThrough(FrequencyPattern& f, const CutChoice& choice)
     }
     f.maxGewinn = groesster(f);
 }
+
+void cutRunThrough(PatternRun& run, const CutChoice& choice)
+{
+    for (FrequencyPattern& f : run.frequencies)
+        cutThrough(f, choice);
+}

@@ -17,3 +17,6 @@ struct CutChoice {
 // nearest to the choice, and sets where they lie and the maximum; sweeps of
 // true cuts stay as they are.
 void cutThrough(FrequencyPattern& f, const CutChoice& choice);
+
+// Every frequency of the run cut so.
+void cutRunThrough(PatternRun& run, const CutChoice& choice);

@@ -45,7 +45,8 @@ ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run)
         engine = engine || isEngineHeader(line);
         letzteInTabelle = !finder.abgeschlossen();
         finder.zeile(line);
-        eingang.zeile(line);
+        if (finder.abgeschlossen())  // rows of a table hold no input parameters, and most lines are rows
+            eingang.zeile(line);
         if (finder.tables().size() > maxTabellen)
             return ReadStatus::NoPattern;
     }

@@ -1,5 +1,6 @@
 #include "FileRender.h"
 
+#include "ChosenCuts.h"
 #include "DeckNote.h"
 #include "FileFigures.h"
 #include "FileNameBytes.h"
@@ -30,6 +31,7 @@ FileOutcome FileRender::operator()(qsizetype index)
             claims_->done(index, claims_->awaitTurn(index));
         return outcome;
     }
+    cutRunThrough(*run, {options_.elevation, options_.azimuth});
     if (const QString note = deckNote(pfad, *run); !note.isEmpty())
         outcome.messages << note;
     if (options_.figures)

@@ -1,5 +1,6 @@
 #include "RenderFiles.h"
 
+#include "ChosenCuts.h"
 #include "DeckNote.h"
 #include "FileNameBytes.h"
 #include "FileRender.h"
@@ -9,10 +10,12 @@
 #include "PatternRun.h"
 #include "PictureWriter.h"
 #include "ProgressLine.h"
+#include "ShippedFonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 
 #include <sched.h>
 #include <unistd.h>
@@ -33,11 +36,21 @@ QString numberOrDash(const std::optional<float>& value)
     return value && std::isfinite(*value) ? QString::fromStdString(numberText(*value)) : QStringLiteral("-");
 }
 
+// "θ 0 bis 90 in 5°, φ 0 bis 355 in 5°": the largest step where they differ.
+QString gridSpan(const Grid& g)
+{
+    const auto n = [](float v) { return QString::fromStdString(numberText(v)).trimmed(); };
+    return QCoreApplication::translate("lobara-render", "θ %1 bis %2 in %3°, φ %4 bis %5 in %6°")
+        .arg(n(g.theta.front()), n(g.theta.back()), n(g.thetaStep), n(g.phi.front()), n(g.phi.back()), n(g.phiStep));
+}
+
 QString tableLine(const QString& pfad, const TableInfo& t)
 {
     QString line = pfad + QLatin1Char('\t') + (t.frequenz.isEmpty() ? QStringLiteral("-") : t.frequenz) + QLatin1Char('\t')
                    + cutKindName(t.art) + QLatin1Char('\t') + numberOrDash(t.festerWinkel) + QLatin1Char('\t')
                    + QString::number(t.punkte) + QLatin1Char('\t') + numberOrDash(t.maxGewinn);
+    if (t.grid)
+        line += QLatin1Char('\t') + gridSpan(*t.grid);
     if (t.ausgelassen)
         line += QLatin1Char('\t') + QCoreApplication::translate("lobara-render", "ausgelassen: nur Nullwerte");
     return line;
@@ -95,8 +108,16 @@ DrawingSetup prepareDrawing(const RenderOptions& options, PictureTarget target)
         comparison = std::make_shared<PatternRun>();
         if (const LoadError e = loadRun(options.compare, *comparison, Muster::Vergleich); e != LoadError::None)
             return {{}, {}, loadErrorText(e, options.compare)};
+        cutRunThrough(*comparison, {options.elevation, options.azimuth});
     }
     return {target, std::move(comparison), {}};
+}
+
+// Text shaped once before the threads start: what the font libraries set up
+// at their first use (HarfBuzz's language tags among it) is set up on one thread.
+void shapeFirstText()
+{
+    QFontMetrics(windowFont()).boundingRect(QStringLiteral("Gewinn = 0 dBd"));
 }
 
 }  // namespace
@@ -163,7 +184,10 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
         if (progress)
             progress->advance(index + 1);
     };
-    runInOrder(options.files.size(), options.jobs > 0 ? options.jobs : usableCores(), makeWorker, done);
+    const int threads = options.jobs > 0 ? options.jobs : usableCores();
+    if (threads > 1 && options.files.size() > 1)
+        shapeFirstText();
+    runInOrder(options.files.size(), threads, makeWorker, done);
     if (figures)
         figures->finish();
     if (progress)

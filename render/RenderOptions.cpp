@@ -60,6 +60,24 @@ bool positiveMHz(const QString& text, std::optional<double>& mhz)
     return ok && std::isfinite(value) && value > 0;
 }
 
+// An elevation from -90 (the nadir) to 90 (the zenith).
+bool elevationDegrees(const QString& text, std::optional<double>& degrees)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    degrees = value;
+    return ok && value >= -90 && value <= 90;
+}
+
+// An azimuth: any finite angle, taken round the circle.
+bool azimuthDegrees(const QString& text, std::optional<double>& degrees)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    degrees = value;
+    return ok && std::isfinite(value) && std::abs(value) <= 1e6;
+}
+
 // A count of threads: a whole number from 1.
 bool threadCount(const QString& text, int& jobs)
 {
@@ -78,6 +96,8 @@ const OptionSpec optionSpecs[] = {
     {{"format"}, "format", [](Reading& r, const QString& v) { return r.format = v, true; }},
     {{"frequency"}, "mhz", [](Reading& r, const QString& v) { return positiveMHz(v, r.options.frequency); }},
     {{"every-frequency"}, {}, [](Reading& r, const QString&) { return r.options.everyFrequency = true; }},
+    {{"elevation"}, "grad", [](Reading& r, const QString& v) { return elevationDegrees(v, r.options.elevation); }},
+    {{"azimuth"}, "grad", [](Reading& r, const QString& v) { return azimuthDegrees(v, r.options.azimuth); }},
     {{"list"}, {}, [](Reading& r, const QString&) { return r.options.list = true; }},
     {{"figures"}, {}, [](Reading& r, const QString&) { return r.options.figures = true; }},
     {{"sweep"}, {}, [](Reading& r, const QString&) { return r.options.sweep = true; }},

@@ -23,6 +23,8 @@ struct RenderOptions {
     QString output;
     std::optional<double> frequency;  // MHz: draw the nearest frequency of each file
     bool everyFrequency = false;      // a picture for each frequency of each file
+    std::optional<double> elevation;  // degrees: the H ring of a 3-D table nearest to it
+    std::optional<double> azimuth;    // degrees: its V plane nearest to it
     bool list = false;                // print the tables of each file, draw nothing
     QString format = QStringLiteral("png");  // for pictures named after their input: png, pdf, svg, csv
     bool figures = false;                     // print the figures of every file and frequency

@@ -28,10 +28,11 @@ const QColor grau(128, 128, 128);
 constexpr double seitenRand = 8;
 constexpr double achsenRand = 56;   // left and right of the panels, for the numbers
 constexpr double titelHoehe = 22;
-constexpr double kopfHoehe = 18;    // above a panel: axis titles and legend
+constexpr double kopfHoehe = 24;    // above a panel: axis titles and legend, clear of the top number
 constexpr double zahlenHoehe = 16;  // under a panel: the frequencies
 constexpr double swrOben = 10;      // SWR beyond it leaves the panel
 constexpr int markenBis = 40;       // points get a marker up to this many
+constexpr double maxAchse = 1e9;    // values beyond it widen no axis: they leave the panel
 
 QString tr(const char* text) { return QCoreApplication::translate("Frequenzgang", text); }
 
@@ -148,12 +149,12 @@ ResponseChart::Layout ResponseChart::layout(const QSize& size) const
         if (p.figures.swr)
             swrMax = std::max(swrMax, std::min(*p.figures.swr, swrOben));
         for (const auto& v : {p.figures.impedanceR, p.figures.impedanceX})
-            if (v) {
+            if (v && std::abs(*v) <= maxAchse) {
                 ohmLo = std::min(ohmLo, *v);
                 ohmHi = std::max(ohmHi, *v);
             }
         for (const auto& v : {p.figures.maxGainDbi, p.figures.frontToBack})
-            if (v) {
+            if (v && std::abs(*v) <= maxAchse) {
                 dbLo = std::min(dbLo, *v);
                 dbHi = std::max(dbHi, *v);
             }
@@ -230,7 +231,9 @@ void ResponseChart::paintSeries(QPainter& p, const Layout& l, const Series& s) c
             offen = false;
             continue;
         }
-        const QPointF q(l.xOf(xs_[k]), l.yOf(panel, axis, std::min(*v, axis.hi + (axis.hi - axis.lo))));
+        // Beyond the panel's edge by its height at most: the clip cuts it, and the painter never meets a huge number.
+        const double span = axis.hi - axis.lo;
+        const QPointF q(l.xOf(xs_[k]), l.yOf(panel, axis, std::clamp(*v, axis.lo - span, axis.hi + span)));
         if (offen)
             path.lineTo(q);
         else
@@ -298,7 +301,7 @@ void ResponseChart::paintLegend(QPainter& p, const QRectF& panel, const std::vec
     for (const Series* s : series)
         breite += 30 + fm.horizontalAdvance(s->legend) + 14;
     double x = panel.center().x() - breite / 2;
-    const double y = panel.top() - kopfHoehe / 2;
+    const double y = panel.top() - kopfHoehe + (kopfHoehe - 8) / 2;
     for (const Series* s : series) {
         p.setPen(curvePen(s->colour, s->dashes));
         p.drawLine(QPointF(x, y), QPointF(x + 26, y));
@@ -323,14 +326,14 @@ void ResponseChart::paint(QPainter& p, const QSize& size, std::optional<int> mar
     paintPanel(p, l, l.upper, l.swr, l.ohm, hasImpedance());
     paintPanel(p, l, l.lower, l.db, l.db, false);
     p.setPen(schwarz);
-    const double kopf = kopfHoehe - 2;
+    const double kopf = kopfHoehe - 8;
     const std::optional<double> z0 = points_.empty() ? std::nullopt : points_.front().figures.swrZ0;
-    p.drawText(QRectF(seitenRand, l.upper.top() - kopf - 1, 200, kopf), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRectF(seitenRand, l.upper.top() - kopfHoehe, 200, kopf), Qt::AlignLeft | Qt::AlignVCenter,
                z0 ? tr("SWR an %1 Ω").arg(number(*z0, 2)) : tr("SWR"));
     if (hasImpedance())
-        p.drawText(QRectF(l.upper.right() - 40, l.upper.top() - kopf - 1, achsenRand + 40 - 4, kopf),
+        p.drawText(QRectF(l.upper.right() - 40, l.upper.top() - kopfHoehe, achsenRand + 40 - 4, kopf),
                    Qt::AlignRight | Qt::AlignVCenter, tr("R, X in Ω"));
-    p.drawText(QRectF(seitenRand, l.lower.top() - kopf - 1, 200, kopf), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRectF(seitenRand, l.lower.top() - kopfHoehe, 200, kopf), Qt::AlignLeft | Qt::AlignVCenter,
                tr("dBi, dB"));
     p.drawText(QRectF(l.lower.left(), l.lower.bottom() + zahlenHoehe, l.lower.width(), fm.height() + 2),
                Qt::AlignHCenter | Qt::AlignTop, byNumber_ ? tr("Frequenz (Nummer)") : tr("Frequenz in MHz"));

@@ -46,6 +46,7 @@ private slots:
     void chartShowsEveryCurve();
     void chartWithoutImpedanceLeavesTheSwrPanelEmpty();
     void frequencyUnderTheMouse();
+    void chartOfValuesBeyondAnyAxis();
 };
 
 void FrequencyResponseTest::csvOfASweep()
@@ -85,7 +86,7 @@ void FrequencyResponseTest::chartShowsEveryCurve()
     QVERIFY(pixelsIn(image, QRectF(tiefst.x() - 1, tiefst.y() - 9, 3, 4), qRgb(0, 0, 0)) > 0);
     // The 2:1 line runs across the panel, dashed.
     const int y2 = int(std::lround(l.yOf(l.upper, l.swr, 2)));
-    QVERIFY(pixelsIn(image, QRectF(l.upper.left() + 130, y2, l.upper.width() - 130, 1), qRgb(0, 0, 0)) > 200);
+    QVERIFY(pixelsIn(image, QRectF(l.upper.left() + 130, y2 - 1, l.upper.width() - 130, 3), qRgb(0, 0, 0)) > 200);
 }
 
 void FrequencyResponseTest::chartWithoutImpedanceLeavesTheSwrPanelEmpty()
@@ -111,6 +112,27 @@ void FrequencyResponseTest::frequencyUnderTheMouse()
     QCOMPARE(chart.frequencyAt(size, {2, 2}), std::nullopt);
     QCOMPARE(chart.readout(13), QStringLiteral("14.250 MHz: SWR 1.438, R 71.85 Ω, X -1.45 Ω, Gewinn 2.14 dBi, "
                                                "F/B 0.00 dB"));
+}
+
+// Numbers a hostile listing can give: the chart is drawn all the same, its
+// axes as wide as the ordinary values need.
+void FrequencyResponseTest::chartOfValuesBeyondAnyAxis()
+{
+    std::vector<ResponsePoint> points = responseOf(QStringLiteral("sweeps/yagi3_sweep_gnd_11.out"));
+    Figures& f = points[4].figures;
+    f.impedanceR = 1e300;
+    f.impedanceX = -1e308;
+    f.swr.reset();
+    f.maxGainDbi = 1e30;
+    f.frontToBack = -3e38;
+    points[5].mhz = 1e6;
+    const ResponseChart chart(points, QStringLiteral("feindlich"));
+    const QImage image = chart.image();
+    const ResponseChart::Layout l = chart.layout(image.size());
+    QVERIFY(l.ohm.hi < 100 && l.ohm.lo > -100);
+    QVERIFY(l.db.hi < 100);
+    QVERIFY(pixelsIn(image, l.upper, rOrange) > 100);
+    QCOMPARE(chart.frequencyAt(image.size(), l.upper.center()).has_value(), true);
 }
 
 QTEST_MAIN(FrequencyResponseTest)

@@ -223,6 +223,12 @@ private slots:
         QTest::newRow("bad frequency") << QStringList{"--frequency", "14,2", gut}
                                        << "lobara-render: Ungültiger Wert 14,2 für --frequency.\nHilfe: lobara-render --help"
                                        << 2 << 0;
+        QTest::newRow("elevation beyond the zenith") << QStringList{"--elevation", "95", gut}
+                                                    << "lobara-render: Ungültiger Wert 95 für --elevation.\nHilfe: lobara-render --help"
+                                                    << 2 << 0;
+        QTest::newRow("azimuth that is no number") << QStringList{"--azimuth", "nan", gut}
+                                                  << "lobara-render: Ungültiger Wert nan für --azimuth.\nHilfe: lobara-render --help"
+                                                  << 2 << 0;
         QTest::newRow("one frequency and every frequency")
             << QStringList{"--frequency", "14.2", "--every-frequency", gut}
             << "lobara-render: --frequency und --every-frequency schließen einander aus.\nHilfe: lobara-render --help"
@@ -384,7 +390,7 @@ private slots:
         QCOMPARE(r.out, QString(lauf + "\t7.000 MHz\tVertikal (Boden)\t 0\t19\t 5.92\n"
                                 + lauf + "\t7.100 MHz\tVertikal (Boden)\t 0\t19\t 5.93\n"
                                 + lauf + "\t7.200 MHz\tVertikal (Boden)\t 0\t19\t 5.94\n"
-                                + lauf + "\t7.200 MHz\t3D\t-\t40\t 5.94\n"));
+                                + lauf + "\t7.200 MHz\t3D\t-\t40\t 5.94\tθ 0 bis 90 in 10°, φ 0 bis 270 in 90°\n"));
         const Run raum = render({"--list", testData("nec81/dipole14_fs181.plt"), "/nicht/da.out"});
         QCOMPARE(raum.exitCode, 1);
         QCOMPARE(raum.err, QString("Datei /nicht/da.out nicht gefunden."));
@@ -396,8 +402,8 @@ private slots:
         const Run r = render({"--help"});
         QCOMPARE(r.exitCode, 0);
         for (const char* option : {"--mode", "--plane", "--unit", "--compare", "--label", "--output", "--format",
-                                   "--figures", "--frequency", "--every-frequency", "--list", "--jobs",
-                                   "--files-from", "--null", "--progress", "--sweep", "--z0"})
+                                   "--figures", "--frequency", "--every-frequency", "--elevation", "--azimuth",
+                                   "--list", "--jobs", "--files-from", "--null", "--progress", "--sweep", "--z0"})
             QVERIFY2(r.out.contains(option), option);
     }
 };

@@ -140,6 +140,22 @@
         <source>%1, ohne H-Diagramm</source>
         <translation>%1, no H pattern</translation>
     </message>
+    <message>
+        <source>H bei %1° Erhebung, V bei %2° Azimut</source>
+        <translation>H at %1° elevation, V at %2° azimuth</translation>
+    </message>
+    <message>
+        <source>H bei %1° Erhebung</source>
+        <translation>H at %1° elevation</translation>
+    </message>
+    <message>
+        <source>V bei %1° Azimut</source>
+        <translation>V at %1° azimuth</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MainCommands</name>
@@ -470,6 +486,30 @@
         <source>Frequenzgang…</source>
         <translation>Frequency response…</translation>
     </message>
+    <message>
+        <source>Schnitte wählen…</source>
+        <translation>Choose cuts…</translation>
+    </message>
+    <message>
+        <source>Schnitte durch das Maximum</source>
+        <translation>Cuts through the maximum</translation>
+    </message>
+    <message>
+        <source>H-Schnitt höher</source>
+        <translation>H cut higher</translation>
+    </message>
+    <message>
+        <source>H-Schnitt tiefer</source>
+        <translation>H cut lower</translation>
+    </message>
+    <message>
+        <source>V-Schnitt weiterdrehen</source>
+        <translation>Turn V cut on</translation>
+    </message>
+    <message>
+        <source>V-Schnitt zurückdrehen</source>
+        <translation>Turn V cut back</translation>
+    </message>
 </context>
 <context>
     <name>frmHilfe</name>
@@ -500,6 +540,37 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmSchnitte</name>
+    <message>
+        <source>Schnitte wählen</source>
+        <translation>Choose cuts</translation>
+    </message>
+    <message>
+        <source>Erhebung des H-Schnitts</source>
+        <translation>Elevation of the H cut</translation>
+    </message>
+    <message>
+        <source>Azimut des V-Schnitts</source>
+        <translation>Azimuth of the V cut</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>H-Schnitt bei der Erhebung:</source>
+        <translation>H cut at the elevation:</translation>
+    </message>
+    <message>
+        <source>V-Schnitt beim Azimut:</source>
+        <translation>V cut at the azimuth:</translation>
     </message>
 </context>
 <context>
@@ -624,6 +695,18 @@ window shows them: lobara-render --help.
         <translation>-0 applies only with --files-from.</translation>
     </message>
     <message>
+        <source>Ungültiger Wert %1 für --z0: die Leitungsimpedanz ist eine Zahl größer als 0 in Ohm, etwa 50 oder 75.</source>
+        <translation>Invalid value %1 for --z0: the line impedance is a number greater than 0 in ohms, such as 50 or 75.</translation>
+    </message>
+    <message>
+        <source>--sweep und %1 schließen einander aus.</source>
+        <translation>--sweep and %1 exclude each other.</translation>
+    </message>
+    <message>
+        <source>θ %1 bis %2 in %3°, φ %4 bis %5 in %6°</source>
+        <translation>θ %1 to %2 in %3°, φ %4 to %5 in %6°</translation>
+    </message>
+    <message>
         <source>Aufruf: lobara-render [Optionen] DATEI...
 
 Zeichnet Strahlungsdiagramme aus NEC81- und NEC-2-Dateien (*.out, *.plt) genau so,
@@ -648,10 +731,16 @@ Optionen:
   --every-frequency
                    ein Bild für jede Frequenz jeder Datei; der Name des Bildes trägt die
                    Frequenz: yagi.out_14.150MHz.png (eine Datei ohne Frequenzangabe: _1, _2)
+  --elevation GRAD eine räumliche Tabelle (θ und φ variieren) zeigt als H-Schnitt ihren
+                   Ring, dessen Erhebung GRAD (-90 bis 90) am nächsten liegt (Vorgabe: der
+                   Ring durch ihr Maximum); für Bilder, CSV, Kennzahlen, jede Frequenz
+  --azimuth GRAD   als V-Schnitt ihre senkrechte Ebene, deren Azimut GRAD am nächsten
+                   liegt (Vorgabe: die Ebene durch ihr Maximum); echte Schnitte bleiben
   --list           zeichnet nichts und gibt für jede Datei die Tabellen aus, die Lobara
                    in ihr findet: eine Zeile je Tabelle mit Datei, Frequenz, Schnitt
                    (Azimut, Vertikal (Boden), Vertikal (frei), 3D), festem Winkel,
-                   Punkten und größtem Gewinn in dBi, durch Tabulatoren getrennt; eine
+                   Punkten und größtem Gewinn in dBi, bei einer räumlichen Tabelle dazu
+                   ihre θ und φ (von, bis, Schritt), durch Tabulatoren getrennt; eine
                    Frequenz, deren Tabellen nur Nullwerte (-999.99) halten, ist ausgelassen
                    und ihre Tabellen tragen dahinter &quot;ausgelassen: nur Nullwerte&quot;
   --figures        druckt die Kennzahlen jeder Datei und Frequenz statt der Zeilen mit
@@ -746,10 +835,16 @@ Options:
   --every-frequency
                    a picture for every frequency of every file; the picture&apos;s name carries
                    the frequency: yagi.out_14.150MHz.png (a file without frequencies: _1, _2)
+  --elevation DEG  a 3-D table (theta and phi both vary) shows as its H cut the ring whose
+                   elevation lies nearest to DEG (-90 to 90) (default: the ring through
+                   its maximum); for pictures, CSV, figures, every frequency
+  --azimuth DEG    as its V cut the vertical plane whose azimuth lies nearest to DEG
+                   (default: the plane through its maximum); true cuts stay
   --list           draws nothing and prints, for each file, the tables Lobara finds in
                    it: one line per table with file, frequency, cut (Azimuth,
                    Vertical (ground), Vertical (free), 3D), fixed angle, points and
-                   largest gain in dBi, separated by tabs; a frequency whose tables
+                   largest gain in dBi, for a 3-D table also its θ and φ (from, to,
+                   step), separated by tabs; a frequency whose tables
                    hold nulls only (-999.99) is left out, and its tables carry
                    &quot;left out: nulls only&quot; at their end
   --figures        prints the figures of every file and frequency instead of the lines
@@ -820,14 +915,6 @@ Examples:
   lobara-render --compare old.out -o pattern.csv new.out
   lobara-render --sweep --z0 75 -o response.csv run.out
 </translation>
-    </message>
-    <message>
-        <source>Ungültiger Wert %1 für --z0: die Leitungsimpedanz ist eine Zahl größer als 0 in Ohm, etwa 50 oder 75.</source>
-        <translation>Invalid value %1 for --z0: the line impedance is a number greater than 0 in ohms, such as 50 or 75.</translation>
-    </message>
-    <message>
-        <source>--sweep und %1 schließen einander aus.</source>
-        <translation>--sweep and %1 exclude each other.</translation>
     </message>
 </context>
 </TS>

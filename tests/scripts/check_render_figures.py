@@ -118,6 +118,20 @@ def check_figures_of(render, folder, work):
         fail("--figures alone wrote %s" % os.listdir(work))
 
 
+def check_chosen_cuts(render, data, work):
+    """--elevation and --azimuth put the cuts of 3-D tables on the nearest ring and
+    plane, in the figures and in the pattern CSV; true cuts stay."""
+    files = sorted(glob.glob(os.path.join(data, "grids", "*.out")))
+    for elevation, azimuth in ((30, 90), (4, 183), (-20, -45)):
+        chosen = ["--elevation", str(elevation), "--azimuth", str(azimuth)]
+        stream = io.StringIO()
+        reference.main(files, elevation, azimuth, stream)
+        got = from_csv(run(render, chosen + ["--figures", "--format", "csv"] + files, work))
+        compare("chosen %s" % chosen, got, from_csv(stream.getvalue()), engine_tolerance)
+        for grid in ("grid_coarse10_gnd", "grid_sphere_fs", "grid_hemi_back_gnd"):
+            pattern_rows(render, os.path.join(data, "grids", grid + ".out"), work, chosen, (elevation, azimuth))
+
+
 def check_odd_names_and_nec81(render, data, work):
     """A file name that CSV must quote and JSON escape comes back whole; a
     NEC81 listing has no frequency and gives the figures of the same antenna's
@@ -192,7 +206,7 @@ def check_pattern_csv(render, data, work):
 
 
 def main(render, data):
-    for check in (check_figures, check_odd_names_and_nec81, check_pattern_csv):
+    for check in (check_figures, check_chosen_cuts, check_odd_names_and_nec81, check_pattern_csv):
         with tempfile.TemporaryDirectory() as work:
             check(render, data, work)
     if failures:

@@ -7,6 +7,7 @@ Written apart from Lobara on purpose: it shares no code with it and is the
 yardstick its figures are tested against. Python 3, standard library only.
 
     figures_reference.py RUN.out... > figures_expected.csv
+    figures_reference.py --elevation 30 --azimuth 90 GRID.out...
 """
 
 import csv
@@ -313,11 +314,11 @@ def text(value):
     return "%.3f" % value
 
 
-def main(paths):
-    out = csv.writer(sys.stdout, lineterminator="\n")
+def main(paths, elevation=None, azimuth=None, stream=None):
+    out = csv.writer(stream or sys.stdout, lineterminator="\n")
     out.writerow(FIELDS)
     for path in paths:
-        for freq, slot in frequencies(path):
+        for freq, slot in frequencies(path, elevation, azimuth):
             rec = figures(slot)
             rec["file"] = os.path.basename(path)
             rec["frequency_mhz"] = "" if freq is None else "%.3f" % freq
@@ -327,5 +328,14 @@ def main(paths):
                           text(rec.get(f)) for f in FIELDS])
 
 
+def choice(args):
+    """--elevation DEG and --azimuth DEG before the paths: the cuts of 3-D tables."""
+    chosen = {"--elevation": None, "--azimuth": None}
+    while args and args[0] in chosen:
+        chosen[args[0]] = float(args[1])
+        args = args[2:]
+    return args, chosen["--elevation"], chosen["--azimuth"]
+
+
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    main(*choice(sys.argv[1:]))
