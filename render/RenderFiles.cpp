@@ -1,5 +1,6 @@
 #include "RenderFiles.h"
 
+#include "BatchOutput.h"
 #include "ChosenCuts.h"
 #include "DeckNote.h"
 #include "FileNameBytes.h"
@@ -9,7 +10,6 @@
 #include "PatternFile.h"
 #include "PatternRun.h"
 #include "PictureWriter.h"
-#include "ProgressLine.h"
 #include "ShippedFonts.h"
 
 #include <QCoreApplication>
@@ -18,7 +18,6 @@
 #include <QFontMetrics>
 
 #include <sched.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <optional>
@@ -153,48 +152,20 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
     if (drawing.target)
         claims.emplace(options.files, options.everyFrequency);
 
-    std::optional<FiguresWriter> figures;
-    if (options.figures)
-        figures.emplace(figuresFormatNamed(options.figuresFormat), out);
-    std::optional<ProgressLine> progress;
-    const bool terminal = isatty(STDERR_FILENO) != 0;
-    const bool stdoutTerminal = isatty(STDOUT_FILENO) != 0;
-    if (options.progress || terminal)
-        progress.emplace(err, options.files.size(), terminal);
-
-    int result = renderedAll;
+    BatchOutput output(options, out, err);
     const auto makeWorker = [&] {
         return FileRender(options, drawing.target ? *drawing.target : target, claims ? &*claims : nullptr,
                           drawing.comparison);
     };
-    const auto done = [&](qsizetype index, FileOutcome& outcome) {
-        // Lines on a terminal below the progress line would break it.
-        if (progress && (!outcome.messages.isEmpty() || (stdoutTerminal && !outcome.lines.isEmpty())))
-            progress->hide();
-        for (const QString& message : outcome.messages)
-            err << message << Qt::endl;
-        for (const QString& line : outcome.lines)
-            out << line << Qt::endl;
-        if (figures) {
-            for (const FigureRecord& r : outcome.records)
-                figures->write(r);
-        }
-        if (outcome.failed)
-            result = renderFailed;
-        if (progress)
-            progress->advance(index + 1);
-    };
     const int threads = options.jobs > 0 ? options.jobs : usableCores();
     if (threads > 1 && options.files.size() > 1)
         shapeFirstText();
-    runInOrder(options.files.size(), threads, makeWorker, done);
-    if (figures)
-        figures->finish();
-    if (progress)
-        progress->finish();
+    runInOrder(options.files.size(), threads, makeWorker,
+               [&](qsizetype index, const FileOutcome& outcome) { output.add(index, outcome); });
+    output.finish();
     if (!drawing.error.isEmpty()) {
         err << drawing.error << Qt::endl;
         return renderFailed;
     }
-    return result;
+    return output.failed() ? renderFailed : renderedAll;
 }

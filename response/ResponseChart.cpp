@@ -22,6 +22,7 @@ const QColor orange(0xE6, 0x9F, 0x00);
 const QColor blaugruen(0x00, 0x9E, 0x73);
 const QColor zinnober(0xD5, 0x5E, 0x00);
 const QColor purpur(0xCC, 0x79, 0xA7);
+const QColor himmelblau(0x56, 0xB4, 0xE9);
 const QColor schwarz(0, 0, 0);
 const QColor grau(128, 128, 128);
 
@@ -36,7 +37,7 @@ constexpr double maxAchse = 1e9;    // values beyond it widen no axis: they leav
 
 QString tr(const char* text) { return QCoreApplication::translate("Frequenzgang", text); }
 
-enum class Marke { Kreis, Quadrat, Dreieck, Raute, Kreuz };
+enum class Marke { Kreis, Quadrat, Dreieck, Raute, Kreuz, Ring };
 
 }  // namespace
 
@@ -83,6 +84,11 @@ void drawMarker(QPainter& p, const QPointF& c, Marke m, const QColor& colour)
     case Marke::Raute:
         p.drawPolygon(QPolygonF({{c.x(), c.y() - r - 1}, {c.x() + r + 1, c.y()}, {c.x(), c.y() + r + 1},
                                  {c.x() - r - 1, c.y()}}));
+        break;
+    case Marke::Ring:
+        p.setBrush(Qt::white);
+        p.setPen(QPen(colour, 1.5));
+        p.drawEllipse(c, r + 0.5, r + 0.5);
         break;
     case Marke::Kreuz:
         p.setPen(QPen(colour, 2));
@@ -144,7 +150,7 @@ ResponseChart::Layout ResponseChart::layout(const QSize& size) const
     }
     l.x = exactAxis(xlo, xhi, std::max(2, int(breite / 90)));
 
-    double swrMax = 3, ohmLo = 0, ohmHi = 0, dbLo = INFINITY, dbHi = -INFINITY;
+    double swrMax = 3, ohmLo = 0, ohmHi = 0, dbLo = INFINITY, dbHi = -INFINITY, gradHi = 0;
     for (const ResponsePoint& p : points_) {
         if (p.figures.swr)
             swrMax = std::max(swrMax, std::min(*p.figures.swr, swrOben));
@@ -153,6 +159,8 @@ ResponseChart::Layout ResponseChart::layout(const QSize& size) const
                 ohmLo = std::min(ohmLo, *v);
                 ohmHi = std::max(ohmHi, *v);
             }
+        if (p.figures.takeOff)
+            gradHi = std::max(gradHi, double(*p.figures.takeOff));
         for (const auto& v : {p.figures.maxGainDbi, p.figures.frontToBack})
             if (v && std::abs(*v) <= maxAchse) {
                 dbLo = std::min(dbLo, *v);
@@ -163,12 +171,18 @@ ResponseChart::Layout ResponseChart::layout(const QSize& size) const
     l.swr = {1, s.hi, s.step};
     l.ohm = roundedAxis(ohmLo, ohmHi, 5);
     l.db = roundedAxis(dbLo, dbHi, 5);
+    l.grad = roundedAxis(0, std::max(10.0, gradHi), 5);
     return l;
 }
 
 bool ResponseChart::hasImpedance() const
 {
     return std::any_of(points_.begin(), points_.end(), [](const ResponsePoint& p) { return p.figures.impedanceR; });
+}
+
+bool ResponseChart::hasTakeOff() const
+{
+    return std::any_of(points_.begin(), points_.end(), [](const ResponsePoint& p) { return p.figures.takeOff; });
 }
 
 const ResponsePoint* ResponseChart::point(int index) const
@@ -217,7 +231,7 @@ void ResponseChart::paintPanel(QPainter& p, const Layout& l, const QRectF& panel
 void ResponseChart::paintSeries(QPainter& p, const Layout& l, const Series& s) const
 {
     const QRectF panel = s.upper ? l.upper : l.lower;
-    const ChartAxis& axis = s.upper ? (s.leftAxis ? l.swr : l.ohm) : l.db;
+    const ChartAxis& axis = s.upper ? (s.leftAxis ? l.swr : l.ohm) : (s.leftAxis ? l.db : l.grad);
     p.save();
     p.setClipRect(panel.adjusted(-4, -4, 4, 4));
     p.setPen(curvePen(s.colour, s.dashes));
@@ -324,7 +338,7 @@ void ResponseChart::paint(QPainter& p, const QSize& size, std::optional<int> mar
     p.drawText(QRectF(seitenRand, 2, size.width() - 2 * seitenRand, titelHoehe - 4), Qt::AlignLeft | Qt::AlignVCenter,
                tr("Frequenzgang: %1").arg(title_));
     paintPanel(p, l, l.upper, l.swr, l.ohm, hasImpedance());
-    paintPanel(p, l, l.lower, l.db, l.db, false);
+    paintPanel(p, l, l.lower, l.db, l.grad, hasTakeOff());
     p.setPen(schwarz);
     const double kopf = kopfHoehe - 8;
     const std::optional<double> z0 = points_.empty() ? std::nullopt : points_.front().figures.swrZ0;
@@ -335,6 +349,9 @@ void ResponseChart::paint(QPainter& p, const QSize& size, std::optional<int> mar
                    Qt::AlignRight | Qt::AlignVCenter, tr("R, X in Ω"));
     p.drawText(QRectF(seitenRand, l.lower.top() - kopfHoehe, 200, kopf), Qt::AlignLeft | Qt::AlignVCenter,
                tr("dBi, dB"));
+    if (hasTakeOff())
+        p.drawText(QRectF(l.lower.right() - 40, l.lower.top() - kopfHoehe, achsenRand + 40 - 4, kopf),
+                   Qt::AlignRight | Qt::AlignVCenter, tr("Erhebung in °"));
     p.drawText(QRectF(l.lower.left(), l.lower.bottom() + zahlenHoehe, l.lower.width(), fm.height() + 2),
                Qt::AlignHCenter | Qt::AlignTop, byNumber_ ? tr("Frequenz (Nummer)") : tr("Frequenz in MHz"));
 
@@ -348,6 +365,8 @@ void ResponseChart::paint(QPainter& p, const QSize& size, std::optional<int> mar
     const std::vector<Series> alle = series();
     std::vector<const Series*> oben, unten;
     for (const Series& s : alle) {
+        if (!s.upper && !s.leftAxis && !hasTakeOff())
+            continue;  // free space: no take-off
         (s.upper ? oben : unten).push_back(&s);
         paintSeries(p, l, s);
     }
@@ -386,8 +405,9 @@ QString ResponseChart::readout(int index) const
         const QString t = figureField(field).text(p->figures);
         return t.isEmpty() ? QStringLiteral("–") : t;
     };
-    return tr("%1: SWR %2, R %3 Ω, X %4 Ω, Gewinn %5 dBi, F/B %6 dB")
-        .arg(p->name, text("swr"), text("impedance_r_ohm"), text("impedance_x_ohm"), text("max_dbi"), text("fb_db"));
+    return tr("%1: SWR %2, R %3 Ω, X %4 Ω, Gewinn %5 dBi, F/B %6 dB, Erhebung %7°")
+        .arg(p->name, text("swr"), text("impedance_r_ohm"), text("impedance_x_ohm"), text("max_dbi"), text("fb_db"),
+             text("takeoff_deg"));
 }
 
 std::vector<ResponseChart::Series> ResponseChart::series()
@@ -398,5 +418,6 @@ std::vector<ResponseChart::Series> ResponseChart::series()
         {"swr", tr("SWR"), blau, {}, Marke::Kreis, true, true},
         {"max_dbi", tr("Gewinn in dBi"), zinnober, {}, Marke::Raute, false, true},
         {"fb_db", tr("F/B in dB"), purpur, {5, 3}, Marke::Kreuz, false, true},
+        {"takeoff_deg", tr("Erhebung in °"), himmelblau, {7, 2, 1.5, 2}, Marke::Ring, false, false},
     };
 }

@@ -15,9 +15,10 @@
 class QPainter;
 
 // The frequency-response chart of one run: SWR over frequency with the 2:1
-// line and its minimum, R and X on the upper panel, gain and F/B on the lower
-// one, over a shared frequency axis. Drawn with no widget onto any painter and
-// at any size; the window asks it which frequency lies under the mouse.
+// line and its minimum, R and X on the upper panel, gain and F/B (and over
+// ground the take-off angle) on the lower one, over a shared frequency axis.
+// Drawn with no widget onto any painter and at any size; the window asks it
+// which frequency lies under the mouse.
 class ResponseChart {
 public:
     static constexpr int defaultWidth = 800;
@@ -46,6 +47,7 @@ public:
         ChartAxis swr;
         ChartAxis ohm;
         ChartAxis db;
+        ChartAxis grad;  // take-off, on the lower panel's right
         double xOf(double value) const;
         double yOf(const QRectF& panel, const ChartAxis& axis, double value) const;
     };
@@ -61,6 +63,7 @@ private:
     void paintLegend(QPainter& p, const QRectF& panel, const std::vector<const Series*>& series) const;
     const ResponsePoint* point(int index) const;
     bool hasImpedance() const;
+    bool hasTakeOff() const;
 
     std::vector<ResponsePoint> points_;
     std::vector<double> xs_;          // each point's place on the frequency axis

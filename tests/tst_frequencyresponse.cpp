@@ -3,6 +3,8 @@
 #include "PatternFile.h"
 #include "ResponseChart.h"
 
+#include "TestSupport.h"
+
 #include <QTest>
 
 namespace {
@@ -25,6 +27,7 @@ const QRgb rOrange = qRgb(0xE6, 0x9F, 0x00);
 const QRgb xGruen = qRgb(0x00, 0x9E, 0x73);
 const QRgb gewinnRot = qRgb(0xD5, 0x5E, 0x00);
 const QRgb fbPurpur = qRgb(0xCC, 0x79, 0xA7);
+const QRgb erhebungBlau = qRgb(0x56, 0xB4, 0xE9);
 
 int pixelsIn(const QImage& image, const QRectF& area, QRgb colour)
 {
@@ -78,7 +81,7 @@ void FrequencyResponseTest::chartShowsEveryCurve()
     QVERIFY(image.width() >= 640 && image.height() >= 480);
     const ResponseChart::Layout l = chart.layout(image.size());
     for (const auto& [colour, panel] : {std::pair{swrBlau, l.upper}, {rOrange, l.upper}, {xGruen, l.upper},
-                                        {gewinnRot, l.lower}, {fbPurpur, l.lower}})
+                                        {gewinnRot, l.lower}, {fbPurpur, l.lower}, {erhebungBlau, l.lower}})
         QVERIFY2(pixelsIn(image, panel, colour) > 300, qPrintable(QString::number(colour, 16)));
     // The lowest SWR, 1.952 at 14.00 MHz, lies on its curve, inside the ring that marks it.
     const QPointF tiefst(l.xOf(14.0), l.yOf(l.upper, l.swr, 1.952));
@@ -110,8 +113,11 @@ void FrequencyResponseTest::frequencyUnderTheMouse()
         QCOMPARE(chart.frequencyAt(size, {x - 3, l.lower.center().y()}), std::optional(k));
     }
     QCOMPARE(chart.frequencyAt(size, {2, 2}), std::nullopt);
+    // In free space there is no take-off: no curve, no legend, no axis for it.
+    const QImage image = chart.image(size);
+    QCOMPARE(countPixels(image, erhebungBlau), 0);
     QCOMPARE(chart.readout(13), QStringLiteral("14.250 MHz: SWR 1.438, R 71.85 Ω, X -1.45 Ω, Gewinn 2.14 dBi, "
-                                               "F/B 0.00 dB"));
+                                               "F/B 0.00 dB, Erhebung –°"));
 }
 
 // Numbers a hostile listing can give: the chart is drawn all the same, its

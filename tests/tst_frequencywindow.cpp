@@ -103,7 +103,7 @@ private slots:
         QVERIFY(werte);
         QTest::mouseMove(f.view(), f.placeOf(13) - QPoint(2, 0));
         QCOMPARE(werte->text(), QStringLiteral("14.250 MHz: SWR 1.438, R 71.85 Ω, X -1.45 Ω, Gewinn 2.14 dBi, "
-                                               "F/B 0.00 dB"));
+                                               "F/B 0.00 dB, Erhebung –°"));
     }
 
     void followsTheFileOpened()

@@ -288,10 +288,6 @@
         <translation>Frequency in MHz</translation>
     </message>
     <message>
-        <source>%1: SWR %2, R %3 Ω, X %4 Ω, Gewinn %5 dBi, F/B %6 dB</source>
-        <translation>%1: SWR %2, R %3 Ω, X %4 Ω, gain %5 dBi, F/B %6 dB</translation>
-    </message>
-    <message>
         <source>R</source>
         <translation>R</translation>
     </message>
@@ -306,6 +302,14 @@
     <message>
         <source>F/B in dB</source>
         <translation>F/B in dB</translation>
+    </message>
+    <message>
+        <source>Erhebung in °</source>
+        <translation>Elevation in °</translation>
+    </message>
+    <message>
+        <source>%1: SWR %2, R %3 Ω, X %4 Ω, Gewinn %5 dBi, F/B %6 dB, Erhebung %7°</source>
+        <translation>%1: SWR %2, R %3 Ω, X %4 Ω, gain %5 dBi, F/B %6 dB, elevation %7°</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,40 @@
+#include "BatchOutput.h"
+
+#include <unistd.h>
+
+BatchOutput::BatchOutput(const RenderOptions& options, QTextStream& out, QTextStream& err)
+    : out_(out), err_(err), stdoutTerminal_(isatty(STDOUT_FILENO) != 0)
+{
+    if (options.figures)
+        figures_.emplace(figuresFormatNamed(options.figuresFormat), out);
+    const bool terminal = isatty(STDERR_FILENO) != 0;
+    if (options.progress || terminal)
+        progress_.emplace(err, options.files.size(), terminal);
+}
+
+void BatchOutput::add(qsizetype index, const FileOutcome& outcome)
+{
+    // Lines on a terminal below the progress line would break it.
+    const bool toStdout = !outcome.lines.isEmpty() || !outcome.records.empty();
+    if (progress_ && (!outcome.messages.isEmpty() || (stdoutTerminal_ && toStdout)))
+        progress_->hide();
+    for (const QString& message : outcome.messages)
+        err_ << message << Qt::endl;
+    for (const QString& line : outcome.lines)
+        out_ << line << Qt::endl;
+    if (figures_) {
+        for (const FigureRecord& r : outcome.records)
+            figures_->write(r);
+    }
+    failed_ = failed_ || outcome.failed;
+    if (progress_)
+        progress_->advance(index + 1);
+}
+
+void BatchOutput::finish()
+{
+    if (figures_)
+        figures_->finish();
+    if (progress_)
+        progress_->finish();
+}

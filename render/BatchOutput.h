@@ -1,0 +1,31 @@
+#pragma once
+
+#include "FiguresWriter.h"
+#include "FileRender.h"
+#include "ProgressLine.h"
+#include "RenderOptions.h"
+
+#include <QTextStream>
+
+#include <optional>
+
+// What a batch prints, file by file in the order of the files: each file's
+// messages on stderr, its caption lines or its figures on stdout, and the
+// progress line on stderr when asked for or when stderr is a terminal.
+class BatchOutput {
+public:
+    BatchOutput(const RenderOptions& options, QTextStream& out, QTextStream& err);
+
+    void add(qsizetype index, const FileOutcome& outcome);
+    void finish();
+    // Whether a file failed.
+    bool failed() const { return failed_; }
+
+private:
+    QTextStream& out_;
+    QTextStream& err_;
+    std::optional<FiguresWriter> figures_;
+    std::optional<ProgressLine> progress_;
+    bool stdoutTerminal_;
+    bool failed_ = false;
+};
