@@ -20,7 +20,7 @@ if [ -f "$build/app/atom.gif" ]; then
     cmp -s "$build/app/atom.gif" "$root/lib/lobara/atom.gif" || fail "atom.gif not beside the installed program"
 fi
 [ ! -e "$root/bin/atom.gif" ] || fail "a stray atom.gif in bin/"
-[ -f "$root/lib/lobara/lobara-print.so" ] || fail "the print module is not beside the installed program"
+[ -f "$root/lib/lobara/print/lobara-print.so" ] || fail "the print module is not beside the installed program"
 
 for font in LiberationSansNarrow-Regular.ttf LiberationSansNarrow-Bold.ttf LICENSE; do
     cmp -s "$source/fonts/$font" "$root/lib/lobara/fonts/$font" || fail "fonts/$font not beside the installed program"

@@ -6,7 +6,9 @@
 
 std::unique_ptr<Printer> loadPrinter(QString& why, const QString& folder)
 {
-    const QString from = folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+    const QString from
+        = folder.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(printModuleFolder))
+                           : folder;
     // Never unloaded: the printers it makes have their code there.
     QLibrary module(from + QLatin1Char('/') + QLatin1String(printModuleName));
     const auto make = reinterpret_cast<NewPrinter>(module.resolve(newPrinterSymbol));

@@ -25,7 +25,10 @@ public:
 using NewPrinter = Printer* (*)();
 constexpr char newPrinterSymbol[] = "lobaraNewPrinter";
 constexpr char printModuleName[] = "lobara-print.so";
+// The module's folder beside the program: a folder of its own, so that no
+// package tool takes the program's folder for one of shared libraries.
+constexpr char printModuleFolder[] = "print";
 
-// From the module beside the program, or from folder; null when it cannot be
-// loaded, with the reason in why.
+// From the module in the print folder beside the program, or in folder; null
+// when it cannot be loaded, with the reason in why.
 std::unique_ptr<Printer> loadPrinter(QString& why, const QString& folder = QString());
