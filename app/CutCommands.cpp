@@ -16,7 +16,7 @@ void MainCommands::chooseCuts(const CutChoice& choice)
 
 void MainCommands::mnuSchnitte_Click()
 {
-    const FrequencyPattern f = picture_.shownFrequency();
+    const FrequencyPattern& f = picture_.shownFrequency();
     if (!f.grid)
         return;
     const auto place = askCutPlace(&controls_.owner, {f.hElevation.value_or(0), f.vAzimuth.value_or(0)});
@@ -33,7 +33,7 @@ void MainCommands::mnuSchnitteMaximum_Click()
 // The ring next above (+1) or below (-1); the plane keeps its choice.
 void MainCommands::stepRing(int step)
 {
-    const FrequencyPattern f = picture_.shownFrequency();
+    const FrequencyPattern& f = picture_.shownFrequency();
     if (!f.grid || !f.hFromGrid || !f.hElevation)
         return;
     CutChoice c = picture_.cutChoice();
@@ -44,7 +44,7 @@ void MainCommands::stepRing(int step)
 // The plane next counterclockwise (+1) or clockwise (-1); the ring keeps its choice.
 void MainCommands::turnPlane(int step)
 {
-    const FrequencyPattern f = picture_.shownFrequency();
+    const FrequencyPattern& f = picture_.shownFrequency();
     if (!f.grid || !f.vFromGrid || !f.vAzimuth)
         return;
     CutChoice c = picture_.cutChoice();

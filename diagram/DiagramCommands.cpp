@@ -41,6 +41,7 @@ void DiagramCommands::showMain(const QString& pfad, std::shared_ptr<const Patter
     storeRun(store_, pfad, *run, Muster::Haupt);
     lauf_ = std::move(run);
     cutChoice_ = {};
+    shown_ = lauf_->frequencies.empty() ? FrequencyPattern{} : lauf_->frequencies.front();
     runLoaded();
     if (view_.polar())
         view_.Horizontal = true;
@@ -95,13 +96,6 @@ FrequencyPattern DiagramCommands::cutAsChosen(const FrequencyPattern& f) const
     return c;
 }
 
-FrequencyPattern DiagramCommands::shownFrequency() const
-{
-    if (lauf_->frequencies.empty())
-        return {};
-    return cutAsChosen(lauf_->frequencies.at(std::size_t(view_.Frequenz)));
-}
-
 void DiagramCommands::chooseCuts(const CutChoice& choice)
 {
     cutChoice_ = choice;
@@ -131,7 +125,8 @@ bool DiagramCommands::selectFrequency(int k)
     if (k < 0 || k >= int(lauf_->frequencies.size()))
         return false;
     view_.Frequenz = k;
-    storeFrequency(store_, cutAsChosen(lauf_->frequencies[std::size_t(k)]), Muster::Haupt);
+    shown_ = cutAsChosen(lauf_->frequencies[std::size_t(k)]);
+    storeFrequency(store_, shown_, Muster::Haupt);
     redrawView(ScaleLabels::OnPolarGrid);
     // As after "Datei öffnen" and the comparison's "Datei öffnen": the main
     // pattern drawn with its own Punkte, then the comparison sets them.

@@ -72,7 +72,7 @@ public:
     void chooseCuts(const CutChoice& choice);
     const CutChoice& cutChoice() const { return cutChoice_; }
     // The frequency shown, with its cuts where they are drawn.
-    FrequencyPattern shownFrequency() const;
+    const FrequencyPattern& shownFrequency() const { return shown_; }
     void selectUnit(Einheit einheit);
     void showUserLabel(bool shown);
 
@@ -93,5 +93,6 @@ private:
     std::shared_ptr<const PatternRun> vglLauf_;  // and of the comparison file
     ViewState view_;
     CutChoice cutChoice_;
+    FrequencyPattern shown_;  // the main file's frequency as the store holds it
     Diagram diagram_;
 };

@@ -138,6 +138,8 @@ std::size_t naechster(const std::vector<double>& werte, double w, bool rund)
     return beste;
 }
 
+GridPoint groessterPunkt(const Grid& g);
+
 }  // namespace
 
 std::optional<Grid> gridOf(const std::vector<TableRow>& rows, std::optional<bool> ground)
@@ -174,10 +176,13 @@ std::optional<Grid> gridOf(const std::vector<TableRow>& rows, std::optional<bool
     g.thetaStep = groessterSchritt(g.theta);
     g.phiStep = groessterSchritt(g.phi);
     g.overGround = ground ? *ground : keinGewinnUnterDemHorizont(g);
+    g.maximum = groessterPunkt(g);
     return g;
 }
 
-GridPoint gridMaximum(const Grid& g)
+namespace {
+
+GridPoint groessterPunkt(const Grid& g)
 {
     GridPoint best{0, 0, nullWert};
     for (std::size_t j = 0; j < g.phi.size(); ++j)
@@ -193,6 +198,8 @@ GridPoint gridMaximum(const Grid& g)
         }
     return best;
 }
+
+}  // namespace
 
 double ringElevation(const Grid& g, std::size_t ring) { return 90 - gefaltet(g.theta[ring], 0).first; }
 

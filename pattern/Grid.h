@@ -7,6 +7,15 @@
 #include <optional>
 #include <vector>
 
+// A direction of the grid, folded to theta 0..180 and phi 0..360.
+struct GridPoint {
+    double theta = 0;
+    double phi = 0;
+    float gain = 0;
+
+    double elevation() const { return 90 - theta; }
+};
+
 // A 3-D table as a rectangular grid: every theta and every phi it holds,
 // ascending, and the gain of each (theta, phi) pair; a pair the table lacks is
 // a null. Directions are those of the engine: theta from the zenith, phi
@@ -18,6 +27,7 @@ struct Grid {
     float thetaStep = 0;      // the smallest step between two of its thetas
     float phiStep = 0;
     bool overGround = false;
+    GridPoint maximum;  // see gridMaximum
 
     float at(std::size_t i, std::size_t j) const { return gain[j * theta.size() + i]; }
 };
@@ -30,18 +40,9 @@ struct Grid {
 // a grid that has no gain below the horizon is over ground.
 std::optional<Grid> gridOf(const std::vector<TableRow>& rows, std::optional<bool> ground);
 
-// A direction of the grid, folded to theta 0..180 and phi 0..360.
-struct GridPoint {
-    double theta = 0;
-    double phi = 0;
-    float gain = 0;
-
-    double elevation() const { return 90 - theta; }
-};
-
 // The largest gain of the grid; of equal ones the one of the smallest phi,
-// then of the lowest elevation.
-GridPoint gridMaximum(const Grid& g);
+// then of the lowest elevation. Found once, when the grid is made.
+inline const GridPoint& gridMaximum(const Grid& g) { return g.maximum; }
 
 // The ring (theta index) whose elevation lies nearest to elevation, and the
 // azimuth of the grid's vertical plane nearest to azimuth; the first of two

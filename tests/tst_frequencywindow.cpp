@@ -118,6 +118,11 @@ private slots:
         // A file that cannot be read leaves it as it was.
         f.open(testData(QStringLiteral("nicht-da.out")));
         QCOMPARE(int(f.view()->chart().points().size()), 11);
+        // A file of one frequency: its one point, drawn.
+        f.open(testData(QStringLiteral("nec2c/yagi3_14_fs361.out")));
+        QCOMPARE(int(f.view()->chart().points().size()), 1);
+        const QRect panel = f.view()->chart().layout(f.view()->size()).upper.toRect();
+        QVERIFY(countPixels(f.view()->picture().copy(panel), qRgb(0x00, 0x72, 0xB2)) > 10);  // its SWR marker
     }
 
     void closesWithTheMainWindow()
