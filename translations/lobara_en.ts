@@ -920,9 +920,5 @@ Examples:
   lobara-render --sweep --z0 75 -o response.csv run.out
 </translation>
     </message>
-    <message>
-        <source>Dateiliste %1 enthält einen Namen über %2 Bytes.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 </TS>
