@@ -2,14 +2,14 @@
 
 #include <unistd.h>
 
-BatchOutput::BatchOutput(const RenderOptions& options, QTextStream& out, QTextStream& err)
+BatchOutput::BatchOutput(const RenderOptions& options, qsizetype files, QTextStream& out, QTextStream& err)
     : out_(out), err_(err), stdoutTerminal_(isatty(STDOUT_FILENO) != 0)
 {
     if (options.figures)
         figures_.emplace(figuresFormatNamed(options.figuresFormat), out);
     const bool terminal = isatty(STDERR_FILENO) != 0;
     if (options.progress || terminal)
-        progress_.emplace(err, options.files.size(), terminal);
+        progress_.emplace(err, files, terminal);
 }
 
 void BatchOutput::add(qsizetype index, const FileOutcome& outcome)

@@ -14,7 +14,7 @@
 // progress line on stderr when asked for or when stderr is a terminal.
 class BatchOutput {
 public:
-    BatchOutput(const RenderOptions& options, QTextStream& out, QTextStream& err);
+    BatchOutput(const RenderOptions& options, qsizetype files, QTextStream& out, QTextStream& err);
 
     void add(qsizetype index, const FileOutcome& outcome);
     void finish();

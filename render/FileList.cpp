@@ -2,10 +2,12 @@
 
 #include "FileNameBytes.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -29,7 +31,7 @@ bool openList(const QString& pfad, QFile& file)
 
 }  // namespace
 
-std::optional<QStringList> readFileList(const QString& pfad, bool nulSeparated, QString& error)
+bool readFileList(const QString& pfad, bool nulSeparated, FileNames& names, QString& error)
 {
     QFile file;
     if (!openList(pfad, file)) {
@@ -37,35 +39,44 @@ std::optional<QStringList> readFileList(const QString& pfad, bool nulSeparated, 
                      ? QCoreApplication::translate("lobara-render", "Dateiliste %1 nicht gefunden.")
                      : QCoreApplication::translate("lobara-render", "Dateiliste %1 kann nicht gelesen werden."))
                     .arg(listName(pfad));
-        return std::nullopt;
+        return false;
     }
-    QByteArray bytes;
+    const char end = nulSeparated ? '\0' : '\n';
+    QByteArray pending;  // the name the last chunk ended in
+    qint64 read = 0;
     char chunk[65536];
     for (;;) {
         const qint64 n = file.read(chunk, sizeof chunk);
         if (n < 0) {
             error = QCoreApplication::translate("lobara-render", "Dateiliste %1 kann nicht gelesen werden.")
                         .arg(listName(pfad));
-            return std::nullopt;
+            return false;
+        }
+        read += n;
+        if (read > largestList) {
+            error = QCoreApplication::translate("lobara-render", "Dateiliste %1 ist größer als 1 GiB.")
+                        .arg(listName(pfad));
+            return false;
+        }
+        const QByteArrayView bytes(chunk, n);
+        qsizetype from = 0;
+        for (qsizetype to; (to = bytes.indexOf(end, from)) >= 0; from = to + 1) {
+            pending += bytes.sliced(from, to - from);
+            if (!pending.isEmpty())
+                names.appendBytes(pending);
+            pending.clear();
+        }
+        pending += bytes.sliced(from);
+        if (pending.size() > PATH_MAX) {  // no file has such a name: the list is no list of names
+            error = QCoreApplication::translate("lobara-render", "Dateiliste %1 enthält einen Namen über %2 Bytes.")
+                        .arg(listName(pfad))
+                        .arg(PATH_MAX);
+            return false;
         }
         if (n == 0)
             break;
-        if (bytes.size() + n > largestList) {
-            error = QCoreApplication::translate("lobara-render", "Dateiliste %1 ist größer als 1 GiB.")
-                        .arg(listName(pfad));
-            return std::nullopt;
-        }
-        bytes.append(chunk, n);
     }
-    QStringList names;
-    const char end = nulSeparated ? '\0' : '\n';
-    for (qsizetype from = 0; from < bytes.size();) {
-        qsizetype to = bytes.indexOf(end, from);
-        if (to < 0)
-            to = bytes.size();
-        if (to > from)
-            names << nameFromBytes(bytes.mid(from, to - from));
-        from = to + 1;
-    }
-    return names;
+    if (!pending.isEmpty())
+        names.appendBytes(pending);
+    return true;
 }

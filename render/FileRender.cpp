@@ -11,9 +11,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-FileRender::FileRender(const RenderOptions& options, const PictureTarget& target, PictureClaims* claims,
-                       std::shared_ptr<const PatternRun> comparison)
-    : options_(options), target_(target), claims_(claims)
+FileRender::FileRender(const RenderOptions& options, const FileNames& files, const PictureTarget& target,
+                       PictureClaims* claims, std::shared_ptr<const PatternRun> comparison)
+    : options_(options), files_(files), target_(target), claims_(claims)
 {
     if (claims_ && !options.sweep)
         renderer_.emplace(options, std::move(comparison));
@@ -21,7 +21,7 @@ FileRender::FileRender(const RenderOptions& options, const PictureTarget& target
 
 FileOutcome FileRender::operator()(qsizetype index)
 {
-    const QString& pfad = options_.files[index];
+    const QString pfad = files_.at(index);
     FileOutcome outcome;
     auto run = std::make_shared<PatternRun>();
     if (const LoadError e = loadRun(pfad, *run); e != LoadError::None) {

@@ -2,6 +2,7 @@
 
 #include "BatchRenderer.h"
 #include "FiguresWriter.h"
+#include "FileNames.h"
 #include "PictureNames.h"
 #include "RenderOptions.h"
 
@@ -28,8 +29,8 @@ struct FileOutcome {
 class FileRender {
 public:
     // claims is empty when nothing is drawn.
-    FileRender(const RenderOptions& options, const PictureTarget& target, PictureClaims* claims,
-               std::shared_ptr<const PatternRun> comparison);
+    FileRender(const RenderOptions& options, const FileNames& files, const PictureTarget& target,
+               PictureClaims* claims, std::shared_ptr<const PatternRun> comparison);
 
     FileOutcome operator()(qsizetype index);
 
@@ -44,6 +45,7 @@ private:
                   FileOutcome& outcome);
 
     const RenderOptions& options_;
+    const FileNames& files_;
     const PictureTarget& target_;
     PictureClaims* claims_;
     std::optional<BatchRenderer> renderer_;

@@ -17,23 +17,24 @@ QString withFrequency(const QString& bild, const QString& frequenz)
     return stamm + QLatin1Char('_') + tag + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
 }
 
-// The name a file's pictures start from. With a picture per frequency, a file
-// without frequencies named "a_2" has the picture of frequency "2" of a file
-// "a": such names start from the shortest file name before a "_" that the
-// batch holds.
-std::vector<QString> nameStems(const QStringList& files, bool everyFrequency)
+// The name a file's pictures start from, as a hash. With a picture per
+// frequency, a file without frequencies named "a_2" has the picture of
+// frequency "2" of a file "a": such names start from the shortest file name
+// before a "_" that the batch holds.
+std::vector<std::size_t> nameStems(const FileNames& files, bool everyFrequency)
 {
-    std::vector<QString> stems;
+    std::vector<std::size_t> stems;
     stems.reserve(std::size_t(files.size()));
-    for (const QString& pfad : files)
-        stems.push_back(QFileInfo(pfad).fileName());
+    for (qsizetype i = 0; i < files.size(); ++i)
+        stems.push_back(qHash(QFileInfo(files.at(i)).fileName()));
     if (!everyFrequency)
         return stems;
-    const QSet<QString> names(stems.begin(), stems.end());
-    for (QString& stem : stems) {
-        for (qsizetype at = stem.indexOf(QLatin1Char('_')); at > 0; at = stem.indexOf(QLatin1Char('_'), at + 1)) {
-            if (names.contains(stem.left(at))) {
-                stem.truncate(at);
+    const QSet<std::size_t> names(stems.begin(), stems.end());
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString name = QFileInfo(files.at(i)).fileName();
+        for (qsizetype at = name.indexOf(QLatin1Char('_')); at > 0; at = name.indexOf(QLatin1Char('_'), at + 1)) {
+            if (const std::size_t before = qHash(QStringView(name).left(at)); names.contains(before)) {
+                stems[std::size_t(i)] = before;
                 break;
             }
         }
@@ -60,11 +61,11 @@ QString sweepPath(const PictureTarget& target, const QString& pfad)
     return QDir(target.folder).filePath(QFileInfo(pfad).fileName() + QStringLiteral(".sweep.") + target.format);
 }
 
-PictureClaims::PictureClaims(const QStringList& files, bool everyFrequency)
+PictureClaims::PictureClaims(const FileNames& files, bool everyFrequency)
     : next_(std::size_t(files.size()), -1), ready_(std::size_t(files.size()), 1)
 {
-    const std::vector<QString> stems = nameStems(files, everyFrequency);
-    QHash<QString, qsizetype> last;
+    const std::vector<std::size_t> stems = nameStems(files, everyFrequency);
+    QHash<std::size_t, qsizetype> last;
     for (qsizetype i = 0; i < qsizetype(stems.size()); ++i) {
         const auto before = last.constFind(stems[std::size_t(i)]);
         if (before != last.cend()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileNames.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -29,10 +31,11 @@ QString sweepPath(const PictureTarget& target, const QString& pfad);
 // write: the earlier one in the order of the files, as drawing them one after
 // the other decides, on whatever thread each is drawn. A file waits for the
 // earlier files whose pictures could bear its pictures' names; files of other
-// names are drawn at the same time.
+// names are drawn at the same time. Names are told apart by their hash: two
+// names of one hash, which is rare, only wait for each other.
 class PictureClaims {
 public:
-    PictureClaims(const QStringList& files, bool everyFrequency);
+    PictureClaims(const FileNames& files, bool everyFrequency);
 
     // Blocks until the earlier files that could write the same pictures are
     // done; the pictures they wrote, as absolute paths.

@@ -56,10 +56,11 @@ QString tableLine(const QString& pfad, const TableInfo& t)
 }
 
 // --list: the tables of each file, one line each.
-int listTables(const RenderOptions& options, QTextStream& out, QTextStream& err)
+int listTables(const FileNames& files, QTextStream& out, QTextStream& err)
 {
     int result = renderedAll;
-    for (const QString& pfad : options.files) {
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString pfad = files.at(i);
         PatternRun run;
         const LoadError e = loadRun(pfad, run);
         if (const QString note = deckNote(pfad, run); !note.isEmpty())
@@ -121,12 +122,12 @@ void shapeFirstText()
 
 }  // namespace
 
-int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err)
+int renderFiles(const RenderOptions& options, const FileNames& files, QTextStream& out, QTextStream& err)
 {
     if (options.list)
-        return listTables(options, out, err);
+        return listTables(files, out, err);
     PictureTarget target{QStringLiteral("."), {}, options.format};
-    if (!options.output.isEmpty() && options.files.size() == 1 && !isFolder(options.output)) {
+    if (!options.output.isEmpty() && files.size() == 1 && !isFolder(options.output)) {
         target.file = options.output;
         target.format = pictureFormat(options.output);
         if (target.format.isEmpty()) {
@@ -150,17 +151,17 @@ int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err
     }
     std::optional<PictureClaims> claims;
     if (drawing.target)
-        claims.emplace(options.files, options.everyFrequency);
+        claims.emplace(files, options.everyFrequency);
 
-    BatchOutput output(options, out, err);
+    BatchOutput output(options, files.size(), out, err);
     const auto makeWorker = [&] {
-        return FileRender(options, drawing.target ? *drawing.target : target, claims ? &*claims : nullptr,
+        return FileRender(options, files, drawing.target ? *drawing.target : target, claims ? &*claims : nullptr,
                           drawing.comparison);
     };
     const int threads = options.jobs > 0 ? options.jobs : usableCores();
-    if (threads > 1 && options.files.size() > 1)
+    if (threads > 1 && files.size() > 1)
         shapeFirstText();
-    runInOrder(options.files.size(), threads, makeWorker,
+    runInOrder(files.size(), threads, makeWorker,
                [&](qsizetype index, const FileOutcome& outcome) { output.add(index, outcome); });
     output.finish();
     if (!drawing.error.isEmpty()) {

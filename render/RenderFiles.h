@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileNames.h"
 #include "RenderOptions.h"
 
 #include <QTextStream>
@@ -9,6 +10,7 @@ constexpr int renderedAll = 0;
 constexpr int renderFailed = 1;
 constexpr int usageError = 2;
 
-// Draws and saves every file of the options; a caption line per picture goes
-// to out, every error to err. Returns one of the exit codes above.
-int renderFiles(const RenderOptions& options, QTextStream& out, QTextStream& err);
+// Draws and saves the files, those of the command line and of its list, as the
+// options say; a caption line per picture goes to out, every error to err.
+// Returns one of the exit codes above.
+int renderFiles(const RenderOptions& options, const FileNames& files, QTextStream& out, QTextStream& err);

@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     useUserLanguage();
 
     QString error;
-    std::optional<RenderOptions> options = parseRenderOptions(arguments, error);
+    const std::optional<RenderOptions> options = parseRenderOptions(arguments, error);
     if (!options) {
         err << "lobara-render: " << error << "\n"
             << QCoreApplication::translate("lobara-render", "Hilfe: lobara-render --help") << Qt::endl;
@@ -45,16 +45,13 @@ int main(int argc, char** argv)
         return renderedAll;
     }
     // The whole list before the first file: one that cannot be read draws nothing.
-    if (options->filesFrom) {
-        const std::optional<QStringList> list = readFileList(*options->filesFrom, options->nulSeparated, error);
-        if (!list) {
-            err << error << Qt::endl;
-            return renderFailed;
-        }
-        options->files += *list;
+    FileNames files(options->files);
+    if (options->filesFrom && !readFileList(*options->filesFrom, options->nulSeparated, files, error)) {
+        err << error << Qt::endl;
+        return renderFailed;
     }
     useShippedFont();
-    const int result = renderFiles(*options, out, err);
+    const int result = renderFiles(*options, files, out, err);
     // Every picture is written and committed: tearing down the drawing, the
     // application and the libraries would only cost time.
     out.flush();

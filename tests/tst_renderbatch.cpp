@@ -183,6 +183,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << "/nicht/da.txt" << "Dateiliste /nicht/da.txt nicht gefunden.";
         QTest::newRow("a folder") << "." << "Dateiliste . kann nicht gelesen werden.";
+        QTest::newRow("endless, no line end")
+            << "/dev/zero" << "Dateiliste /dev/zero enthält einen Namen über 4096 Bytes.";
     }
     void unreadableListDrawsNothing()
     {
