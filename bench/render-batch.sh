@@ -26,7 +26,6 @@ jobs=${JOBS:-$(nproc)}
 [ -x "$render" ] || { echo "no $render: build first" >&2; exit 2; }
 xnecview=${XNECVIEW:-$(command -v xnecview || true)}
 [ -z "$xnecview" ] && [ -x "$build/xnecview/usr/bin/xnecview" ] && xnecview=$PWD/$build/xnecview/usr/bin/xnecview
-[ -z "$xnecview" ] && [ -x /work/peer/xnecview/usr/bin/xnecview ] && xnecview=/work/peer/xnecview/usr/bin/xnecview
 export QT_QPA_PLATFORM=offscreen
 
 work=$(mktemp -d)

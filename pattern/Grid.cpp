@@ -129,16 +129,33 @@ std::vector<double> ebenen(const Grid& g)
     return a;
 }
 
+// The first of the values nearest to w, round the circle when rund.
 std::size_t naechster(const std::vector<double>& werte, double w, bool rund)
 {
+    const auto weit = [w, rund](double v) { return rund ? abstand(v, w) : std::abs(v - w); };
     std::size_t beste = 0;
     for (std::size_t k = 1; k < werte.size(); ++k)
-        if ((rund ? abstand(werte[k], w) : std::abs(werte[k] - w)) < (rund ? abstand(werte[beste], w) : std::abs(werte[beste] - w)))
+        if (weit(werte[k]) < weit(werte[beste]))
             beste = k;
     return beste;
 }
 
-GridPoint groessterPunkt(const Grid& g);
+GridPoint groessterPunkt(const Grid& g)
+{
+    GridPoint best{0, 0, nullWert};
+    for (std::size_t j = 0; j < g.phi.size(); ++j)
+        for (std::size_t i = 0; i < g.theta.size(); ++i) {
+            const float v = g.at(i, j);
+            if (istNull(v))
+                continue;
+            const auto [t, p] = gefaltet(g.theta[i], g.phi[j]);
+            const bool gleich = v == best.gain;
+            if (v > best.gain || (gleich && p < best.phi - toleranz)
+                || (gleich && std::abs(p - best.phi) <= toleranz && t > best.theta + toleranz))
+                best = {t, p, v};
+        }
+    return best;
+}
 
 }  // namespace
 
@@ -180,26 +197,6 @@ std::optional<Grid> gridOf(const std::vector<TableRow>& rows, std::optional<bool
     return g;
 }
 
-namespace {
-
-GridPoint groessterPunkt(const Grid& g)
-{
-    GridPoint best{0, 0, nullWert};
-    for (std::size_t j = 0; j < g.phi.size(); ++j)
-        for (std::size_t i = 0; i < g.theta.size(); ++i) {
-            const float v = g.at(i, j);
-            if (istNull(v))
-                continue;
-            const auto [t, p] = gefaltet(g.theta[i], g.phi[j]);
-            const bool gleich = v == best.gain;
-            if (v > best.gain || (gleich && p < best.phi - toleranz)
-                || (gleich && std::abs(p - best.phi) <= toleranz && t > best.theta + toleranz))
-                best = {t, p, v};
-        }
-    return best;
-}
-
-}  // namespace
 
 double ringElevation(const Grid& g, std::size_t ring) { return 90 - gefaltet(g.theta[ring], 0).first; }
 

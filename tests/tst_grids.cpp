@@ -197,6 +197,34 @@ private slots:
         QCOMPARE(g.at(2, 3), 87.0f);
     }
 
+    // Phi looping fastest gives the same grid; a part of the circle leaves the rest null.
+    void loopOrderAndPartialRange()
+    {
+        QTemporaryDir dir;
+        std::vector<Zeile> phiZuerst;
+        for (int t = 0; t <= 90; t += 30)
+            for (int p = 0; p < 360; p += 90)
+                phiZuerst.push_back({double(t), double(p), t + p / 10.0});
+        PatternRun a;
+        PatternRun b;
+        QCOMPARE(loadRun(geschrieben(dir, listing(kleinesRaster()), "a.out"), a), LoadError::None);
+        QCOMPARE(loadRun(geschrieben(dir, listing(phiZuerst), "b.out"), b), LoadError::None);
+        QCOMPARE(b.frequencies.front().grid->gain, a.frequencies.front().grid->gain);
+        QCOMPARE(b.frequencies.front().GewinnH, a.frequencies.front().GewinnH);
+
+        std::vector<Zeile> viertel;
+        for (int p = 0; p <= 90; p += 30)
+            for (int t = 0; t <= 90; t += 30)
+                viertel.push_back({double(t), double(p), 5});
+        PatternRun c;
+        QCOMPARE(loadRun(geschrieben(dir, listing(viertel), "c.out"), c), LoadError::None);
+        const FrequencyPattern& f = c.frequencies.front();
+        QCOMPARE(f.GewinnH[45], 5.0f);
+        QVERIFY(istNull(f.GewinnH[91]) && istNull(f.GewinnH[300]) && istNull(f.GewinnH[360]));
+        QCOMPARE(f.GewinnV[90], 5.0f);     // the zenith
+        QVERIFY(istNull(f.GewinnV[120]));  // phi 180 is not in the table
+    }
+
     // In free space the plane goes round the full circle: theta at phi, then
     // back up through phi + 180.
     void freeSpacePlane()

@@ -922,5 +922,9 @@ Examples:
   lobara-render --sweep --z0 75 -o response.csv run.out
 </translation>
     </message>
+    <message>
+        <source>Dateiliste %1 enthält einen Namen über %2 Bytes.</source>
+        <translation>File list %1 holds a name of more than %2 bytes.</translation>
+    </message>
 </context>
 </TS>
