@@ -49,7 +49,7 @@ LineReader::LineReader(QIODevice& device, std::size_t maxLine, std::uint64_t end
 }
 
 // Reads the next piece behind what the buffer holds; false at the end of the input or on an error.
-bool LineReader::fill()
+bool LineReader::readAhead()
 {
     if (failed_ || bytesRead_ >= end_)
         return false;
@@ -75,7 +75,7 @@ void LineReader::skipLfAfterCr()
 {
     if (!afterCr_)
         return;
-    if (pos_ < size_ || fill()) {
+    if (pos_ < size_ || readAhead()) {
         afterCr_ = false;
         if (buffer_[pos_] == '\n')
             ++pos_;
@@ -86,7 +86,7 @@ void LineReader::skipLfAfterCr()
 bool LineReader::atEnd()
 {
     skipLfAfterCr();
-    return pos_ >= size_ && !fill() && !failed_;
+    return pos_ >= size_ && !readAhead() && !failed_;
 }
 
 LineReader::Status LineReader::readLine(std::string_view& line)
@@ -112,7 +112,7 @@ LineReader::Status LineReader::readLine(std::string_view& line)
         scanned = length;
         if (scanned > maxLine_)
             return Status::TooLong;
-        if (!fill()) {
+        if (!readAhead()) {
             if (failed_)
                 return Status::Error;
             if (scanned == 0)

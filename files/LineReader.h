@@ -31,7 +31,7 @@ public:
     bool cut() const { return cut_; }
 
 private:
-    bool fill();
+    bool readAhead();
     void skipLfAfterCr();
 
     QIODevice& device_;

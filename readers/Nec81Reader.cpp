@@ -131,7 +131,7 @@ ReadStatus readNec81(Muster muster, ReadLines& zeilen, bool listing, PatternRun&
     Aufteilung aufteilung = Aufteilung::offen;
     std::string_view line;
     for (;;) {
-        const auto st = zeilen.read(line);
+        const auto st = zeilen.nextLine(line);
         if (st == LineReader::Status::End) {
             // A listing's table ends at an empty line: one without it was cut off.
             if (listing)

@@ -35,7 +35,7 @@ ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run)
     bool letzteInTabelle = false;  // the last line read was a row or ended a table
     std::string_view line;
     for (;;) {
-        const auto st = zeilen.read(line);
+        const auto st = zeilen.nextLine(line);
         if (st == LineReader::Status::End)
             break;
         if (st != LineReader::Status::Line)
@@ -104,7 +104,7 @@ ReadStatus readEnginePlot(ReadLines& zeilen, const std::vector<DeckTable>* deck,
     std::vector<std::pair<float, float>> z;
     std::string_view line;
     for (;;) {
-        const auto st = zeilen.read(line);
+        const auto st = zeilen.nextLine(line);
         if (st == LineReader::Status::End)
             break;
         if (st != LineReader::Status::Line)

@@ -16,7 +16,7 @@ bool hatZeichen(std::string_view line)
 
 float wert(std::string_view feld) { return toSingle(leadingNumberValue(feld)); }
 
-LineReader::Status ReadLines::read(std::string_view& line)
+LineReader::Status ReadLines::nextLine(std::string_view& line)
 {
     if (naechste_ < vorrat_.size()) {
         line = vorrat_[naechste_++];

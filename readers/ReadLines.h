@@ -24,7 +24,7 @@ public:
     explicit ReadLines(LineReader& lines) : lines_(lines) {}
 
     // The line stays valid until the next call.
-    LineReader::Status read(std::string_view& line);
+    LineReader::Status nextLine(std::string_view& line);
 
     // Reads ahead to the first line that holds anything and tells whether it is
     // in the engine's plot form; every line read is given again.
