@@ -89,6 +89,7 @@ EN
 EOF
 nec2c -i "$work/sweep.nec" -o "$work/sweep.out" >/dev/null
 every=$(median_of 1 "$work/every" "$render" -j 1 --every-frequency -o "$work/every/" "$work/sweep.out")
+every_all=$(median_of 1 "$work/every" "$render" -j "$jobs" --every-frequency -o "$work/every/" "$work/sweep.out")
 pictures=$(find "$work/every" -name '*.png' | wc -l)
 
 echo "lobara-render over $files copies of yagi3_sweep_gnd.out (3 frequencies), median of $runs runs;"
@@ -122,3 +123,4 @@ per_file=$(awk -v t="$one" -v n="$files" 'BEGIN { printf "%.2f", t / n * 1000 }'
 per_every=$(awk -v t="$every" -v n="$pictures" 'BEGIN { printf "%.2f", t / n * 1000 }')
 printf '%-52s %9s  %s\n' "--every-frequency, 1000 frequencies, -j 1" "$every s" \
     "$per_every ms a picture, separate files $per_file ms: $(ratio "$per_every" "$per_file") x (target <= 1)"
+printf '%-52s %9s  %s\n' "--every-frequency, 1000 frequencies, -j $jobs" "$every_all s" "$(ratio "$every_all" "$every") x -j 1"

@@ -7,6 +7,7 @@ find_program(GZIP gzip REQUIRED)
 find_program(OBJCOPY objcopy REQUIRED)
 file(GLOB_RECURSE staged_texts
     ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/man/man1/*.1
+    ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/man/en/man1/*.1
     ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/doc/lobara/changelog)
 foreach(text IN LISTS staged_texts)
     execute_process(COMMAND ${GZIP} -9nf ${text} COMMAND_ERROR_IS_FATAL ANY)

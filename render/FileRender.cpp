@@ -4,6 +4,7 @@
 #include "DeckNote.h"
 #include "FileFigures.h"
 #include "FileNameBytes.h"
+#include "InOrder.h"
 #include "PatternFile.h"
 #include "PictureWriter.h"
 #include "SweepOutput.h"
@@ -12,11 +13,12 @@
 #include <QFileInfo>
 
 FileRender::FileRender(const RenderOptions& options, const FileNames& files, const PictureTarget& target,
-                       PictureClaims* claims, std::shared_ptr<const PatternRun> comparison)
-    : options_(options), files_(files), target_(target), claims_(claims)
+                       PictureClaims* claims, std::shared_ptr<const PatternRun> comparison, int frequencyThreads)
+    : options_(options), files_(files), target_(target), claims_(claims), comparison_(std::move(comparison)),
+      frequencyThreads_(frequencyThreads)
 {
     if (claims_ && !options.sweep)
-        renderer_.emplace(options, std::move(comparison));
+        renderer_.emplace(options, comparison_);
 }
 
 FileOutcome FileRender::operator()(qsizetype index)
@@ -48,17 +50,57 @@ void FileRender::drawPictures(qsizetype index, const QString& pfad, const std::s
 {
     QSet<QString> written = claims_->awaitTurn(index);
     const int frequencies = options_.everyFrequency ? int(run->frequencies.size()) : 1;
-    for (int k = 0; k < frequencies; ++k) {
-        const int shown = options_.frequency ? nearestFrequency(*run, *options_.frequency) : k;
-        const BatchRenderer::Picture picture = renderer_->render(pfad, run, shown);
-        const QString bild = picturePath(target_, pfad, options_.everyFrequency ? picture.frequency : QString());
-        if (!saveOnce(bild, written, [&] { return save(picture, bild); }, outcome))
-            continue;
-        if (!options_.figures)
-            outcome.lines << pfad + QLatin1Char('\t') + picture.captions.join(QLatin1Char('\t')) + QLatin1Char('\t')
-                                 + picture.frequency;
+    if (frequencyThreads_ > 1 && frequencies > 1) {
+        drawFrequenciesAtOnce(pfad, run, outcome);
+    } else {
+        for (int k = 0; k < frequencies; ++k) {
+            const int shown = options_.frequency ? nearestFrequency(*run, *options_.frequency) : k;
+            drawPicture(*renderer_, pfad, run, shown, written, outcome);
+        }
     }
     claims_->done(index, std::move(written));
+}
+
+// One picture, saved unless a picture of its name is written already, and its caption line.
+void FileRender::drawPicture(BatchRenderer& renderer, const QString& pfad, const std::shared_ptr<const PatternRun>& run,
+                             int k, QSet<QString>& written, FileOutcome& outcome)
+{
+    const BatchRenderer::Picture picture = renderer.render(pfad, run, k);
+    const QString bild = picturePath(target_, pfad, options_.everyFrequency ? picture.frequency : QString());
+    if (!saveOnce(bild, written, [&] { return save(picture, bild); }, outcome))
+        return;
+    if (!options_.figures)
+        outcome.lines << pfad + QLatin1Char('\t') + picture.captions.join(QLatin1Char('\t')) + QLatin1Char('\t')
+                             + picture.frequency;
+}
+
+// The only file of a batch, a picture for each of its frequencies, on many
+// threads: each its own renderer, the pictures of one name drawn in the order
+// of the frequencies, lines and messages in that order, as one thread gives
+// them. No earlier file has written a picture.
+void FileRender::drawFrequenciesAtOnce(const QString& pfad, const std::shared_ptr<const PatternRun>& run,
+                                       FileOutcome& outcome)
+{
+    std::vector<std::size_t> names;
+    names.reserve(run->frequencies.size());
+    for (const FrequencyPattern& f : run->frequencies)
+        names.push_back(qHash(QFileInfo(picturePath(target_, pfad, f.name)).absoluteFilePath()));
+    PictureClaims claims(names);
+    const auto makeWorker = [&] {
+        return [this, &claims, &pfad, &run, renderer = std::make_shared<BatchRenderer>(options_, comparison_)](
+                   qsizetype k) {
+            FileOutcome picture;
+            QSet<QString> written = claims.awaitTurn(k);
+            drawPicture(*renderer, pfad, run, int(k), written, picture);
+            claims.done(k, std::move(written));
+            return picture;
+        };
+    };
+    runInOrder(qsizetype(names.size()), frequencyThreads_, makeWorker, [&](qsizetype, FileOutcome& picture) {
+        outcome.lines += picture.lines;
+        outcome.messages += picture.messages;
+        outcome.failed = outcome.failed || picture.failed;
+    });
 }
 
 // The frequency response instead of the pictures.

@@ -28,15 +28,21 @@ struct FileOutcome {
 // every picture asked for drawn and saved as soon as it is drawn. One a thread.
 class FileRender {
 public:
-    // claims is empty when nothing is drawn.
+    // claims is empty when nothing is drawn. With frequencyThreads above one
+    // the pictures of a file's frequencies are drawn on that many threads:
+    // for a batch of one file.
     FileRender(const RenderOptions& options, const FileNames& files, const PictureTarget& target,
-               PictureClaims* claims, std::shared_ptr<const PatternRun> comparison);
+               PictureClaims* claims, std::shared_ptr<const PatternRun> comparison, int frequencyThreads = 1);
 
     FileOutcome operator()(qsizetype index);
 
 private:
     void drawPictures(qsizetype index, const QString& pfad, const std::shared_ptr<const PatternRun>& run,
                       FileOutcome& outcome);
+    void drawPicture(BatchRenderer& renderer, const QString& pfad, const std::shared_ptr<const PatternRun>& run,
+                     int k, QSet<QString>& written, FileOutcome& outcome);
+    void drawFrequenciesAtOnce(const QString& pfad, const std::shared_ptr<const PatternRun>& run,
+                               FileOutcome& outcome);
     bool save(const BatchRenderer::Picture& picture, const QString& bild);
     void writeSweep(qsizetype index, const QString& pfad, const PatternRun& run, FileOutcome& outcome);
     // Writes one output of the file unless an earlier file of its name wrote
@@ -48,5 +54,7 @@ private:
     const FileNames& files_;
     const PictureTarget& target_;
     PictureClaims* claims_;
+    std::shared_ptr<const PatternRun> comparison_;
+    int frequencyThreads_;
     std::optional<BatchRenderer> renderer_;
 };

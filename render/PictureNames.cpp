@@ -62,9 +62,13 @@ QString sweepPath(const PictureTarget& target, const QString& pfad)
 }
 
 PictureClaims::PictureClaims(const FileNames& files, bool everyFrequency)
-    : next_(std::size_t(files.size()), -1), ready_(std::size_t(files.size()), 1)
+    : PictureClaims(nameStems(files, everyFrequency))
 {
-    const std::vector<std::size_t> stems = nameStems(files, everyFrequency);
+}
+
+PictureClaims::PictureClaims(const std::vector<std::size_t>& stems)
+    : next_(stems.size(), -1), ready_(stems.size(), 1)
+{
     QHash<std::size_t, qsizetype> last;
     for (qsizetype i = 0; i < qsizetype(stems.size()); ++i) {
         const auto before = last.constFind(stems[std::size_t(i)]);

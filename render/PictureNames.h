@@ -36,6 +36,8 @@ QString sweepPath(const PictureTarget& target, const QString& pfad);
 class PictureClaims {
 public:
     PictureClaims(const FileNames& files, bool everyFrequency);
+    // Jobs of one name hash wait for each other, in their order.
+    explicit PictureClaims(const std::vector<std::size_t>& names);
 
     // Blocks until the earlier files that could write the same pictures are
     // done; the pictures they wrote, as absolute paths.

@@ -154,12 +154,14 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
         claims.emplace(files, options.everyFrequency);
 
     BatchOutput output(options, files.size(), out, err);
+    const int threads = options.jobs > 0 ? options.jobs : usableCores();
+    // One file: its frequencies share the threads.
+    const int frequencyThreads = files.size() == 1 && options.everyFrequency ? threads : 1;
     const auto makeWorker = [&] {
         return FileRender(options, files, drawing.target ? *drawing.target : target, claims ? &*claims : nullptr,
-                          drawing.comparison);
+                          drawing.comparison, frequencyThreads);
     };
-    const int threads = options.jobs > 0 ? options.jobs : usableCores();
-    if (threads > 1 && files.size() > 1)
+    if (threads > 1 && (files.size() > 1 || frequencyThreads > 1))
         shapeFirstText();
     runInOrder(files.size(), threads, makeWorker,
                [&](qsizetype index, const FileOutcome& outcome) { output.add(index, outcome); });

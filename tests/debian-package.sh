@@ -33,6 +33,7 @@ for file in /usr/bin/lobara /usr/bin/lobara-render /usr/lib/lobara/lobara /usr/l
     /usr/lib/lobara/print/lobara-print.so \
     /usr/lib/lobara/fonts/LiberationSansNarrow-Regular.ttf /usr/lib/lobara/fonts/LiberationSansNarrow-Bold.ttf \
     /usr/share/man/man1/lobara.1.gz /usr/share/man/man1/lobara-render.1.gz \
+    /usr/share/man/en/man1/lobara.1.gz /usr/share/man/en/man1/lobara-render.1.gz \
     /usr/share/applications/lobara.desktop /usr/share/mime/packages/lobara.xml \
     /usr/share/icons/hicolor/scalable/apps/lobara.svg /usr/share/metainfo/org.lobara.lobara.metainfo.xml \
     /usr/share/doc/lobara/copyright /usr/share/doc/lobara/changelog.gz /usr/share/lintian/overrides/lobara; do

@@ -111,6 +111,35 @@ private slots:
         QVERIFY(one.err.contains("Datei /nicht/da.out nicht gefunden."));
     }
 
+    // A batch of one file: its frequencies share the threads, and give what
+    // one thread gives.
+    void frequenciesOfOneFileOnThreads_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("pictures") << QStringList{"--plane", "hv"};
+        QTest::newRow("comparison, figures")
+            << QStringList{"--compare", testData("runs/yagi3_sweep_gnd.out"), "--figures", "--format", "csv"};
+    }
+    void frequenciesOfOneFileOnThreads()
+    {
+        QFETCH(QStringList, options);
+        QTemporaryDir dir;
+        const QString bilder = dir.filePath("bilder");
+        const QStringList args = options + QStringList{"--every-frequency", "-o", bilder + "/",
+                                                       testData("sweeps/dipole_resonance_21.out")};
+        const Run one = render(QStringList{"-j", "1"} + args);
+        const QMap<QString, QByteArray> pictures = filesIn(bilder);
+        QVERIFY(QDir(bilder).removeRecursively());
+        const Run many = render(QStringList{"-j", "5"} + args);
+        QCOMPARE(QString::fromUtf8(one.err), QString());
+        QCOMPARE(one.exitCode, 0);
+        QCOMPARE(many.exitCode, 0);
+        QCOMPARE(many.err, one.err);
+        QCOMPARE(many.out, one.out);
+        QCOMPARE(pictures.size(), 21);
+        QCOMPARE(filesIn(bilder), pictures);
+    }
+
     void badCounts_data()
     {
         QTest::addColumn<QStringList>("arguments");

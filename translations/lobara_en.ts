@@ -759,9 +759,10 @@ Optionen:
                    Frequenz; nach der Datei benannt: yagi.out wird zu yagi.out.sweep.png
   --z0 OHM         Leitungsimpedanz, gegen die das SWR von --figures und --sweep gilt
                    (Vorgabe 50)
-  -j, --jobs N     zeichnet N Dateien zugleich (Vorgabe: so viele, wie der Prozess Kerne
-                   nutzen darf); Zeilen, Kennzahlen, Meldungen und Bilder sind dieselben
-                   wie mit -j 1 und kommen in der Reihenfolge der Dateien
+  -j, --jobs N     zeichnet N Dateien zugleich, eine einzige mit --every-frequency N
+                   Frequenzen (Vorgabe: so viele, wie der Prozess Kerne nutzen darf);
+                   Zeilen, Kennzahlen, Meldungen und Bilder sind dieselben wie mit -j 1
+                   und kommen in der Reihenfolge der Dateien
   --files-from LISTE
                    zeichnet dazu die Dateien aus LISTE, eine je Zeile (- liest die
                    Standardeingabe), für mehr Dateien, als eine Kommandozeile fasst;
@@ -864,9 +865,10 @@ Options:
                    yagi.out.sweep.png
   --z0 OHM         line impedance the SWR of --figures and --sweep is taken against
                    (default 50)
-  -j, --jobs N     draws N files at once (default: as many as the process may use
-                   cores); lines, figures, messages and pictures are the same as
-                   with -j 1 and come in the order of the files
+  -j, --jobs N     draws N files at once, a single one with --every-frequency N
+                   frequencies (default: as many as the process may use cores);
+                   lines, figures, messages and pictures are the same as with -j 1
+                   and come in the order of the files
   --files-from LIST
                    draws the files in LIST too, one per line (- reads standard
                    input), for more files than a command line holds; if the list
