@@ -18,11 +18,12 @@ std::optional<double> asDouble(const std::optional<T>& v)
 
 }  // namespace
 
-QString FigureField::text(const Figures& figures) const
+QString figureText(const std::optional<double>& value, int decimals)
 {
-    const std::optional<double> v = value(figures);
-    return v ? QString::fromStdString(fixedText(*v, decimals)) : QString();
+    return value ? QString::fromStdString(fixedText(*value, decimals)) : QString();
 }
+
+QString FigureField::text(const Figures& figures) const { return figureText(value(figures), decimals); }
 
 QString FigureField::caption() const { return QCoreApplication::translate("FigureFields", label); }
 

@@ -23,6 +23,10 @@ struct FigureField {
     QString caption() const;
 };
 
+// A figure's number text with that many decimals; empty where there is no figure
+// or it is not finite.
+QString figureText(const std::optional<double>& value, int decimals);
+
 // Every figure of a --figures record, in its order.
 const std::vector<FigureField>& figureFields();
 

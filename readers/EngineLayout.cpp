@@ -1,16 +1,10 @@
 #include "EngineLayout.h"
 
+#include "LineFields.h"
+
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t skipBlanks(std::string_view s, std::size_t pos)
-{
-    while (pos < s.size() && isBlank(s[pos]))
-        ++pos;
-    return pos;
-}
 
 std::size_t skipDigits(std::string_view s, std::size_t pos, std::size_t& count)
 {
@@ -41,15 +35,6 @@ std::size_t exponentNumberEnd(std::string_view s, std::size_t pos)
     return exponent == 0 ? std::string_view::npos : pos;
 }
 
-std::string_view field(std::string_view s, std::size_t& pos)
-{
-    pos = skipBlanks(s, pos);
-    const std::size_t start = pos;
-    while (pos < s.size() && !isBlank(s[pos]))
-        ++pos;
-    return s.substr(start, pos - start);
-}
-
 }  // namespace
 
 bool isEngineLine(std::string_view line)
@@ -64,7 +49,7 @@ bool isEngineLine(std::string_view line)
 std::pair<std::string_view, std::string_view> firstTwoFields(std::string_view line)
 {
     std::size_t pos = 0;
-    const std::string_view first = field(line, pos);
-    const std::string_view second = field(line, pos);
+    const std::string_view first = nextField(line, pos);
+    const std::string_view second = nextField(line, pos);
     return {first, second};
 }

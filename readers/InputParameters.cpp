@@ -2,6 +2,7 @@
 
 #include "Frequency.h"
 #include "LeadingNumber.h"
+#include "LineFields.h"
 
 #include <array>
 #include <cmath>
@@ -13,22 +14,15 @@ constexpr std::size_t feldzahl = 11;  // tag, segment, four complex values, powe
 constexpr std::size_t feldR = 6;
 constexpr std::size_t feldX = 7;
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
 // The first n blank-separated fields of a line; false when it has fewer.
 template <std::size_t n>
 bool fields(std::string_view line, std::array<std::string_view, n>& out)
 {
     std::size_t pos = 0;
     for (std::string_view& field : out) {
-        while (pos < line.size() && isBlank(line[pos]))
-            ++pos;
-        const std::size_t start = pos;
-        while (pos < line.size() && !isBlank(line[pos]))
-            ++pos;
-        if (pos == start)
+        field = nextField(line, pos);
+        if (field.empty())
             return false;
-        field = line.substr(start, pos - start);
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "LeadingNumber.h"
 
+#include "LineFields.h"
+
 #include <cctype>
 #include <array>
 #include <charconv>
@@ -10,7 +12,6 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The field with its blanks taken out. Fields of the pattern files are short,

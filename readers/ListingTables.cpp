@@ -2,23 +2,11 @@
 
 #include "Frequency.h"
 #include "LeadingNumber.h"
+#include "LineFields.h"
 
 #include <cmath>
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-// The next blank-separated field from pos on; empty at the end of the line.
-std::string_view naechstesFeld(std::string_view line, std::size_t& pos)
-{
-    while (pos < line.size() && isBlank(line[pos]))
-        ++pos;
-    const std::size_t start = pos;
-    while (pos < line.size() && !isBlank(line[pos]))
-        ++pos;
-    return line.substr(start, pos - start);
-}
 
 bool istZahl(std::string_view feld)
 {
@@ -68,9 +56,9 @@ bool ListingTables::tableRow(std::string_view line)
     // Theta, phi, two gains that are not used, TOTAL.
     TableRow row;
     std::size_t pos = 0;
-    if (!zahl(naechstesFeld(line, pos), row.theta) || !zahl(naechstesFeld(line, pos), row.phi)
-        || !istZahl(naechstesFeld(line, pos)) || !istZahl(naechstesFeld(line, pos))
-        || !zahl(naechstesFeld(line, pos), row.gain))
+    if (!zahl(nextField(line, pos), row.theta) || !zahl(nextField(line, pos), row.phi)
+        || !istZahl(nextField(line, pos)) || !istZahl(nextField(line, pos))
+        || !zahl(nextField(line, pos), row.gain))
         return false;
     tabellen_.back().rows.push_back(row);
     return true;

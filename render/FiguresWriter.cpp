@@ -1,19 +1,12 @@
 #include "FiguresWriter.h"
 
 #include "FigureFields.h"
-#include "FixedText.h"
 
 #include <QStringList>
 
 namespace {
 
-// An empty figure, or one that is not finite, is an empty text.
-QString numberOf(const std::optional<double>& v, int decimals)
-{
-    return v ? QString::fromStdString(fixedText(*v, decimals)) : QString();
-}
-
-QString frequencyOf(const FigureRecord& r) { return numberOf(r.frequencyMHz, 3); }
+QString frequencyOf(const FigureRecord& r) { return figureText(r.frequencyMHz, 3); }
 
 QString cutsOf(const FigureRecord& r)
 {

@@ -1,7 +1,6 @@
 #include "FrequencyResponse.h"
 
 #include "FigureFields.h"
-#include "FixedText.h"
 #include "FrequencyFigures.h"
 
 #include <QStringList>
@@ -31,7 +30,7 @@ std::string responseCsv(const std::vector<ResponsePoint>& points)
         header << QString::fromLatin1(name);
     QString csv = header.join(QLatin1Char(',')) + QLatin1Char('\n');
     for (const ResponsePoint& p : points) {
-        QStringList row{p.mhz ? QString::fromStdString(fixedText(*p.mhz, 3)) : QString()};
+        QStringList row{figureText(p.mhz, 3)};
         for (const char* name : columns)
             row << figureField(name).text(p.figures);
         csv += row.join(QLatin1Char(',')) + QLatin1Char('\n');
