@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 
 struct Run {
@@ -144,17 +146,24 @@ private slots:
     }
 
     // As cron, ssh commands and batch systems start it: no runtime folder
-    // named, none of Qt's notes on stderr; a fallback folder that others may
-    // enter is left as it is.
+    // named, or one named that Qt would not take (missing, open to others, a
+    // file, someone else's); none of Qt's notes on stderr. A fallback folder
+    // that others may enter, and the folder named, are left as they are.
     void quietWithoutRuntimeFolder_data()
     {
         QTest::addColumn<bool>("openFallback");
-        QTest::newRow("fallback made") << false;
-        QTest::newRow("fallback open to others") << true;
+        QTest::addColumn<QString>("named");
+        QTest::newRow("fallback made") << false << QString();
+        QTest::newRow("fallback open to others") << true << QString();
+        QTest::newRow("named folder missing") << false << "nicht/da";
+        QTest::newRow("named folder open to others") << false << "offen";
+        QTest::newRow("named a file") << false << "datei";
+        QTest::newRow("named someone else's") << false << "fremd";
     }
     void quietWithoutRuntimeFolder()
     {
         QFETCH(bool, openFallback);
+        QFETCH(QString, named);
         QTemporaryDir temp;
         const QString fallback = temp.filePath("runtime-" + qEnvironmentVariable("USER", "root"));
         if (openFallback) {
@@ -162,10 +171,24 @@ private slots:
             QVERIFY(QFile::setPermissions(fallback, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                         | QFile::ReadOther | QFile::ExeOther));
         }
+        const QString folder = named.isEmpty() ? QString() : temp.filePath(named);
+        if (named == "offen" || named == "fremd") {
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | (named == "offen" ? QFile::ReadOther | QFile::ExeOther
+                                                                          : QFile::Permissions())));
+        }
+        if (named == "fremd" && ::chown(QFile::encodeName(folder).constData(), 65534, 65534) != 0)
+            QSKIP("only root can give a folder to someone else");
+        if (named == "datei")
+            QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
+        const QFileInfo before(folder);
         QProcessEnvironment env;
         env.insert("PATH", qEnvironmentVariable("PATH"));
         env.insert("TMPDIR", temp.path());
         env.insert("USER", qEnvironmentVariable("USER", "root"));
+        if (!folder.isEmpty())
+            env.insert("XDG_RUNTIME_DIR", folder);
         for (const QStringList& args : {QStringList{"-o", temp.filePath("b.pdf"), testData("nec81/yagi3_14_gnd.out")},
                                         QStringList{"--figures", testData("runs/yagi3_sweep_gnd.out")}}) {
             const Run r = render(args, env);
@@ -173,6 +196,10 @@ private slots:
             QCOMPARE(r.exitCode, 0);
         }
         QCOMPARE(QFileInfo(fallback).permissions() & QFile::ReadOther, openFallback ? QFile::ReadOther : 0);
+        const QFileInfo after(folder);
+        QCOMPARE(after.exists(), before.exists());
+        QCOMPARE(after.permissions(), before.permissions());
+        QCOMPARE(after.ownerId(), before.ownerId());
     }
 
     void formatsByEnding()

@@ -926,5 +926,9 @@ Examples:
         <source>Dateiliste %1 enthält einen Namen über %2 Bytes.</source>
         <translation>File list %1 holds a name of more than %2 bytes.</translation>
     </message>
+    <message>
+        <source>Die Standardausgabe kann nicht geschrieben werden.</source>
+        <translation>Standard output cannot be written.</translation>
+    </message>
 </context>
 </TS>
