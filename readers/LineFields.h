@@ -4,11 +4,23 @@
 #include <string_view>
 
 // The fields of a line in the engine's listings and plot files are separated
-// by blanks and tabs.
+// by blanks and tabs. Inline: every table row of a large run is split here.
 inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The first position from pos on that holds no blank.
-std::size_t skipBlanks(std::string_view line, std::size_t pos);
+inline std::size_t skipBlanks(std::string_view line, std::size_t pos)
+{
+    while (pos < line.size() && isBlank(line[pos]))
+        ++pos;
+    return pos;
+}
 
 // The next blank-separated field from pos on; empty at the end of the line.
-std::string_view nextField(std::string_view line, std::size_t& pos);
+inline std::string_view nextField(std::string_view line, std::size_t& pos)
+{
+    pos = skipBlanks(line, pos);
+    const std::size_t start = pos;
+    while (pos < line.size() && !isBlank(line[pos]))
+        ++pos;
+    return line.substr(start, pos - start);
+}

@@ -12,11 +12,24 @@
 
 namespace {
 
+bool isPrivate(const struct stat& st)
+{
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 0777) == 0700;
+}
+
+// The fallback in the shared temp folder: no link followed there.
 bool isPrivateFolder(const QByteArray& path)
 {
     struct stat st {};
-    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
-           && (st.st_mode & 0777) == 0700;
+    return ::lstat(path.constData(), &st) == 0 && isPrivate(st);
+}
+
+// What Qt takes without a warning: a folder of the user's own that only the
+// user may enter, reached through links as Qt reaches it.
+bool isUsableRuntimeFolder(const QByteArray& path)
+{
+    struct stat st {};
+    return ::stat(path.constData(), &st) == 0 && isPrivate(st);
 }
 
 QByteArray userName()
@@ -30,7 +43,7 @@ QByteArray userName()
 
 void provideRuntimeFolder()
 {
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+    if (isUsableRuntimeFolder(qgetenv("XDG_RUNTIME_DIR")))
         return;
     const QByteArray temp = QFile::encodeName(QDir::tempPath());
     QByteArray folder = temp + "/runtime-" + userName();

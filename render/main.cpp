@@ -14,6 +14,22 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// What was printed reached standard output, or the run failed: on a full disk
+// the lines and figures would be lost without a word.
+int outputWritten(int result, QTextStream& out, QTextStream& err)
+{
+    out.flush();
+    if (out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return result;
+    err << QCoreApplication::translate("lobara-render", "Die Standardausgabe kann nicht geschrieben werden.")
+        << Qt::endl;
+    return result == renderedAll ? renderFailed : result;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     // Names keep their bytes, so a file whose name is no UTF-8 still opens.
@@ -41,8 +57,8 @@ int main(int argc, char** argv)
         return usageError;
     }
     if (options->help) {
-        out << renderHelp() << Qt::flush;
-        return renderedAll;
+        out << renderHelp();
+        return outputWritten(renderedAll, out, err);
     }
     // The whole list before the first file: one that cannot be read draws nothing.
     FileNames files(options->files);
@@ -51,10 +67,9 @@ int main(int argc, char** argv)
         return renderFailed;
     }
     useShippedFont();
-    const int result = renderFiles(*options, files, out, err);
+    const int result = outputWritten(renderFiles(*options, files, out, err), out, err);
     // Every picture is written and committed: tearing down the drawing, the
     // application and the libraries would only cost time.
-    out.flush();
     err.flush();
     std::fflush(nullptr);
     std::_Exit(result);

@@ -8,7 +8,7 @@ sections() { grep -c '^\.SH' "$1"; }
 status=0
 for page in lobara lobara-render; do
     if ! diff <(options "$install/$page.1") <(options "$install/en/$page.1"); then
-        echo "FAIL: $page.1 and en/$page.1 name other options (< German, > English)" >&2
+        echo "FAIL: $page.1 and en/$page.1 name other options (< German, > English): tell them in both" >&2
         status=1
     fi
     if [ "$(sections "$install/$page.1")" != "$(sections "$install/en/$page.1")" ]; then

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace {
 
 struct Run {
@@ -144,17 +146,24 @@ private slots:
     }
 
     // As cron, ssh commands and batch systems start it: no runtime folder
-    // named, none of Qt's notes on stderr; a fallback folder that others may
-    // enter is left as it is.
+    // named, or one named that Qt would not take (missing, open to others, a
+    // file, someone else's); none of Qt's notes on stderr. A fallback folder
+    // that others may enter, and the folder named, are left as they are.
     void quietWithoutRuntimeFolder_data()
     {
         QTest::addColumn<bool>("openFallback");
-        QTest::newRow("fallback made") << false;
-        QTest::newRow("fallback open to others") << true;
+        QTest::addColumn<QString>("named");
+        QTest::newRow("fallback made") << false << QString();
+        QTest::newRow("fallback open to others") << true << QString();
+        QTest::newRow("named folder missing") << false << "nicht/da";
+        QTest::newRow("named folder open to others") << false << "offen";
+        QTest::newRow("named a file") << false << "datei";
+        QTest::newRow("named someone else's") << false << "fremd";
     }
     void quietWithoutRuntimeFolder()
     {
         QFETCH(bool, openFallback);
+        QFETCH(QString, named);
         QTemporaryDir temp;
         const QString fallback = temp.filePath("runtime-" + qEnvironmentVariable("USER", "root"));
         if (openFallback) {
@@ -162,10 +171,24 @@ private slots:
             QVERIFY(QFile::setPermissions(fallback, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                         | QFile::ReadOther | QFile::ExeOther));
         }
+        const QString folder = named.isEmpty() ? QString() : temp.filePath(named);
+        if (named == "offen" || named == "fremd") {
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | (named == "offen" ? QFile::ReadOther | QFile::ExeOther
+                                                                          : QFile::Permissions())));
+        }
+        if (named == "fremd" && ::chown(QFile::encodeName(folder).constData(), 65534, 65534) != 0)
+            QSKIP("only root can give a folder to someone else");
+        if (named == "datei")
+            QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
+        const QFileInfo before(folder);
         QProcessEnvironment env;
         env.insert("PATH", qEnvironmentVariable("PATH"));
         env.insert("TMPDIR", temp.path());
         env.insert("USER", qEnvironmentVariable("USER", "root"));
+        if (!folder.isEmpty())
+            env.insert("XDG_RUNTIME_DIR", folder);
         for (const QStringList& args : {QStringList{"-o", temp.filePath("b.pdf"), testData("nec81/yagi3_14_gnd.out")},
                                         QStringList{"--figures", testData("runs/yagi3_sweep_gnd.out")}}) {
             const Run r = render(args, env);
@@ -173,6 +196,10 @@ private slots:
             QCOMPARE(r.exitCode, 0);
         }
         QCOMPARE(QFileInfo(fallback).permissions() & QFile::ReadOther, openFallback ? QFile::ReadOther : 0);
+        const QFileInfo after(folder);
+        QCOMPARE(after.exists(), before.exists());
+        QCOMPARE(after.permissions(), before.permissions());
+        QCOMPARE(after.ownerId(), before.ownerId());
     }
 
     void formatsByEnding()
@@ -264,13 +291,16 @@ private slots:
         QTest::newRow("- is a file name") << QStringList{"-", gut} << "Datei - nicht gefunden." << 1 << 1;
         QTest::newRow("value that looks like an option") << QStringList{"--label", "-x", gut} << "" << 0 << 1;
         const QString lauf = testData("sweeps/dipole_resonance_21.out");
-        const QString z0 = "lobara-render: Ungültiger Wert %1 für --z0: die Leitungsimpedanz ist eine Zahl größer als 0 "
-                           "in Ohm, etwa 50 oder 75.\nHilfe: lobara-render --help";
+        const QString z0 = "lobara-render: Ungültiger Wert %1 für --z0: die Leitungsimpedanz ist eine Zahl von 0.01 bis "
+                           "1000000 Ohm, etwa 50 oder 75.\nHilfe: lobara-render --help";
         QTest::newRow("Z0 zero") << QStringList{"--sweep", "--z0", "0", lauf} << z0.arg("0") << 2 << 0;
         QTest::newRow("Z0 negative") << QStringList{"--sweep", "--z0=-50", lauf} << z0.arg("-50") << 2 << 0;
         QTest::newRow("Z0 not a number") << QStringList{"--figures", "--z0", "50Ohm", "-o", "bild.png", lauf}
                                          << z0.arg("50Ohm") << 2 << 0;
         QTest::newRow("Z0 infinite") << QStringList{"--sweep", "--z0", "inf", lauf} << z0.arg("inf") << 2 << 0;
+        // Written with two decimals, they would read "Z0 0.00" and a number of hundreds of digits.
+        QTest::newRow("Z0 that reads as 0") << QStringList{"--figures", "--z0", "0.004", lauf} << z0.arg("0.004") << 2 << 0;
+        QTest::newRow("Z0 past a line's") << QStringList{"--sweep", "--z0", "1e300", lauf} << z0.arg("1e300") << 2 << 0;
         QTest::newRow("sweep and figures")
             << QStringList{"--sweep", "--figures", lauf}
             << "lobara-render: --sweep und --figures schließen einander aus.\nHilfe: lobara-render --help" << 2 << 0;

@@ -251,6 +251,31 @@ private slots:
         }
     }
 
+    // Standard output on a full disk: what could not be printed is said, and
+    // the exit code tells, as for a picture that cannot be written.
+    void fullStandardOutput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("caption lines") << QStringList{"-o", "bilder"};
+        QTest::newRow("figures, many threads") << QStringList{"-j", "3", "--figures", "--format", "csv"};
+        QTest::newRow("tables") << QStringList{"--list"};
+        QTest::newRow("help") << QStringList{"--help"};
+    }
+    void fullStandardOutput()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir dir;
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(QStringLiteral(LOBARA_RENDER),
+                arguments + QStringList{testData("runs/yagi3_sweep_gnd.out"), testData("runs/dipole_azimuth_only.out"),
+                                        testData("runs/yagi3_sweep_gnd_2fr.out")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), "Die Standardausgabe kann nicht geschrieben werden.\n");
+        QCOMPARE(p.exitCode(), 1);
+    }
+
     void progressWhenAsked()
     {
         QTemporaryDir dir;

@@ -97,11 +97,11 @@ void CanvasLabel::setBox(const QRect& area)
 {
     box();
     // A widget's size is never negative.
-    const QRect next(area.topLeft(), area.size().expandedTo(QSize(0, 0)));
-    if (next == geometry_)
+    const QRect wanted(area.topLeft(), area.size().expandedTo(QSize(0, 0)));
+    if (wanted == geometry_)
         return;
     const QRect before = geometry_;
-    geometry_ = next;
+    geometry_ = wanted;
     repaint(before);
     repaint(geometry_);
 }
