@@ -18,7 +18,7 @@ std::optional<double> standingWaveRatio(const FeedImpedance& z, double z0)
     return swr;
 }
 
-bool isLineImpedance(double z0) { return std::isfinite(z0) && z0 > 0; }
+bool isLineImpedance(double z0) { return z0 >= minZ0 && z0 <= maxZ0; }
 
 void setImpedanceFigures(Figures& figures, const std::optional<FeedImpedance>& z, double z0)
 {

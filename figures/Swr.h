@@ -16,7 +16,13 @@ constexpr double maxSwr = 99.999;
 // of 1 or more and for an SWR that at three decimals lies beyond maxSwr.
 std::optional<double> standingWaveRatio(const FeedImpedance& z, double z0);
 
-// True for a z0 SWR can be worked out against: a finite number above zero.
+// The line impedances SWR is worked out against, in ohms: from the smallest that
+// two decimals tell from zero to far beyond any line's, so that the z0 written
+// beside an SWR is the one it was worked out against.
+constexpr double minZ0 = 0.01;
+constexpr double maxZ0 = 1e6;
+
+// True for a z0 SWR can be worked out against: from minZ0 to maxZ0.
 bool isLineImpedance(double z0);
 
 // The feed-point figures: R and X of the impedance (none without one), its

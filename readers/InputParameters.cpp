@@ -70,7 +70,7 @@ void InputParameters::row(std::string_view line)
 void InputParameters::zeile(std::string_view line)
 {
     if (const std::size_t f = line.find("FREQUENCY :"); f != std::string_view::npos) {
-        mhz_ = frequencyOrNone(leadingNumberValue(line.substr(f + 11)));
+        mhz_ = listingFrequency(line.substr(f + 11));
         kopfzeilen_ = -1;
         return;
     }

@@ -72,7 +72,7 @@ void ListingTables::zeile(std::string_view line)
         inTabelle_ = false;
     }
     if (const std::size_t f = line.find("FREQUENCY :"); f != std::string_view::npos) {
-        mhz_ = frequencyOrNone(leadingNumberValue(line.substr(f + 11)));
+        mhz_ = listingFrequency(line.substr(f + 11));
         if (!mhz_)
             ++unbenannt_;
         return;

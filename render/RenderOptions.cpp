@@ -210,7 +210,7 @@ std::optional<RenderOptions> settled(Reading r, QString& error)
     if (r.z0 && !lineImpedance(*r.z0, o.z0)) {
         error = QCoreApplication::translate("lobara-render",
                                             "Ungültiger Wert %1 für --z0: die Leitungsimpedanz ist eine Zahl "
-                                            "größer als 0 in Ohm, etwa 50 oder 75.")
+                                            "von 0.01 bis 1000000 Ohm, etwa 50 oder 75.")
                     .arg(*r.z0);
         return std::nullopt;
     }

@@ -153,6 +153,10 @@ private slots:
         QTest::newRow("-14") << QByteArray("-14") << ohne;
         QTest::newRow("1e-320") << QByteArray("1e-320") << ohne;
         QTest::newRow("below 1 kHz") << QByteArray("0.0004") << ohne;
+        // Leading digits of a field that is no number would name another frequency: 14.0 is the first one's.
+        QTest::newRow("two points") << QByteArray("1.4E+01.5") << ohne;
+        QTest::newRow("decimal comma") << QByteArray("1,4100E+01") << ohne;
+        QTest::newRow("exponent without digits") << QByteArray("1E") << ohne;
         QTest::newRow("1 kHz") << QByteArray("0.001") << QStringList{"14.000 MHz", "0.001 MHz", "14.200 MHz", "14.300 MHz"};
         QTest::newRow("below 1e6") << QByteArray("9.9999E+05")
                                    << QStringList{"14.000 MHz", "999990.000 MHz", "14.200 MHz", "14.300 MHz"};

@@ -291,13 +291,16 @@ private slots:
         QTest::newRow("- is a file name") << QStringList{"-", gut} << "Datei - nicht gefunden." << 1 << 1;
         QTest::newRow("value that looks like an option") << QStringList{"--label", "-x", gut} << "" << 0 << 1;
         const QString lauf = testData("sweeps/dipole_resonance_21.out");
-        const QString z0 = "lobara-render: Ungültiger Wert %1 für --z0: die Leitungsimpedanz ist eine Zahl größer als 0 "
-                           "in Ohm, etwa 50 oder 75.\nHilfe: lobara-render --help";
+        const QString z0 = "lobara-render: Ungültiger Wert %1 für --z0: die Leitungsimpedanz ist eine Zahl von 0.01 bis "
+                           "1000000 Ohm, etwa 50 oder 75.\nHilfe: lobara-render --help";
         QTest::newRow("Z0 zero") << QStringList{"--sweep", "--z0", "0", lauf} << z0.arg("0") << 2 << 0;
         QTest::newRow("Z0 negative") << QStringList{"--sweep", "--z0=-50", lauf} << z0.arg("-50") << 2 << 0;
         QTest::newRow("Z0 not a number") << QStringList{"--figures", "--z0", "50Ohm", "-o", "bild.png", lauf}
                                          << z0.arg("50Ohm") << 2 << 0;
         QTest::newRow("Z0 infinite") << QStringList{"--sweep", "--z0", "inf", lauf} << z0.arg("inf") << 2 << 0;
+        // Written with two decimals, they would read "Z0 0.00" and a number of hundreds of digits.
+        QTest::newRow("Z0 that reads as 0") << QStringList{"--figures", "--z0", "0.004", lauf} << z0.arg("0.004") << 2 << 0;
+        QTest::newRow("Z0 past a line's") << QStringList{"--sweep", "--z0", "1e300", lauf} << z0.arg("1e300") << 2 << 0;
         QTest::newRow("sweep and figures")
             << QStringList{"--sweep", "--figures", lauf}
             << "lobara-render: --sweep und --figures schließen einander aus.\nHilfe: lobara-render --help" << 2 << 0;

@@ -699,8 +699,8 @@ window shows them: lobara-render --help.
         <translation>-0 applies only with --files-from.</translation>
     </message>
     <message>
-        <source>Ungültiger Wert %1 für --z0: die Leitungsimpedanz ist eine Zahl größer als 0 in Ohm, etwa 50 oder 75.</source>
-        <translation>Invalid value %1 for --z0: the line impedance is a number greater than 0 in ohms, such as 50 or 75.</translation>
+        <source>Ungültiger Wert %1 für --z0: die Leitungsimpedanz ist eine Zahl von 0.01 bis 1000000 Ohm, etwa 50 oder 75.</source>
+        <translation>Invalid value %1 for --z0: the line impedance is a number from 0.01 to 1000000 ohms, such as 50 or 75.</translation>
     </message>
     <message>
         <source>--sweep und %1 schließen einander aus.</source>

@@ -19,6 +19,14 @@ NUMBER = re.compile(r"^[-+]?(\d+\.?\d*|\.\d+)([Ee][-+]?\d+)?$")
 FREQUENCY = re.compile(r"FREQUENCY :\s*(\S+)\s*MHZ", re.IGNORECASE)
 
 
+def frequency(field):
+    """The MHz a FREQUENCY line names: a whole number from 0.001 to below 1e6, else None."""
+    if not NUMBER.match(field):
+        return None
+    mhz = float(field)
+    return mhz if 0.001 <= mhz < 1e6 else None
+
+
 def impedances(path):
     """{frequency in MHz: (R, X)} of one listing, in the listing's order."""
     out = {}
@@ -28,7 +36,7 @@ def impedances(path):
     for i, line in enumerate(lines):
         m = FREQUENCY.search(line)
         if m:
-            mhz = float(m.group(1))
+            mhz = frequency(m.group(1))
             continue
         if "ANTENNA INPUT PARAMETERS" not in line or mhz is None:
             continue
