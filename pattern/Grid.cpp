@@ -231,10 +231,16 @@ double turnedPlane(const Grid& g, double azimuth, int step)
 
 void ringSweep(const Grid& g, std::size_t ring, Sweep& sweep)
 {
+    // Theta and -theta (or 360 - theta) are one ring, each half of it in its own rows.
+    std::vector<std::size_t> reihen{ring};
+    for (std::size_t i = 0; i < g.theta.size(); ++i)
+        if (i != ring && std::abs(ringElevation(g, i) - ringElevation(g, ring)) <= toleranz)
+            reihen.push_back(i);
     Punkte p;
-    p.reserve(g.phi.size() + 1);
-    for (std::size_t j = 0; j < g.phi.size(); ++j)
-        p.emplace_back(gefaltet(g.theta[ring], g.phi[j]).second, g.at(ring, j));
+    p.reserve(reihen.size() * g.phi.size() + 1);
+    for (std::size_t i : reihen)
+        for (std::size_t j = 0; j < g.phi.size(); ++j)
+            p.emplace_back(gefaltet(g.theta[i], g.phi[j]).second, g.at(i, j));
     ordnen(p);
     // A ring round the whole horizon closes on itself.
     if (p.front().first + 360 - p.back().first <= g.phiStep + toleranz)

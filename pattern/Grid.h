@@ -59,7 +59,9 @@ double turnedPlane(const Grid& g, double azimuth, int step);
 // The elevation of a ring: 90 - theta, with theta folded to 0..180.
 double ringElevation(const Grid& g, std::size_t ring);
 
-// The H sweep of one ring: gain over azimuth, whole degrees 0..360.
+// The H sweep of one ring: gain over azimuth, whole degrees 0..360, from every
+// theta of the ring's elevation (theta -90 holds the half of the ring theta 90
+// lacks); of two gains in one direction that of the given ring counts.
 void ringSweep(const Grid& g, std::size_t ring, Sweep& sweep);
 
 // The V sweep of the vertical plane through azimuth: over ground by elevation

@@ -5,8 +5,20 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+// Every job on the calling thread, in order.
+template <typename MakeWorker, typename Done>
+void runOneAfterAnother(qsizetype count, MakeWorker& makeWorker, Done& done)
+{
+    auto worker = makeWorker();
+    for (qsizetype i = 0; i < count; ++i) {
+        auto result = worker(i);
+        done(i, result);
+    }
+}
 
 // Runs the jobs 0 to count-1 on a number of threads and hands their results
 // to done on the calling thread in the order of the jobs, each as soon as it
@@ -14,16 +26,13 @@
 // the oldest one not yet handed on, so the results held stay few, however
 // many jobs there are. Each thread has a worker of its own, made on that
 // thread by makeWorker; worker(index) does one job. With one thread every job
-// runs on the calling thread.
+// runs on the calling thread, and so does every job when the system gives
+// no thread at all; fewer threads than asked for do the same work.
 template <typename MakeWorker, typename Done>
 void runInOrder(qsizetype count, int threads, MakeWorker makeWorker, Done done)
 {
     if (threads <= 1 || count <= 1) {
-        auto worker = makeWorker();
-        for (qsizetype i = 0; i < count; ++i) {
-            auto result = worker(i);
-            done(i, result);
-        }
+        runOneAfterAnother(count, makeWorker, done);
         return;
     }
     using Result = decltype(makeWorker()(qsizetype(0)));
@@ -58,8 +67,15 @@ void runInOrder(qsizetype count, int threads, MakeWorker makeWorker, Done done)
     std::vector<std::jthread> pool;
     const int started = int(std::min<qsizetype>(threads, count));
     pool.reserve(std::size_t(started));
-    for (int t = 0; t < started; ++t)
-        pool.emplace_back(work);
+    try {
+        for (int t = 0; t < started; ++t)
+            pool.emplace_back(work);
+    } catch (const std::system_error&) {  // out of threads or memory for their stacks
+        if (pool.empty()) {
+            runOneAfterAnother(count, makeWorker, done);
+            return;
+        }
+    }
 
     for (qsizetype i = 0; i < count; ++i) {
         std::optional<Result> result;

@@ -65,6 +65,7 @@ private slots:
         QTest::newRow("free-space sphere") << "grid_sphere_fs.out" << false << 0.0 << 0.0 << 7.95f;
         QTest::newRow("rings 0..30 elevation") << "grid_rings_gnd.out" << true << 20.0 << 0.0 << 12.82f;
         QTest::newRow("coarse 10 degree grid") << "grid_coarse10_gnd.out" << true << 20.0 << 0.0 << 12.64f;
+        QTest::newRow("theta -90..90, beam toward 135") << "grid_negtheta_fs.out" << false << 0.0 << 135.0 << 7.95f;
     }
     void cutsThroughTheMaximum()
     {

@@ -251,6 +251,35 @@ private slots:
         }
     }
 
+    // A system that gives fewer threads than asked for, or none at all: each
+    // thread's stack, as big as the stack limit, past what the process may
+    // map. The threads there are, or the calling thread alone, do the work.
+    void fewerThreadsThanAsked_data()
+    {
+        QTest::addColumn<QString>("stackKiB");
+        QTest::newRow("none") << "4000000";
+        QTest::newRow("a few") << "400000";
+    }
+    void fewerThreadsThanAsked()
+    {
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+        QSKIP("the sanitizer's shadow memory needs more than a bounded address space");
+#endif
+        QFETCH(QString, stackKiB);
+        const QStringList args = QStringList{"--figures", "--format", "csv"}
+                                 + QStringList(60, testData("runs/yagi3_sweep_gnd.out"));
+        const Run one = render(QStringList{"-j", "1"} + args);
+        QProcess p;
+        p.start("/bin/sh", QStringList{"-c", "ulimit -v 3000000 && ulimit -s " + stackKiB + " && exec \"$0\" \"$@\"",
+                                       LOBARA_RENDER, "-j", "50"}
+                               + args);
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardOutput(), one.out);
+    }
+
     // Standard output on a full disk: what could not be printed is said, and
     // the exit code tells, as for a picture that cannot be written.
     void fullStandardOutput_data()

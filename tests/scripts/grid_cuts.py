@@ -123,9 +123,12 @@ def in_order(grid):
 
 
 def ring(grid, i):
-    pts = first_at_each([(p, g) for ii, j, t, p, g in in_order(grid) if ii == i]
-                        + [(fold(grid['thetas'][i], grid['phis'][j])[1], NULL)
-                           for j in range(len(grid['phis'])) if (i, j) not in grid['gain']])
+    """Every theta of ring i's elevation (theta and -theta each hold half of it), row i first."""
+    rows = [i] + [k for k in range(len(grid['thetas']))
+                  if k != i and abs(ring_elevation(grid, k) - ring_elevation(grid, i)) <= TOL]
+    pts = first_at_each([(p, g) for k in rows for ii, j, t, p, g in in_order(grid) if ii == k]
+                        + [(fold(grid['thetas'][k], grid['phis'][j])[1], NULL)
+                           for k in rows for j in range(len(grid['phis'])) if (k, j) not in grid['gain']])
     if pts[0][0] + 360 - pts[-1][0] <= grid['pstep'] + TOL:
         pts.append((pts[0][0] + 360, pts[0][1]))
     return degrees(pts, grid['pstep'])
