@@ -3,6 +3,7 @@
 #include "FigureFields.h"
 #include "FixedText.h"
 #include "ShippedFonts.h"
+#include "Swr.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -35,7 +36,8 @@ constexpr double swrOben = 10;      // SWR beyond it leaves the panel
 constexpr int markenBis = 40;       // points get a marker up to this many
 constexpr double maxAchse = 1e9;    // values beyond it widen no axis: they leave the panel
 
-QString tr(const char* text) { return QCoreApplication::translate("Frequenzgang", text); }
+// The context lupdate files these texts under: tr() inside the class.
+QString tr(const char* text) { return QCoreApplication::translate("ResponseChart", text); }
 
 enum class Marke { Kreis, Quadrat, Dreieck, Raute, Kreuz, Ring };
 
@@ -180,6 +182,15 @@ bool ResponseChart::hasImpedance() const
     return std::any_of(points_.begin(), points_.end(), [](const ResponsePoint& p) { return p.figures.impedanceR; });
 }
 
+QString ResponseChart::swrNote() const
+{
+    if (std::any_of(points_.begin(), points_.end(), [](const ResponsePoint& p) { return p.figures.swr; }))
+        return {};
+    if (hasImpedance())
+        return tr("SWR an jeder Frequenz über %1").arg(number(maxSwr, 3));
+    return tr("keine Eingangsimpedanz in der Datei");
+}
+
 bool ResponseChart::hasTakeOff() const
 {
     return std::any_of(points_.begin(), points_.end(), [](const ResponsePoint& p) { return p.figures.takeOff; });
@@ -275,7 +286,7 @@ void ResponseChart::paintSwrMarks(QPainter& p, const Layout& l) const
         }
     p.setPen(schwarz);
     if (!best) {
-        const QString text = tr("keine Eingangsimpedanz in der Datei");
+        const QString text = swrNote();
         const QRectF box(l.upper.center() - QPointF(fm.horizontalAdvance(text) / 2 + 4, fm.height() / 2),
                          QSizeF(fm.horizontalAdvance(text) + 8, fm.height()));
         p.fillRect(box, Qt::white);

@@ -37,6 +37,9 @@ public:
     std::optional<int> frequencyAt(const QSize& size, const QPointF& point) const;
     // What the status bar says of that frequency: its name and values.
     QString readout(int index) const;
+    // What the upper panel says in place of an SWR curve: the file has no
+    // impedance, or no SWR up to maxSwr; empty where there is a curve.
+    QString swrNote() const;
 
     const std::vector<ResponsePoint>& points() const { return points_; }
 

@@ -48,6 +48,7 @@ private slots:
     void csvOfAPlotFileHasNoImpedance();
     void chartShowsEveryCurve();
     void chartWithoutImpedanceLeavesTheSwrPanelEmpty();
+    void chartOfSwrBeyondItsRangeSaysSo();
     void frequencyUnderTheMouse();
     void chartOfValuesBeyondAnyAxis();
 };
@@ -100,6 +101,20 @@ void FrequencyResponseTest::chartWithoutImpedanceLeavesTheSwrPanelEmpty()
     for (QRgb colour : {swrBlau, rOrange, xGruen})
         QCOMPARE(pixelsIn(image, l.upper, colour), 0);
     QVERIFY(pixelsIn(image, l.lower, gewinnRot) > 300);
+    QCOMPARE(chart.swrNote(), QStringLiteral("keine Eingangsimpedanz in der Datei"));
+}
+
+// R and X at every frequency, but no SWR under 100: the file has an impedance, the note says why there is no curve.
+void FrequencyResponseTest::chartOfSwrBeyondItsRangeSaysSo()
+{
+    const ResponseChart chart(responseOf(QStringLiteral("sweeps/short_dipole_5.out")), QStringLiteral("kurz"));
+    const QImage image = chart.image();
+    const ResponseChart::Layout l = chart.layout(image.size());
+    QCOMPARE(pixelsIn(image, l.upper, swrBlau), 0);
+    QVERIFY(pixelsIn(image, l.upper, xGruen) > 100);
+    QCOMPARE(chart.swrNote(), QStringLiteral("SWR an jeder Frequenz über 99.999"));
+    const ResponseChart dipol(responseOf(QStringLiteral("sweeps/dipole_resonance_21.out")), QStringLiteral("dipol"));
+    QCOMPARE(dipol.swrNote(), QString());
 }
 
 void FrequencyResponseTest::frequencyUnderTheMouse()

@@ -8,6 +8,9 @@
 #include "TestSupport.h"
 #include "frmAutor.h"
 #include "frmHaupt.h"
+#include "PatternFile.h"
+#include "ResponseView.h"
+#include "frmFrequenzgang.h"
 #include "frmHilfe.h"
 
 #include <QDialogButtonBox>
@@ -139,6 +142,27 @@ private slots:
         runItem(w, "mnuDateiÖffnen");
         QCOMPARE(messages.texts,
                  QStringList{expected("Datei /nonexistent/yagi.out nicht gefunden.", "File /nonexistent/yagi.out not found.")});
+    }
+
+    // The frequency-response window: its title, the chart's readout and notes.
+    void frequencyResponseSpeaksTheDesktopLanguage()
+    {
+        useQtTexts(expectEnglish() ? UserLanguage::English : UserLanguage::German);
+        frmHaupt w;
+        scriptDialogs(w.commands().dialog()).answers << testData(QStringLiteral("sweeps/dipole_resonance_21.out"));
+        runItem(w, "mnuDateiÖffnen");
+        runItem(w, "mnuFrequenzgang");
+        auto* fenster = w.findChild<frmFrequenzgang*>(QStringLiteral("frmFrequenzgang"));
+        QVERIFY(fenster);
+        QCOMPARE(fenster->windowTitle(),
+                 expected("Frequenzgang – dipole_resonance_21.out", "Frequency response – dipole_resonance_21.out"));
+        const ResponseChart& chart = fenster->PicFrequenzgang->chart();
+        QCOMPARE(chart.readout(13), expected("14.250 MHz: SWR 1.438, R 71.85 Ω, X -1.45 Ω, Gewinn 2.14 dBi, F/B 0.00 dB, Erhebung –°",
+                                             "14.250 MHz: SWR 1.438, R 71.85 Ω, X -1.45 Ω, gain 2.14 dBi, F/B 0.00 dB, elevation –°"));
+        PatternRun plot;
+        QCOMPARE(loadRun(testData(QStringLiteral("runs/yagi3_sweep_gnd.plt")), plot), LoadError::None);
+        QCOMPARE(ResponseChart(frequencyResponse(plot, 50), QString()).swrNote(),
+                 expected("keine Eingangsimpedanz in der Datei", "no feed-point impedance in the file"));
     }
 
     // The small windows' labels grow to a text wider than their box; in either

@@ -311,6 +311,10 @@
         <source>%1: SWR %2, R %3 Ω, X %4 Ω, Gewinn %5 dBi, F/B %6 dB, Erhebung %7°</source>
         <translation>%1: SWR %2, R %3 Ω, X %4 Ω, gain %5 dBi, F/B %6 dB, elevation %7°</translation>
     </message>
+    <message>
+        <source>SWR an jeder Frequenz über %1</source>
+        <translation>SWR above %1 at every frequency</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>

@@ -143,8 +143,8 @@ def check_sweep(render, data, work):
                 for column in SWEEP_HEADER[1:]:
                     if r[column] != figures[k][column]:
                         fail("sweep %s %s: %s %r, --figures %r" % (k, column, z0, r[column], figures[k][column]))
-        if len(want) != 21 + 11:
-            fail("z0 %g: %d frequencies with an impedance in the sweeps, not 32" % (z0, len(want)))
+        if len(want) != 21 + 11 + 5:
+            fail("z0 %g: %d frequencies with an impedance in the sweeps, not 37" % (z0, len(want)))
 
 
 def main(render, data):
