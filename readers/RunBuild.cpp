@@ -174,7 +174,9 @@ bool runFromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
         const Cut& c = schnitte[i];
         run.tables.push_back(info(c));
         const bool raster = c.art == CutKind::Raum && c.grid;
-        if (!raster && (c.art == CutKind::Raum || c.winkel.size() < 2))
+        // A 3-D table of nulls only is no grid, but it tells of a failed solution as a cut of nulls does.
+        const bool nullRaum = c.art == CutKind::Raum && !c.grid && !c.gewinn.empty() && !run.tables.back().maxGewinn;
+        if (!raster && !nullRaum && (c.art == CutKind::Raum || c.winkel.size() < 2))
             continue;
         const std::size_t neu = gruppen.size();
         const std::size_t k = c.mhz ? nachMhz.try_emplace(*c.mhz, neu).first->second

@@ -151,28 +151,33 @@ private slots:
     void nothingSound_data()
     {
         QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<LoadError>("fehler");
+        QTest::addColumn<QString>("meldung");
         std::vector<Zeile> nulls = kleinesRaster();
         for (Zeile& z : nulls)
             z[2] = -999.99;
-        QTest::newRow("no gain at all") << listing(nulls);
-        QTest::newRow("one theta and one phi") << listing({{30, 90, 5}});
+        // The engine's nulls throughout: its solution failed, as for a cut of nulls.
+        QTest::newRow("no gain at all") << listing(nulls) << LoadError::NoPattern << "kein verwendbares";
+        QTest::newRow("one theta and one phi") << listing({{30, 90, 5}}) << LoadError::NoCut << "keine räumliche Tabelle";
         std::vector<Zeile> diagonal;
         for (int k = 0; k < 300; ++k)
             diagonal.push_back({k * 0.3, k * 1.1, 1});
-        QTest::newRow("no two rows share an angle") << listing(diagonal);
+        QTest::newRow("no two rows share an angle") << listing(diagonal) << LoadError::NoCut << "keine räumliche Tabelle";
     }
     void nothingSound()
     {
         QFETCH(QByteArray, text);
+        QFETCH(LoadError, fehler);
+        QFETCH(QString, meldung);
         QTemporaryDir dir;
         PatternStore s;
         QCOMPARE(loadMainPattern(s, QStringLiteral(LOBARA_TEST_DATA "/runs/yagi3_sweep_gnd_2fr.out")),
                  LoadError::None);
         const PatternStore vorher = s;
         const QString pfad = geschrieben(dir, text);
-        QCOMPARE(loadMainPattern(s, pfad), LoadError::NoCut);
+        QCOMPARE(loadMainPattern(s, pfad), fehler);
         QVERIFY(s == vorher);
-        QVERIFY(loadErrorText(LoadError::NoCut, pfad).contains("keine räumliche Tabelle"));
+        QVERIFY(loadErrorText(fehler, pfad).contains(meldung));
     }
 
     // A grid cut off at the end of the file keeps its whole rows.

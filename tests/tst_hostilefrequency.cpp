@@ -225,6 +225,8 @@ private slots:
         QTest::addColumn<QString>("datei");
         QTest::newRow("listing") << hostile("nullen.out");
         QTest::newRow("plot file beside its deck") << hostile("nullen.plt");
+        QTest::newRow("3-D table, listing") << hostile("gitternullen.out");
+        QTest::newRow("3-D table, plot file beside its deck") << hostile("gitternullen.plt");
     }
 
     void runOfNullsOnlyIsNoPattern()
@@ -247,8 +249,13 @@ private slots:
     void frequencyOfNullsOnlyIsLeftOut_data()
     {
         QTest::addColumn<QString>("datei");
-        QTest::newRow("listing") << hostile("teilnullen.out");
-        QTest::newRow("plot file beside its deck") << hostile("teilnullen.plt");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("listing") << hostile("teilnullen.out") << "14.000 MHz, ohne V-Diagramm";
+        QTest::newRow("plot file beside its deck") << hostile("teilnullen.plt") << "14.000 MHz, ohne V-Diagramm";
+        QTest::newRow("3-D table, listing") << hostile("gitterteilnullen.out")
+                                            << "14.000 MHz, H bei 30° Erhebung, V bei 0° Azimut";
+        QTest::newRow("3-D table, plot file beside its deck") << hostile("gitterteilnullen.plt")
+                                                              << "14.000 MHz, H bei 30° Erhebung, V bei 0° Azimut";
     }
 
     void frequencyOfNullsOnlyIsLeftOut()
@@ -264,7 +271,7 @@ private slots:
         f.open(datei);
         QVERIFY(f.messages.texts.isEmpty());
         QCOMPARE(f.menu(), QStringList{"14.000 MHz"});
-        QCOMPARE(f.panel3(), QString("14.000 MHz, ohne V-Diagramm"));
+        QTEST(f.panel3(), "panel");
     }
 };
 
