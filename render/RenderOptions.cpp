@@ -103,7 +103,7 @@ const OptionSpec optionSpecs[] = {
     {{"sweep"}, {}, [](Reading& r, const QString&) { return r.options.sweep = true; }},
     {{"z0"}, "ohm", [](Reading& r, const QString& v) { return r.z0 = v, true; }},
     {{"j", "jobs"}, "n", [](Reading& r, const QString& v) { return threadCount(v, r.options.jobs); }},
-    {{"files-from"}, "liste", [](Reading& r, const QString& v) { return r.options.filesFrom = v, true; }},
+    {{"files-from"}, "liste", [](Reading& r, const QString& v) { return r.options.filesFrom << v, true; }},
     {{"0", "null"}, {}, [](Reading& r, const QString&) { return r.options.nulSeparated = true; }},
     {{"progress"}, {}, [](Reading& r, const QString&) { return r.options.progress = true; }},
     {{"h", "help"}, {}, [](Reading& r, const QString&) { return r.options.help = true; }},
@@ -226,11 +226,11 @@ std::optional<RenderOptions> settled(Reading r, QString& error)
         }
         (o.figures ? o.figuresFormat : o.format) = *r.format;
     }
-    if (o.nulSeparated && !o.filesFrom) {
+    if (o.nulSeparated && o.filesFrom.isEmpty()) {
         error = QCoreApplication::translate("lobara-render", "-0 gilt nur mit --files-from.");
         return std::nullopt;
     }
-    if (!o.help && o.files.isEmpty() && !o.filesFrom) {
+    if (!o.help && o.files.isEmpty() && o.filesFrom.isEmpty()) {
         error = QCoreApplication::translate("lobara-render", "Keine Musterdatei angegeben.");
         return std::nullopt;
     }

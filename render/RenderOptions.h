@@ -33,8 +33,8 @@ struct RenderOptions {
     double z0 = defaultZ0;                    // ohms: the line the SWR of --figures and --sweep is against
     int jobs = 0;                             // threads that draw; 0: one for each core the process may use
     bool progress = false;                    // the progress line, also when stderr is no terminal
-    std::optional<QString> filesFrom;         // a list of files more, "-" for stdin
-    bool nulSeparated = false;                // its names end in NUL bytes, not in line ends
+    QStringList filesFrom;                    // lists of files more, each read in turn; "-" for stdin
+    bool nulSeparated = false;                // their names end in NUL bytes, not in line ends
     bool help = false;
     QStringList files;
 };

@@ -62,9 +62,11 @@ int main(int argc, char** argv)
     }
     // The whole list before the first file: one that cannot be read draws nothing.
     FileNames files(options->files);
-    if (options->filesFrom && !readFileList(*options->filesFrom, options->nulSeparated, files, error)) {
-        err << error << Qt::endl;
-        return renderFailed;
+    for (const QString& list : options->filesFrom) {
+        if (!readFileList(list, options->nulSeparated, files, error)) {
+            err << error << Qt::endl;
+            return renderFailed;
+        }
     }
     useShippedFont();
     const int result = outputWritten(renderFiles(*options, files, out, err), out, err);

@@ -206,6 +206,24 @@ private slots:
         QCOMPARE(got, expected);
     }
 
+    // Two lists: the files of both, in the order of the options; none passed over.
+    void everyListRead()
+    {
+        QTemporaryDir dir;
+        const QStringList names = {testData("runs/yagi3_sweep_gnd_2fr.out"), testData("runs/dipole_azimuth_only.out")};
+        for (int k = 0; k < 2; ++k)
+            writeFile(dir.filePath(QString::number(k)), names[k].toUtf8() + "\n");
+        const Run r = render({"--figures", "--format", "json", "--files-from", dir.filePath("0"), "--files-from",
+                              dir.filePath("1")});
+        QCOMPARE(QString::fromUtf8(r.err), QString());
+        QCOMPARE(r.exitCode, 0);
+        QStringList got;
+        for (const QVariant& record : QJsonDocument::fromJson(r.out).toVariant().toList())
+            got << record.toMap().value("file").toString();
+        got.removeDuplicates();
+        QCOMPARE(got, names);
+    }
+
     void unreadableListDrawsNothing_data()
     {
         QTest::addColumn<QString>("list");
