@@ -18,9 +18,21 @@ bool alleGleich(const std::vector<TableRow>& rows, std::size_t von, std::size_t 
     return true;
 }
 
-CutKind vertikalArt(const std::vector<float>& theta)
+bool zwischenNullUndNeunzig(const std::vector<float>& theta)
 {
-    return gleich(theta[0], 90) && theta[1] < theta[0] ? CutKind::VertikalGrund : CutKind::VertikalFrei;
+    for (float t : theta)
+        if (!(t >= -toleranz && t <= 90 + toleranz))
+            return false;
+    return true;
+}
+
+// Falling from 90 marks a cut over ground in any file; a listing that names
+// its ground may also hold it the other way, theta rising from 0.
+CutKind vertikalArt(const std::vector<float>& theta, std::optional<bool> ground)
+{
+    const bool vomHorizontAbwaerts = gleich(theta[0], 90) && theta[1] < theta[0];
+    const bool obenUeberGrund = ground.value_or(false) && zwischenNullUndNeunzig(theta);
+    return vomHorizontAbwaerts || obenUeberGrund ? CutKind::VertikalGrund : CutKind::VertikalFrei;
 }
 
 Cut vertikal(const EngineTable& t, std::size_t von, std::size_t bis)
@@ -33,7 +45,7 @@ Cut vertikal(const EngineTable& t, std::size_t von, std::size_t bis)
         c.winkel.push_back(t.rows[i].theta);
         c.gewinn.push_back(t.rows[i].gain);
     }
-    c.art = vertikalArt(c.winkel);
+    c.art = vertikalArt(c.winkel, t.ground);
     return c;
 }
 

@@ -13,7 +13,7 @@
 // What one table of a run is, seen as a cut through the pattern.
 enum class CutKind {
     Azimut,         // theta fixed, phi varies: the H sweep
-    VertikalGrund,  // phi fixed, theta from 90 downwards: over ground
+    VertikalGrund,  // phi fixed, theta from 90 downwards (or 0..90 in a listing over ground)
     VertikalFrei,   // phi fixed, theta from 0 upwards: free space
     Raum,           // both vary (a 3-D table) or no cut at all: passed over
 };

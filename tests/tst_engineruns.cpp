@@ -177,6 +177,15 @@ private slots:
             << "dipole_sweep_gnd_xq.plt"
             << QStringList{"7.000 MHz|Vertikal (Boden)|0|19", "7.100 MHz|Vertikal (Boden)|0|19",
                            "7.200 MHz|Vertikal (Boden)|0|19", "7.200 MHz|3D|-|40"};
+        QTest::newRow("listing over ground: theta rising 0 to 90 is a cut over ground")
+            << "dipole20_gnd_theta_up.out"
+            << QStringList{"14.200 MHz|Vertikal (Boden)|0|19", "14.200 MHz|Azimut|70|73"};
+        QTest::newRow("listing over ground: theta 0 to 90 at two phi values, two cuts over ground")
+            << "dipole20_gnd_theta_up_2phi.out"
+            << QStringList{"14.200 MHz|Vertikal (Boden)|0|91", "14.200 MHz|Vertikal (Boden)|180|91"};
+        QTest::newRow("its plot file names no ground: theta rising stays free space")
+            << "dipole20_gnd_theta_up.plt"
+            << QStringList{"14.200 MHz|Vertikal (frei)|0|19", "14.200 MHz|Azimut|70|73"};
     }
     void tablesOfTheRuns()
     {
@@ -190,6 +199,24 @@ private slots:
                                     QString::number(t.punkte)}
                             .join('|');
         QCOMPARE(gefunden, tables);
+    }
+
+    // Over ground, theta 0 up to 90 gives what 90 down to 0 gives of the same
+    // dipole: elevation = 90 - theta, mirrored alike; beyond the zenith nothing.
+    void thetaRisingOverGroundIsTheFallingCut()
+    {
+        const PatternRun steigend = lauf(runs + "dipole20_gnd_theta_up_2phi.out");
+        const PatternRun fallend = lauf(QStringLiteral(LOBARA_TEST_DATA "/beams/dipole20_gnd10.out"));
+        QCOMPARE(steigend.frequencies.size(), std::size_t(1));
+        const FrequencyPattern& a = steigend.frequencies[0];
+        const FrequencyPattern& b = fallend.frequencies[0];
+        QVERIFY(a.overGround && b.overGround);
+        QVERIFY(a.hasV && !a.hasH);
+        QCOMPARE(a.vAzimuth, std::optional(0.0f));
+        for (int i : {0, 1, 17, 30, 60, 89, 90, 270, 300, 343, 360})
+            QVERIFY2(std::abs(a.GewinnV[i] - b.GewinnV[i]) <= 0.0051f, qPrintable(QString::number(i)));
+        QVERIFY(alleNull(a.GewinnV, 91, 269));
+        QCOMPARE(a.GewinnV[0], nullGewinn);  // the horizon, theta 90
     }
 
     // MAJOR/MINOR: the gain is TOTAL, 7.95 at theta 0, not the MINOR null.

@@ -421,6 +421,10 @@ private slots:
                                 + lauf + "\t7.100 MHz\tVertikal (Boden)\t 0\t19\t 5.93\n"
                                 + lauf + "\t7.200 MHz\tVertikal (Boden)\t 0\t19\t 5.94\n"
                                 + lauf + "\t7.200 MHz\t3D\t-\t40\t 5.94\tθ 0 bis 90 in 10°, φ 0 bis 270 in 90°\n"));
+        // Over ground, theta rising from 0 is a cut over ground too.
+        const QString steigend = testData("runs/dipole20_gnd_theta_up.out");
+        QCOMPARE(render({"--list", steigend}).out, QString(steigend + "\t14.200 MHz\tVertikal (Boden)\t 0\t19\t 7.11\n"
+                                                   + steigend + "\t14.200 MHz\tAzimut\t 70\t73\t 6.17\n"));
         const Run raum = render({"--list", testData("nec81/dipole14_fs181.plt"), "/nicht/da.out"});
         QCOMPARE(raum.exitCode, 1);
         QCOMPARE(raum.err, QString("Datei /nicht/da.out nicht gefunden."));

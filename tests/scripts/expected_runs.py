@@ -124,7 +124,10 @@ def cuts_of_table(mhz, rows, ground=None):
     gains = [r[2] for r in rows]
 
     def vertical(ts, gs):
-        kind = 'gnd' if same(ts[0], 90) and ts[1] < ts[0] else 'free'
+        falling = same(ts[0], 90) and ts[1] < ts[0]
+        # over ground the engine's listing may give the cut the other way, 0 up to 90
+        above = ground is True and all(-0.001 <= t <= 90.001 for t in ts)
+        kind = 'gnd' if falling or above else 'free'
         return (kind, ts, gs, mhz)
 
     if len(rows) < 2:

@@ -91,23 +91,38 @@ def on_degrees(points):
     return out
 
 
-def cut_of(rows):
-    """('H'|'ground'|'free', 361 gains, fixed angle) or None for no cut."""
+def vertical_cut(rows, ground):
+    """A cut of one phi; over ground when theta falls from 90, or in a listing
+    over ground, when theta stays within 0..90 either way."""
+    falling = rows[0][0] == 90.0 and rows[1][0] < 90.0
+    if falling or (ground is True and all(0.0 <= r[0] <= 90.0 for r in rows)):
+        return "ground", on_degrees([(90.0 - r[0], r[2]) for r in rows]), rows[0][1]
+    gains = on_degrees([(r[0], r[2]) for r in rows])
+    if max(r[0] for r in rows) <= 180.0:
+        for k in range(181, 361):
+            gains[k] = gains[360 - k]
+    return "free", gains, rows[0][1]
+
+
+def cuts_of(rows, ground=None):
+    """[('H'|'ground'|'free', 361 gains, fixed angle)]; two for a table of two
+    phi values with theta varying in each; None for no cut."""
     thetas = {r[0] for r in rows}
     phis = {r[1] for r in rows}
     if len(rows) < 2:
         return None
     if len(thetas) == 1 and len(phis) > 1:
-        return "H", on_degrees([(r[1], r[2]) for r in rows]), rows[0][0]
+        return [("H", on_degrees([(r[1], r[2]) for r in rows]), rows[0][0])]
     if len(phis) == 1 and len(thetas) > 1:
-        if rows[0][0] == 90.0 and rows[1][0] < 90.0:
-            gains = on_degrees([(90.0 - r[0], r[2]) for r in rows])
-            return "ground", gains, rows[0][1]
-        gains = on_degrees([(r[0], r[2]) for r in rows])
-        if max(r[0] for r in rows) <= 180.0:
-            for k in range(181, 361):
-                gains[k] = gains[360 - k]
-        return "free", gains, rows[0][1]
+        return [vertical_cut(rows, ground)]
+    runs = []
+    for r in rows:
+        if runs and runs[-1][-1][1] == r[1]:
+            runs[-1].append(r)
+        else:
+            runs.append([r])
+    if len(runs) == 2 and all(len(run) >= 2 and len({r[0] for r in run}) > 1 for run in runs):
+        return [vertical_cut(run, ground) for run in runs]
     return None
 
 
@@ -123,9 +138,9 @@ def frequencies(path, elevation=None, azimuth=None):
     order = []
     slots = {}
     for freq, rows, ground in tables(lines):
-        cut = cut_of(rows)
+        cuts = cuts_of(rows, ground)
         grid = None
-        if cut is None:
+        if cuts is None:
             grid = grid_cuts.grid_of(rows, ground)
             if grid is None:
                 continue
@@ -137,16 +152,16 @@ def frequencies(path, elevation=None, azimuth=None):
         if grid is not None:
             s["grid"] = s["grid"] or grid
             continue
-        kind, gains, fixed = cut
-        if kind == "H" and s["H"] is None:
-            s["H"], s["h_at"] = gains, 90.0 - fixed
-        elif kind == "ground" and s["V"] is None:
-            s["V"], s["ground"], s["v_at"] = gains, True, fixed
-        elif kind == "free":
-            if s["H"] is None:
-                s["H"] = gains
-            elif s["V"] is None:
-                s["V"], s["v_at"] = gains, fixed
+        for kind, gains, fixed in cuts:
+            if kind == "H" and s["H"] is None:
+                s["H"], s["h_at"] = gains, 90.0 - fixed
+            elif kind == "ground" and s["V"] is None:
+                s["V"], s["ground"], s["v_at"] = gains, True, fixed
+            elif kind == "free":
+                if s["H"] is None:
+                    s["H"] = gains
+                elif s["V"] is None:
+                    s["V"], s["v_at"] = gains, fixed
     for s in slots.values():
         grid = s["grid"]
         if grid is None or (s["H"] is not None and s["V"] is not None):
