@@ -12,6 +12,7 @@ void MainCommands::chooseCuts(const CutChoice& choice)
 {
     picture_.chooseCuts(choice);
     showFrequency();
+    showResponse();
 }
 
 void MainCommands::mnuSchnitte_Click()

@@ -101,11 +101,11 @@ void MainCommands::mnuFrequenzgang_Click()
     frequenzgang_->activateWindow();
 }
 
-// The open window follows the main file.
+// The open window follows the main file and the cuts chosen in it.
 void MainCommands::showResponse()
 {
     if (frequenzgang_)
-        frequenzgang_->showRun(run(), store_.DateiPfad, view_.Frequenz, defaultZ0);
+        frequenzgang_->showRun(*picture_.runAsChosen(), store_.DateiPfad, view_.Frequenz, defaultZ0);
 }
 
 void MainCommands::closeResponseWindow()

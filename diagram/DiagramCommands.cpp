@@ -96,6 +96,17 @@ FrequencyPattern DiagramCommands::cutAsChosen(const FrequencyPattern& f) const
     return c;
 }
 
+std::shared_ptr<const PatternRun> DiagramCommands::runAsChosen() const
+{
+    if (cutChoice_ == CutChoice{})
+        return lauf_;
+    auto run = std::make_shared<PatternRun>();
+    run->frequencies.reserve(lauf_->frequencies.size());
+    for (const FrequencyPattern& f : lauf_->frequencies)
+        run->frequencies.push_back(cutAsChosen(f));
+    return run;
+}
+
 void DiagramCommands::chooseCuts(const CutChoice& choice)
 {
     cutChoice_ = choice;

@@ -33,6 +33,9 @@ public:
     Drawing& drawing() const { return drawing_; }
     const DiagramLabels& labels() const { return labels_; }
     const PatternRun& run() const { return *lauf_; }
+    // The main file's frequencies with their cuts where they are chosen, as
+    // each is shown (the run itself while nothing is chosen).
+    std::shared_ptr<const PatternRun> runAsChosen() const;
 
     // The state at start-up: radius, spoke angle and ground flag, the scale
     // labels and the user label hidden.

@@ -1,11 +1,15 @@
 // The "Frequenzgang…" window as a user meets it: opened from the "Frequenz"
 // menu, the frequency shown marked, a click choosing a frequency, the readout
 // under the mouse, following the file opened, closing with the main window.
+#include "ChosenCuts.h"
+#include "FrequencyFigures.h"
 #include "MainCommands.h"
 #include "ResponseView.h"
 #include "StatusBar.h"
+#include "Swr.h"
 #include "TestSupport.h"
 #include "frmFrequenzgang.h"
+#include "frmSchnitte.h"
 #include "frmHaupt.h"
 
 #include <QAccessible>
@@ -123,6 +127,29 @@ private slots:
         QCOMPARE(int(f.view()->chart().points().size()), 1);
         const QRect panel = f.view()->chart().layout(f.view()->size()).upper.toRect();
         QVERIFY(countPixels(f.view()->picture().copy(panel), qRgb(0x00, 0x72, 0xB2)) > 10);  // its SWR marker
+    }
+
+    // Cuts of a 3-D table chosen in the main window hold at every frequency: the chart's figures are theirs.
+    void followsTheCutsChosen()
+    {
+        Window f;
+        f.open(testData(QStringLiteral("grids/grid_coarse10_gnd.out")));
+        runItem(f.w, "mnuFrequenz_1");
+        runItem(f.w, "mnuFrequenzgang");
+        const auto fb = [&f](int k) { return f.view()->chart().points().at(std::size_t(k)).figures.frontToBack; };
+        const auto durchMaximum = fb(1);
+        setCutPlaceHandler([](const CutPlace&) { return std::optional(CutPlace{50, 0}); });
+        runItem(f.w, "mnuSchnitte");
+        setCutPlaceHandler({});
+        for (int k = 0; k < 3; ++k) {
+            FrequencyPattern gewaehlt = f.w.commands().run().frequencies.at(std::size_t(k));
+            cutThrough(gewaehlt, {50.0, 0.0});
+            QCOMPARE(fb(k), figuresOfFrequency(gewaehlt, defaultZ0).frontToBack);
+        }
+        QVERIFY(fb(1) != durchMaximum);
+        QCOMPARE(f.view()->marked(), std::optional(1));
+        runItem(f.w, "mnuSchnitteMaximum");
+        QCOMPARE(fb(1), durchMaximum);
     }
 
     void closesWithTheMainWindow()
