@@ -64,6 +64,9 @@ struct PatternRun {
     std::vector<FrequencyPattern> frequencies;
     std::vector<TableInfo> tables;
     bool deckSetAside = false;  // the deck beside a plot file named no frequency somewhere: read without it
+    // Frequencies of an engine listing with input parameters but no pattern
+    // table (an XQ card), by frequency: only the frequency response shows them.
+    std::vector<FrequencyPattern> impedanceOnly;
 };
 
 // Put one frequency of a run into the main or comparison pattern of the store,

@@ -3,9 +3,11 @@
 #include "Frequency.h"
 #include "LeadingNumber.h"
 #include "LineFields.h"
+#include "RunBuild.h"
 
 #include <array>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -82,12 +84,26 @@ void InputParameters::zeile(std::string_view line)
         kopfzeilen_ = 0;
 }
 
-void InputParameters::addTo(PatternRun& run) const
+void InputParameters::addTo(PatternRun& run, const std::vector<EngineTable>& tabellen) const
 {
+    std::set<double> mitMuster;
+    for (const EngineTable& t : tabellen)
+        if (t.mhz)
+            mitMuster.insert(*t.mhz);
     for (FrequencyPattern& f : run.frequencies) {
         if (!f.mhz)
             continue;
         if (const auto z = nachMhz_.find(*f.mhz); z != nachMhz_.end())
             f.impedance = z->second;
+    }
+    for (const auto& [mhz, z] : nachMhz_) {
+        if (mitMuster.count(mhz))
+            continue;
+        FrequencyPattern f;
+        f.name = frequencyName(mhz);
+        f.mhz = mhz;
+        f.engine = true;
+        f.impedance = z;
+        run.impedanceOnly.push_back(std::move(f));
     }
 }

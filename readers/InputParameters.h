@@ -1,11 +1,13 @@
 #pragma once
 
+#include "EngineTable.h"
 #include "FeedImpedance.h"
 #include "PatternRun.h"
 
 #include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // Finds the feed-point impedance of each frequency of an engine listing, fed
 // one line at a time from the start of the file. After an "ANTENNA INPUT
@@ -21,8 +23,10 @@ public:
 
     // Gives every frequency of the run the impedance of the first block of
     // its frequency that had one; the engine repeats a frequency block for
-    // each FR card.
-    void addTo(PatternRun& run) const;
+    // each FR card. The frequencies of no pattern table (tabellen are those
+    // of the tables) go to its impedanceOnly; one whose tables the run left
+    // out, of nulls only, stays out.
+    void addTo(PatternRun& run, const std::vector<EngineTable>& tabellen) const;
 
 private:
     void row(std::string_view line);

@@ -52,8 +52,10 @@ ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run)
     }
     // A table must end at a whole line: a last line without its end was cut off.
     // Of a 3-D table cut off, its whole rows are kept.
-    if (!engine)
+    if (!engine) {  // no pattern table; its input parameters still make a frequency response
+        eingang.addTo(run, {});
         return ReadStatus::NoPattern;
+    }
     if (!finder.abgeschlossen() || (letzteInTabelle && zeilen.cutOff())) {
         if (!finder.letzteRaeumlich())
             return ReadStatus::NoPattern;
@@ -64,7 +66,7 @@ ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run)
     for (const EngineTable& t : finder.tables())
         cutsOfTable(t, schnitte);
     const ReadStatus st = fromCuts(schnitte, run);
-    eingang.addTo(run);
+    eingang.addTo(run, finder.tables());
     return st;
 }
 

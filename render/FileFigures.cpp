@@ -1,12 +1,12 @@
 #include "FileFigures.h"
 
 #include "FrequencyFigures.h"
+#include "SweepOrder.h"
 
 std::vector<FigureRecord> recordsOf(const QString& pfad, const PatternRun& run, double z0)
 {
     std::vector<FigureRecord> records;
-    records.reserve(run.frequencies.size());
-    for (const FrequencyPattern& f : run.frequencies)
-        records.push_back({pfad, f.mhz, f.hasH, f.hasV, figuresOfFrequency(f, z0)});
+    for (const SweepFrequency& s : sweepOrder(run))
+        records.push_back({pfad, s.f->mhz, s.f->hasH, s.f->hasV, figuresOfFrequency(*s.f, z0)});
     return records;
 }

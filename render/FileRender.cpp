@@ -21,12 +21,21 @@ FileRender::FileRender(const RenderOptions& options, const FileNames& files, con
         renderer_.emplace(options, comparison_);
 }
 
+// A listing of impedances without a pattern (an SWR sweep of XQ cards) has
+// a frequency response and figures, but no picture.
+bool FileRender::impedanceOnly(LoadError e, const PatternRun& run) const
+{
+    const bool noPicture = options_.sweep || (options_.figures && !claims_);
+    return noPicture && (e == LoadError::NoPattern || e == LoadError::NoCut) && run.frequencies.empty()
+           && !run.impedanceOnly.empty();
+}
+
 FileOutcome FileRender::operator()(qsizetype index)
 {
     const QString pfad = files_.at(index);
     FileOutcome outcome;
     auto run = std::make_shared<PatternRun>();
-    if (const LoadError e = loadRun(pfad, *run); e != LoadError::None) {
+    if (const LoadError e = loadRun(pfad, *run); e != LoadError::None && !impedanceOnly(e, *run)) {
         outcome.messages << loadErrorText(e, pfad);
         outcome.failed = true;
         if (claims_)  // the later files of its name wait for it all the same

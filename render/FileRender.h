@@ -3,6 +3,7 @@
 #include "BatchRenderer.h"
 #include "FiguresWriter.h"
 #include "FileNames.h"
+#include "PatternFile.h"
 #include "PictureNames.h"
 #include "RenderOptions.h"
 
@@ -37,6 +38,7 @@ public:
     FileOutcome operator()(qsizetype index);
 
 private:
+    bool impedanceOnly(LoadError e, const PatternRun& run) const;
     void drawPictures(qsizetype index, const QString& pfad, const std::shared_ptr<const PatternRun>& run,
                       FileOutcome& outcome);
     void drawPicture(BatchRenderer& renderer, const QString& pfad, const std::shared_ptr<const PatternRun>& run,

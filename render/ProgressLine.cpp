@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <cmath>
 
 namespace {
@@ -19,6 +22,14 @@ QString duration(double seconds)
 }
 
 constexpr char eraseLine[] = "\r\033[K";
+
+// The columns of the terminal on stderr, 0 when it does not tell; asked each
+// time, so that a window made narrower is followed.
+int terminalColumns()
+{
+    winsize size {};
+    return ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
 
 }  // namespace
 
@@ -59,11 +70,15 @@ void ProgressLine::advance(qsizetype done)
 
 void ProgressLine::show()
 {
-    const QString line = text(done_, total_, double(clock_.elapsed()) / 1000.0);
-    if (terminal_)
+    QString line = text(done_, total_, double(clock_.elapsed()) / 1000.0);
+    if (terminal_) {
+        // A line that wraps is not taken back by the carriage return.
+        if (const int columns = terminalColumns(); columns > 1)
+            line.truncate(columns - 1);
         err_ << eraseLine << line;
-    else
+    } else {
         err_ << line << '\n';
+    }
     err_.flush();
     shown_ = true;
     shownDone_ = done_;

@@ -6,8 +6,9 @@
 
 // The one line of progress lobara-render shows on standard error: files done
 // of all, the rate and the time left. On a terminal the line is drawn anew in
-// place, at most ten times a second, and taken away before any other output
-// and at the end; elsewhere it is a line of its own once a second and at the end.
+// place, at most ten times a second, cut to the terminal's width, and taken
+// away before any other output and at the end; elsewhere it is a line of its
+// own once a second and at the end.
 class ProgressLine {
 public:
     ProgressLine(QTextStream& err, qsizetype total, bool terminal);

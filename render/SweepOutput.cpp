@@ -9,7 +9,7 @@
 
 bool saveSweep(const PatternRun& run, const QString& pfad, const QString& bild, const QString& format, double z0)
 {
-    std::vector<ResponsePoint> points = frequencyResponse(run, z0);
+    std::vector<ResponsePoint> points = sweepResponse(run, z0);
     if (format == QLatin1String("csv"))
         return saveText(responseCsv(points), bild);
     const ResponseChart chart(std::move(points), nameForDisplay(QFileInfo(pfad).fileName()));

@@ -2,6 +2,7 @@
 
 #include "FigureFields.h"
 #include "FrequencyFigures.h"
+#include "SweepOrder.h"
 
 #include <QStringList>
 
@@ -20,6 +21,14 @@ std::vector<ResponsePoint> frequencyResponse(const PatternRun& run, double z0)
         const FrequencyPattern& f = run.frequencies[k];
         points.push_back({int(k), f.name, f.mhz, figuresOfFrequency(f, z0)});
     }
+    return points;
+}
+
+std::vector<ResponsePoint> sweepResponse(const PatternRun& run, double z0)
+{
+    std::vector<ResponsePoint> points;
+    for (const SweepFrequency& s : sweepOrder(run))
+        points.push_back({s.index, s.f->name, s.f->mhz, figuresOfFrequency(*s.f, z0)});
     return points;
 }
 

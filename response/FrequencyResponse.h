@@ -21,6 +21,10 @@ struct ResponsePoint {
 // its figures, the SWR against z0.
 std::vector<ResponsePoint> frequencyResponse(const PatternRun& run, double z0);
 
+// The same with the frequencies that have an impedance but no pattern, in
+// frequency order among the others (index -1, no pattern figures).
+std::vector<ResponsePoint> sweepResponse(const PatternRun& run, double z0);
+
 // The response as CSV, one row per frequency in the file's order: the header
 // "frequency_mhz,impedance_r_ohm,impedance_x_ohm,swr,max_dbi,max_dbd,fb_db,
 // fr_db,takeoff_deg,azimuth_deg,beamwidth_h_deg,beamwidth_v_deg", then the

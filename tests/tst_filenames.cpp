@@ -16,7 +16,10 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/inotify.h>
@@ -29,6 +32,28 @@ namespace {
 
 const QString daten = QStringLiteral(LOBARA_TEST_DATA);
 const QByteArray latin1Name("latin1_\xe4.plt");
+
+// A temporary folder that takes its files with it also when Qt cannot spell
+// their names: QTemporaryDir leaves them, and itself with them, in /tmp.
+struct ScratchDir : QTemporaryDir {
+    ScratchDir() = default;
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    ~ScratchDir()
+    {
+        const QByteArray folder = QFile::encodeName(path());
+        std::vector<QByteArray> names;
+        if (DIR* d = ::opendir(folder.constData())) {
+            while (const dirent* e = ::readdir(d)) {
+                if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                    names.push_back(folder + '/' + e->d_name);
+            }
+            ::closedir(d);
+        }
+        for (const QByteArray& name : names)
+            ::unlink(name.constData());
+    }
+};
 
 // Copies a fixture to a file whose name is the given bytes; returns its full name as bytes.
 QByteArray kopiere(const QString& fixture, const QTemporaryDir& dir, const QByteArray& name)
@@ -81,7 +106,7 @@ private slots:
     // Through the command-line text: the file opens, the caption and a message show the name.
     void latin1OnTheCommandLine()
     {
-        QTemporaryDir dir;
+        ScratchDir dir;
         const QByteArray pfad = kopiere(daten + "/nec81/yagi3_14_fs361.plt", dir, latin1Name);
         QVERIFY(!pfad.isEmpty());
         QByteArray programm("lobara"), argument = "-f" + pfad;
@@ -100,7 +125,7 @@ private slots:
     // The window started with such a name: the pattern and its caption, no message.
     void latin1StartsTheWindow()
     {
-        QTemporaryDir dir;
+        ScratchDir dir;
         const QByteArray pfad = kopiere(daten + "/nec81/dipole14_fs181.plt", dir, latin1Name);
         QVERIFY(!pfad.isEmpty());
         QByteArray programm("lobara"), argument = "-f" + pfad;
@@ -124,7 +149,7 @@ private slots:
     // The real program opens and reads the file a Latin-1 name on its command line names.
     void latin1ProgramReadsTheFile()
     {
-        QTemporaryDir dir;
+        ScratchDir dir;
         const QByteArray pfad = kopiere(daten + "/nec81/yagi3_14_fs361.plt", dir, latin1Name);
         QVERIFY(!pfad.isEmpty());
         const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -163,7 +188,7 @@ private slots:
     // lobara-render draws a file whose Latin-1 name is on its command line, and names it.
     void latin1RendererDrawsTheFile()
     {
-        QTemporaryDir dir;
+        ScratchDir dir;
         const QByteArray pfad = kopiere(daten + "/nec81/yagi3_14_fs361.plt", dir, latin1Name);
         QVERIFY(!pfad.isEmpty());
         const QByteArray ausgabe = QFile::encodeName(dir.filePath("zeilen.txt"));
@@ -190,7 +215,7 @@ private slots:
     // Its messages show such a name as the window's do, the Latin-1 letter in place of the byte.
     void latin1RendererNamesAPictureItCannotWrite()
     {
-        QTemporaryDir dir;
+        ScratchDir dir;
         const QByteArray bild = QFile::encodeName(dir.path()) + "/fehlt_\xe4/bild.png";
         const QByteArray fehler = QFile::encodeName(dir.filePath("fehler.txt"));
         QByteArray programm(LOBARA_RENDER), o("-o"), muster = QFile::encodeName(daten + "/nec81/yagi3_14_fs361.plt");

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 struct Run {
@@ -354,6 +356,25 @@ private slots:
         QVERIFY2(shown.contains("\r\033[K1 von 20 Dateien, "), shown.constData());
         QVERIFY(shown.contains("ist schon für eine andere Datei gleichen Namens geschrieben."));
         QVERIFY(shown.endsWith("\r\033[K"));
+    }
+
+    // On a terminal narrower than the line, the line is cut to the width: one
+    // that wraps is not taken back by the carriage return and fills the screen.
+    void progressFitsANarrowTerminal()
+    {
+        QTemporaryDir dir;
+        const QString command = QStringLiteral("stty cols 24 && '%1' --figures %2 > /dev/null")
+                                    .arg(LOBARA_RENDER, QStringList(20, testData("runs/yagi3_sweep_gnd.out")).join(' '));
+        QProcess script;
+        script.start("script", {"-qec", command, "/dev/null"});
+        QVERIFY(script.waitForFinished(60000));
+        QCOMPARE(script.exitCode(), 0);
+        const QList<QByteArray> shown = script.readAllStandardOutput().split('\r');
+        QVERIFY(shown.size() > 2);
+        for (const QByteArray& line : shown)
+            QVERIFY2(QString::fromUtf8(line.mid(line.startsWith("\033[K") ? 3 : 0)).size() < 24, line.constData());
+        QVERIFY(std::any_of(shown.begin(), shown.end(),
+                            [](const QByteArray& line) { return line.startsWith("\033[K1 von 20 Datei"); }));
     }
 };
 

@@ -7,7 +7,9 @@ reading of the listings themselves.
 --figures in CSV, JSON and text must give each frequency's R and X to two
 decimals and its SWR against Z0 (50 ohms, or --z0) to three; files without
 input parameters give empty fields. --sweep's CSV holds the same R, X and SWR,
-and every other column as --figures writes it.
+and every other column as --figures writes it, in frequency order; a frequency
+with input parameters but no pattern (an XQ card) has its row there with empty
+pattern fields, and a listing of such frequencies only draws no picture.
 """
 
 import csv
@@ -139,16 +141,43 @@ def check_sweep(render, data, work):
                 fail("%s: the sweep's frequencies are not those of --figures" % name)
             got = {(name, r["frequency_mhz"]): dict(r, swr_z0_ohm="%.2f" % z0) for r in records}
             compare("sweep z0 %g %s" % (z0, name), got, {k: v for k, v in want.items() if k[0] == name}, z0)
+            if path != plot:
+                check_pattern_fields(name, records, reference.pattern_frequencies(path))
             for k, r in got.items():
                 for column in SWEEP_HEADER[1:]:
                     if r[column] != figures[k][column]:
                         fail("sweep %s %s: %s %r, --figures %r" % (k, column, z0, r[column], figures[k][column]))
-        if len(want) != 21 + 11 + 5:
-            fail("z0 %g: %d frequencies with an impedance in the sweeps, not 37" % (z0, len(want)))
+        if len(want) != 21 + 11 + 5 + 11 + 8:
+            fail("z0 %g: %d frequencies with an impedance in the sweeps, not 56" % (z0, len(want)))
+
+
+def check_pattern_fields(name, records, patterns):
+    """Rows in frequency order; pattern fields empty exactly where the listing has no pattern."""
+    mhz = [float(r["frequency_mhz"]) for r in records]
+    if mhz != sorted(mhz):
+        fail("%s: the sweep is not in frequency order: %s" % (name, mhz))
+    for r in records:
+        has_pattern = any(abs(float(r["frequency_mhz"]) - p) < 5e-4 for p in patterns)
+        empty = all(r[c] == "" for c in SWEEP_HEADER[4:])
+        if has_pattern == empty or (has_pattern and r["max_dbi"] == ""):
+            fail("%s %s: pattern fields %s, the listing %s a pattern there"
+                 % (name, r["frequency_mhz"], [r[c] for c in SWEEP_HEADER[4:]], "has" if has_pattern else "has no"))
+
+
+def check_impedance_only(render, data, work):
+    """A listing of XQ frequencies only: a sweep chart, but no pattern picture."""
+    listing = os.path.join(data, "sweeps", "dipole_xq_11.out")
+    run(render, ["--sweep", "-o", os.path.join(work, "xq.png"), listing], work)
+    with open(os.path.join(work, "xq.png"), "rb") as f:
+        if f.read(8) != b"\x89PNG\r\n\x1a\n":
+            fail("--sweep of an XQ listing wrote no PNG")
+    p = run(render, ["-o", os.path.join(work, "bild.png"), listing], work, code=1)
+    if "kein verwendbares Strahlungsdiagramm" not in p.stderr or os.path.exists(os.path.join(work, "bild.png")):
+        fail("a picture of an XQ listing: %r" % p.stderr)
 
 
 def main(render, data):
-    for check in (check_figures, check_sweep):
+    for check in (check_figures, check_sweep, check_impedance_only):
         with tempfile.TemporaryDirectory() as work:
             check(render, data, work)
     if failures:

@@ -50,6 +50,20 @@ def impedances(path):
     return out
 
 
+def pattern_frequencies(path):
+    """The frequencies in MHz of a listing that have a "RADIATION PATTERNS" table."""
+    out = set()
+    mhz = None
+    with open(path, encoding="latin-1") as f:
+        for line in f:
+            m = FREQUENCY.search(line)
+            if m:
+                mhz = frequency(m.group(1))
+            elif "RADIATION PATTERNS" in line and mhz is not None:
+                out.add(mhz)
+    return out
+
+
 def swr(r, x, z0):
     gamma = abs((complex(r, x) - z0) / (complex(r, x) + z0))
     if gamma >= 1:
