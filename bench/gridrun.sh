@@ -17,13 +17,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-${BUILD_DIR:-build}}
 runs=${RUNS:-7}
-render=$PWD/$build/render/lobara-render
-[ -x "$render" ] || { echo "$render fehlt: erst bauen (cmake --build $build)" >&2; exit 1; }
+. bench/peer.sh
 for t in nec2c Xvfb /usr/bin/time; do
     command -v "$t" >/dev/null || { echo "$t fehlt (apt-get install nec2c xvfb time)" >&2; exit 1; }
 done
-xnecview=${XNECVIEW:-$(command -v xnecview || true)}
-[ -z "$xnecview" ] && [ -x "$build/xnecview/usr/bin/xnecview" ] && xnecview=$PWD/$build/xnecview/usr/bin/xnecview
 [ -n "$xnecview" ] || { echo "xnecview fehlt: bench/fetch-xnecview.sh $build oder XNECVIEW=..." >&2; exit 1; }
 
 data=$PWD/$build/bench-data

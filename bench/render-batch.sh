@@ -18,14 +18,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-${BUILD_DIR:-build}}
-render=$PWD/$build/render/lobara-render
+. bench/peer.sh
 files=${FILES:-10000}
 runs=${RUNS:-3}
 sample=${XNEC_SAMPLE:-200}
 jobs=${JOBS:-$(nproc)}
-[ -x "$render" ] || { echo "no $render: build first" >&2; exit 2; }
-xnecview=${XNECVIEW:-$(command -v xnecview || true)}
-[ -z "$xnecview" ] && [ -x "$build/xnecview/usr/bin/xnecview" ] && xnecview=$PWD/$build/xnecview/usr/bin/xnecview
 export QT_QPA_PLATFORM=offscreen
 
 work=$(mktemp -d)

@@ -19,7 +19,7 @@ struct Reading {
 // One option: its names (a single letter is a short option), the name of its
 // value (none for a switch) and what it sets; take() is false for a value that
 // does not fit. Its line in --help is in RenderHelp.cpp.
-struct OptionSpec {
+struct RenderOption {
     QStringList names;
     QString valueName;
     bool (*take)(Reading& r, const QString& value);
@@ -86,7 +86,7 @@ bool threadCount(const QString& text, int& jobs)
     return ok && jobs >= 1;
 }
 
-const OptionSpec optionSpecs[] = {
+const RenderOption renderOptions[] = {
     {{"mode"}, "modus", [](Reading& r, const QString& v) { return choose(modes, v, r.options.mode); }},
     {{"plane"}, "ebene", [](Reading& r, const QString& v) { return choose(planes, v, r.options.plane); }},
     {{"unit"}, "einheit", [](Reading& r, const QString& v) { return choose(units, v, r.options.unit); }},
@@ -109,11 +109,11 @@ const OptionSpec optionSpecs[] = {
     {{"h", "help"}, {}, [](Reading& r, const QString&) { return r.options.help = true; }},
 };
 
-const OptionSpec* specNamed(const QString& name)
+const RenderOption* optionNamed(const QString& name)
 {
-    for (const OptionSpec& spec : optionSpecs) {
-        if (spec.names.contains(name))
-            return &spec;
+    for (const RenderOption& option : renderOptions) {
+        if (option.names.contains(name))
+            return &option;
     }
     return nullptr;
 }
@@ -137,8 +137,8 @@ bool isSwitchWithValue(const QString& argument)
 {
     if (!argument.startsWith(QLatin1Char('-')) || !argument.contains(QLatin1Char('=')))
         return false;
-    const OptionSpec* spec = specNamed(nameBeforeValue(argument));
-    return spec && spec->valueName.isEmpty();
+    const RenderOption* option = optionNamed(nameBeforeValue(argument));
+    return option && option->valueName.isEmpty();
 }
 
 // Whether argument is where the parser met the unknown option name.
@@ -165,11 +165,11 @@ QString parseMistake(const QCommandLineParser& parser, const QStringList& argume
 // Each option in the order given, so that the first value that does not fit is the one named.
 bool takeInOrder(const QCommandLineParser& parser, Reading& r, QString& error)
 {
-    QHash<const OptionSpec*, qsizetype> taken;
+    QHash<const RenderOption*, qsizetype> taken;
     for (const QString& name : parser.optionNames()) {
-        const OptionSpec* spec = specNamed(name);
-        const QString value = spec->valueName.isEmpty() ? QString() : parser.values(name).at(taken[spec]++);
-        if (!spec->take(r, value)) {
+        const RenderOption* option = optionNamed(name);
+        const QString value = option->valueName.isEmpty() ? QString() : parser.values(name).at(taken[option]++);
+        if (!option->take(r, value)) {
             error = QCoreApplication::translate("lobara-render", "Ungültiger Wert %1 für %2.").arg(value, spelled(name));
             return false;
         }
@@ -244,8 +244,8 @@ std::optional<RenderOptions> parseRenderOptions(const QStringList& arguments, QS
     QCommandLineParser parser;
     // "-j4" and "-ofile" as POSIX tools read them.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    for (const OptionSpec& spec : optionSpecs)
-        parser.addOption(QCommandLineOption(spec.names, QString(), spec.valueName));
+    for (const RenderOption& option : renderOptions)
+        parser.addOption(QCommandLineOption(option.names, QString(), option.valueName));
     // The arguments as main decoded them, so names keep their bytes; the parser skips a program name.
     if (!parser.parse(QStringList{QStringLiteral("lobara-render")} + arguments)) {
         error = parseMistake(parser, arguments);
