@@ -19,27 +19,23 @@ QString degreesText(double d)
     return QString::fromStdString(fixedText(whole ? std::round(d) : d, whole ? 0 : 1));
 }
 
-// Where the cuts of a 3-D table lie.
-QString cutPlaceText(const FrequencyPattern& f)
+// The ring of a 3-D table's H cut.
+QString ringText(const FrequencyPattern& f)
 {
-    if (f.hElevation && f.vAzimuth)
-        return QCoreApplication::translate("Frequenz", "H bei %1° Erhebung, V bei %2° Azimut")
-            .arg(degreesText(*f.hElevation), degreesText(*f.vAzimuth));
-    if (f.hElevation)
-        return QCoreApplication::translate("Frequenz", "H bei %1° Erhebung").arg(degreesText(*f.hElevation));
-    return f.vAzimuth ? QCoreApplication::translate("Frequenz", "V bei %1° Azimut").arg(degreesText(*f.vAzimuth))
-                      : QString();
+    return f.hElevation ? QCoreApplication::translate("Frequenz", "H bei %1° Erhebung").arg(degreesText(*f.hElevation))
+                        : QString();
 }
 
 // Panel 3: the frequency shown, and which of the two cuts it lacks; for a 3-D
-// table where its cuts lie.
+// table the ring of its H cut.
 QString frequencyText(const FrequencyPattern& f)
 {
     if (f.grid) {
         const QString name = f.name.isEmpty() || f.mhz ? f.name
                                                        : QCoreApplication::translate("Frequenz", "Frequenz %1").arg(f.name);
-        return name.isEmpty() ? cutPlaceText(f)
-                              : QCoreApplication::translate("Frequenz", "%1, %2").arg(name, cutPlaceText(f));
+        if (name.isEmpty() || ringText(f).isEmpty())
+            return name + ringText(f);
+        return QCoreApplication::translate("Frequenz", "%1, %2").arg(name, ringText(f));
     }
     QString text = f.name;
     if (!text.isEmpty() && !f.mhz)
@@ -58,7 +54,12 @@ QString frequencyText(const FrequencyPattern& f)
 
 void MainCommands::showFrequency()
 {
-    statusBar().setPanelText(3, frequencyText(picture_.shownFrequency()));
+    const FrequencyPattern& f = picture_.shownFrequency();
+    statusBar().setPanelText(3, frequencyText(f));
+    // Panel 6: the plane of a 3-D table's V cut; beside the ring in panel 3 it would be cut off.
+    statusBar().setPanelText(6, f.grid && f.vAzimuth ? QCoreApplication::translate("Frequenz", "V bei %1° Azimut")
+                                                            .arg(degreesText(*f.vAzimuth))
+                                                      : QString());
 }
 
 void MainCommands::mnuFrequenz_Click(int k)

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,7 +49,18 @@ struct Window {
         dialogs.answers << pfad;
         item(w, "mnuDateiÖffnen")->trigger();
     }
-    QString panel3() { return w.commands().statusBar().panelText(3); }
+    // Panel 3 (frequency and ring) and panel 6 (plane).
+    QString places() { return panel(3) + " | " + panel(6); }
+    QString panel(int n) { return w.commands().statusBar().panelText(n); }
+    // The text of panel n is not cut off by its box.
+    bool fits(int n)
+    {
+        for (const QLabel* label : w.commands().statusBar().findChildren<QLabel*>())
+            if (label->text() == panel(n))
+                return label->fontMetrics().horizontalAdvance(label->text()) + label->indent()
+                       <= label->contentsRect().width();
+        return false;
+    }
 };
 
 }  // namespace
@@ -63,23 +75,24 @@ private slots:
     void keysStepTheCuts()
     {
         Window f(testData("grids/grid_coarse10_gnd.out"));
-        QCOMPARE(f.panel3(), QString("14.000 MHz, H bei 20° Erhebung, V bei 0° Azimut"));
+        QCOMPARE(f.places(), QString("14.000 MHz, H bei 20° Erhebung | V bei 0° Azimut"));
         const Sweep durchMaximum = f.w.commands().store().GewinnH;
         for (const auto& [taste, text] :
-             {std::pair{Qt::Key_Up, "14.000 MHz, H bei 30° Erhebung, V bei 0° Azimut"},
-              std::pair{Qt::Key_Up, "14.000 MHz, H bei 40° Erhebung, V bei 0° Azimut"},
-              std::pair{Qt::Key_Down, "14.000 MHz, H bei 30° Erhebung, V bei 0° Azimut"},
-              std::pair{Qt::Key_Left, "14.000 MHz, H bei 30° Erhebung, V bei 350° Azimut"},
-              std::pair{Qt::Key_Right, "14.000 MHz, H bei 30° Erhebung, V bei 0° Azimut"},
-              std::pair{Qt::Key_Right, "14.000 MHz, H bei 30° Erhebung, V bei 10° Azimut"}}) {
+             {std::pair{Qt::Key_Up, "14.000 MHz, H bei 30° Erhebung | V bei 0° Azimut"},
+              std::pair{Qt::Key_Up, "14.000 MHz, H bei 40° Erhebung | V bei 0° Azimut"},
+              std::pair{Qt::Key_Down, "14.000 MHz, H bei 30° Erhebung | V bei 0° Azimut"},
+              std::pair{Qt::Key_Left, "14.000 MHz, H bei 30° Erhebung | V bei 350° Azimut"},
+              std::pair{Qt::Key_Right, "14.000 MHz, H bei 30° Erhebung | V bei 0° Azimut"},
+              std::pair{Qt::Key_Right, "14.000 MHz, H bei 30° Erhebung | V bei 10° Azimut"}}) {
             QTest::keyClick(&f.w, taste, Qt::ControlModifier);
-            QCOMPARE(f.panel3(), QString(text));
+            QCOMPARE(f.places(), QString(text));
+            QVERIFY(f.fits(3) && f.fits(6));
         }
         QVERIFY(f.w.commands().store().GewinnH != durchMaximum);
         QTest::keyClick(&f.w, Qt::Key_PageDown);
-        QCOMPARE(f.panel3(), QString("14.150 MHz, H bei 30° Erhebung, V bei 10° Azimut"));
+        QCOMPARE(f.places(), QString("14.150 MHz, H bei 30° Erhebung | V bei 10° Azimut"));
         item(f.w, "mnuSchnitteMaximum")->trigger();
-        QCOMPARE(f.panel3(), QString("14.150 MHz, H bei 20° Erhebung, V bei 0° Azimut"));
+        QCOMPARE(f.places(), QString("14.150 MHz, H bei 20° Erhebung | V bei 0° Azimut"));
         QVERIFY(f.messages.texts.isEmpty());
     }
 
@@ -94,9 +107,9 @@ private slots:
         datei.write(zweiFrequenzen());
         datei.close();
         Window f(pfad);
-        QCOMPARE(f.panel3(), QString("14.000 MHz, H bei 30° Erhebung, V bei 90° Azimut"));
+        QCOMPARE(f.places(), QString("14.000 MHz, H bei 30° Erhebung | V bei 90° Azimut"));
         QTest::keyClick(&f.w, Qt::Key_PageDown);
-        QCOMPARE(f.panel3(), QString("15.000 MHz, H bei 60° Erhebung, V bei 180° Azimut"));
+        QCOMPARE(f.places(), QString("15.000 MHz, H bei 60° Erhebung | V bei 180° Azimut"));
         QCOMPARE(f.w.commands().store().MaxGewinn, 9.0f);
         setCutPlaceHandler([](const CutPlace& jetzt) -> std::optional<CutPlace> {
             if (jetzt.elevation != 60 || jetzt.azimuth != 180)
@@ -104,16 +117,16 @@ private slots:
             return CutPlace{44, 97};
         });
         item(f.w, "mnuSchnitte")->trigger();
-        QCOMPARE(f.panel3(), QString("15.000 MHz, H bei 30° Erhebung, V bei 90° Azimut"));
+        QCOMPARE(f.places(), QString("15.000 MHz, H bei 30° Erhebung | V bei 90° Azimut"));
         QTest::keyClick(&f.w, Qt::Key_PageUp);
-        QCOMPARE(f.panel3(), QString("14.000 MHz, H bei 30° Erhebung, V bei 90° Azimut"));
+        QCOMPARE(f.places(), QString("14.000 MHz, H bei 30° Erhebung | V bei 90° Azimut"));
         setCutPlaceHandler([](const CutPlace&) { return std::nullopt; });  // cancelled: nothing changes
         item(f.w, "mnuSchnitte")->trigger();
-        QCOMPARE(f.panel3(), QString("14.000 MHz, H bei 30° Erhebung, V bei 90° Azimut"));
+        QCOMPARE(f.places(), QString("14.000 MHz, H bei 30° Erhebung | V bei 90° Azimut"));
         QTest::keyClick(&f.w, Qt::Key_Up, Qt::ControlModifier);
         f.dialogs.answers << pfad;
         item(f.w, "mnuDateiÖffnen")->trigger();
-        QCOMPARE(f.panel3(), QString("14.000 MHz, H bei 30° Erhebung, V bei 90° Azimut"));
+        QCOMPARE(f.places(), QString("14.000 MHz, H bei 30° Erhebung | V bei 90° Azimut"));
     }
 
     // True cuts have no grid: the commands are greyed and do nothing.
@@ -127,7 +140,7 @@ private slots:
         f.w.commands().ringUp();
         f.w.commands().mnuSchnitte_Click();
         QVERIFY(f.w.commands().store() == vorher);
-        QCOMPARE(f.panel3(), QString("14.000 MHz"));
+        QCOMPARE(f.places(), QString("14.000 MHz | "));
         QVERIFY(f.w.findChild<QMenu*>("mnuEbene")->actions().contains(item(f.w, "mnuSchnitte")));
     }
 

@@ -253,9 +253,9 @@ private slots:
         QTest::newRow("listing") << hostile("teilnullen.out") << "14.000 MHz, ohne V-Diagramm";
         QTest::newRow("plot file beside its deck") << hostile("teilnullen.plt") << "14.000 MHz, ohne V-Diagramm";
         QTest::newRow("3-D table, listing") << hostile("gitterteilnullen.out")
-                                            << "14.000 MHz, H bei 30° Erhebung, V bei 0° Azimut";
+                                            << "14.000 MHz, H bei 30° Erhebung";
         QTest::newRow("3-D table, plot file beside its deck") << hostile("gitterteilnullen.plt")
-                                                              << "14.000 MHz, H bei 30° Erhebung, V bei 0° Azimut";
+                                                              << "14.000 MHz, H bei 30° Erhebung";
     }
 
     void frequencyOfNullsOnlyIsLeftOut()

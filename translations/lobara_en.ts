@@ -141,10 +141,6 @@
         <translation>%1, no H pattern</translation>
     </message>
     <message>
-        <source>H bei %1° Erhebung, V bei %2° Azimut</source>
-        <translation>H at %1° elevation, V at %2° azimuth</translation>
-    </message>
-    <message>
         <source>H bei %1° Erhebung</source>
         <translation>H at %1° elevation</translation>
     </message>
