@@ -18,20 +18,21 @@ bool alleGleich(const std::vector<TableRow>& rows, std::size_t von, std::size_t 
     return true;
 }
 
-bool zwischenNullUndNeunzig(const std::vector<float>& theta)
+// Theta within -90..90: above the horizon, negative theta on the far side of the zenith.
+bool ueberDemHorizont(const std::vector<float>& theta)
 {
     for (float t : theta)
-        if (!(t >= -toleranz && t <= 90 + toleranz))
+        if (!(t >= -90 - toleranz && t <= 90 + toleranz))
             return false;
     return true;
 }
 
 // Falling from 90 marks a cut over ground in any file; a listing that names
-// its ground may also hold it the other way, theta rising from 0.
+// its ground may also hold it the other way, theta rising from 0 or -90.
 CutKind vertikalArt(const std::vector<float>& theta, std::optional<bool> ground)
 {
     const bool vomHorizontAbwaerts = gleich(theta[0], 90) && theta[1] < theta[0];
-    const bool obenUeberGrund = ground.value_or(false) && zwischenNullUndNeunzig(theta);
+    const bool obenUeberGrund = ground.value_or(false) && ueberDemHorizont(theta);
     return vomHorizontAbwaerts || obenUeberGrund ? CutKind::VertikalGrund : CutKind::VertikalFrei;
 }
 

@@ -28,7 +28,7 @@ struct Cut {
 // table of two phi values (free space as the help window's cards make it), or
 // one Raum entry for a 3-D table, with its grid when it is a sound one. A
 // vertical cut is over ground when theta falls from 90, or when the table is
-// over ground and theta stays within 0..90.
+// over ground and theta stays within -90..90 (negative theta lies at phi + 180).
 void cutsOfTable(const EngineTable& tabelle, std::vector<Cut>& schnitte);
 
 // The cuts of a plot file read without its deck, from its (angle, gain) lines:

@@ -12,10 +12,9 @@ bool istNull(float g) { return g <= -999.0f; }
 
 // The gains of a cut at the whole degrees its positions reach, linearly in dB
 // between two samples; a degree next to a null is a null, and a degree the cut
-// does not reach stays one.
-void aufGanzeGrade(const std::vector<float>& lage, const std::vector<float>& gewinn, Sweep& g)
+// does not reach stays one. Positions outside 0..360 only bound a segment.
+void eintragen(const std::vector<float>& lage, const std::vector<float>& gewinn, Sweep& g)
 {
-    g.fill(nullGewinn);
     for (std::size_t i = 0; i + 1 < lage.size(); ++i) {
         const float a = lage[i];
         const float b = lage[i + 1];
@@ -38,6 +37,38 @@ void aufGanzeGrade(const std::vector<float>& lage, const std::vector<float>& gew
             g[std::size_t(lage[i])] = gewinn[i];
 }
 
+void aufGanzeGrade(const std::vector<float>& lage, const std::vector<float>& gewinn, Sweep& g)
+{
+    g.fill(nullGewinn);
+    eintragen(lage, gewinn, g);
+}
+
+// A free cut through the zenith: negative theta lies at phi + 180, that is
+// at 360 + theta round the circle. Where the cut crosses theta 0 between
+// positions near 360 and near 0, each side gets the other's sample beyond
+// the circle's end, so the degrees between them are filled from both.
+void rundUmDenKreis(const std::vector<float>& theta, const std::vector<float>& gewinn, Sweep& g)
+{
+    g.fill(nullGewinn);
+    std::vector<float> lage;
+    std::vector<float> werte;
+    for (std::size_t i = 0; i < theta.size(); ++i) {
+        const float p = theta[i] < 0 ? theta[i] + 360 : theta[i];
+        if (!lage.empty() && std::abs(p - lage.back()) > 180) {
+            const float davor = lage.back();
+            const float wertDavor = werte.back();
+            lage.push_back(p < davor ? p + 360 : p - 360);
+            werte.push_back(gewinn[i]);
+            eintragen(lage, werte, g);
+            lage = {p < davor ? davor - 360 : davor + 360};
+            werte = {wertDavor};
+        }
+        lage.push_back(p);
+        werte.push_back(gewinn[i]);
+    }
+    eintragen(lage, werte, g);
+}
+
 void halbeErgaenzen(Sweep& g)
 {
     for (int i = 0; i <= 180; ++i)
@@ -50,9 +81,15 @@ void spiegeln(Sweep& g)
         g[360 - k] = g[k];
 }
 
+bool durchDenZenit(const Cut& c)
+{
+    return c.art == CutKind::VertikalFrei && *std::min_element(c.winkel.begin(), c.winkel.end()) < 0;
+}
+
 bool halb(const Cut& c)
 {
-    return c.art == CutKind::VertikalFrei && *std::max_element(c.winkel.begin(), c.winkel.end()) <= 180;
+    return c.art == CutKind::VertikalFrei && !durchDenZenit(c)
+           && *std::max_element(c.winkel.begin(), c.winkel.end()) <= 180;
 }
 
 // The sweep of one cut, indexed by whole degree.
@@ -64,6 +101,10 @@ void sweepAus(const Cut& c, Sweep& g)
             lage.push_back(90 - theta);
         aufGanzeGrade(lage, c.gewinn, g);
         spiegeln(g);
+        return;
+    }
+    if (durchDenZenit(c)) {
+        rundUmDenKreis(c.winkel, c.gewinn, g);
         return;
     }
     aufGanzeGrade(c.winkel, c.gewinn, g);

@@ -101,7 +101,7 @@ def engine_tolerance(field):
 
 def check_figures(render, data, work):
     """The engine runs, and the 3-D tables cut through their maximum."""
-    for folder in ("runs", "grids"):
+    for folder in ("runs", "grids", "zenith"):
         check_figures_of(render, os.path.join(data, folder), work)
 
 

@@ -91,12 +91,39 @@ def on_degrees(points):
     return out
 
 
+def round_the_circle(rows):
+    """Whole degrees of a free cut through the zenith, each from the two
+    samples of the cut on either side of it, the circle closed at 0 = 360."""
+    out = [None] * 361
+    for (t0, _, g0), (t1, _, g1) in zip(rows, rows[1:]):
+        lo, hi = sorted((t0, t1))
+        (a0, b0), (a1, b1) = sorted(((t0, g0), (t1, g1)))
+        for d in range(math.ceil(lo), math.floor(hi) + 1):
+            if d == a0:
+                value = b0 if b0 > NULL else None
+            elif d == a1:
+                value = b1 if b1 > NULL else None
+            elif b0 > NULL and b1 > NULL:
+                value = b0 + (b1 - b0) * (d - a0) / (a1 - a0)
+            else:
+                value = None
+            k = d % 360
+            out[k] = value
+            if k == 0:
+                out[360] = value
+    return out
+
+
 def vertical_cut(rows, ground):
     """A cut of one phi; over ground when theta falls from 90, or in a listing
-    over ground, when theta stays within 0..90 either way."""
+    over ground, when theta stays within -90..90 either way. Negative theta
+    lies beyond the zenith, at phi + 180: over ground at elevation 90 - theta
+    as seen from phi, in free space at 360 + theta round the circle."""
     falling = rows[0][0] == 90.0 and rows[1][0] < 90.0
-    if falling or (ground is True and all(0.0 <= r[0] <= 90.0 for r in rows)):
+    if falling or (ground is True and all(-90.0 <= r[0] <= 90.0 for r in rows)):
         return "ground", on_degrees([(90.0 - r[0], r[2]) for r in rows]), rows[0][1]
+    if min(r[0] for r in rows) < 0.0:
+        return "free", round_the_circle(rows), rows[0][1]
     gains = on_degrees([(r[0], r[2]) for r in rows])
     if max(r[0] for r in rows) <= 180.0:
         for k in range(181, 361):
