@@ -11,6 +11,7 @@
 #include "PatternRun.h"
 #include "PictureWriter.h"
 #include "ShippedFonts.h"
+#include "SweepsTogether.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -133,6 +134,8 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
 {
     if (options.list)
         return listTables(files, out, err);
+    if (options.together)
+        return writeSweepsTogether(options, files, err);
     PictureTarget target{QStringLiteral("."), {}, options.format};
     if (!options.output.isEmpty() && files.size() == 1 && !isFolder(options.output)) {
         target.file = options.output;
