@@ -192,6 +192,39 @@ private slots:
         QVERIFY(hasPixel(image, qRgb(0, 128, 0)));  // the comparison's green
     }
 
+    // As a table: two columns for each design, numbered, each as the one
+    // comparison of that file gives them.
+    void designsAsTable()
+    {
+        QTemporaryDir dir;
+        const QStringList files = {"beams/yagi3_back_gnd.out", "nec2c/dipole14_fs181.out"};
+        const QString alle = dir.filePath("alle.csv");
+        QCOMPARE(render(compareArguments(files) + QStringList{"-o", alle, testData("beams/dipole20_gnd10.out")}).exitCode, 0);
+        const auto rows = [](const QString& path) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                return QStringList();
+            return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+        };
+        const QStringList table = rows(alle);
+        QCOMPARE(table.first(), QString("Winkel,H dBi,V dBi,Vergleich 1 H dBi,Vergleich 1 V dBi,Vergleich 2 H dBi,"
+                                        "Vergleich 2 V dBi"));
+        QCOMPARE(table.size(), 362);
+        for (int k = 0; k < 2; ++k) {
+            const QString eine = dir.filePath("eine.csv");
+            QCOMPARE(render(compareArguments({files[k]}) + QStringList{"-o", eine, testData("beams/dipole20_gnd10.out")})
+                         .exitCode,
+                     0);
+            const QStringList own = rows(eine);
+            QCOMPARE(own.size(), table.size());
+            for (int i = 1; i < own.size(); ++i) {
+                const QStringList o = own[i].split(','), t = table[i].split(',');
+                QCOMPARE(t.mid(0, 3), o.mid(0, 3));
+                QCOMPARE(t.mid(3 + 2 * k, 2), o.mid(3, 2));
+            }
+        }
+    }
+
     // Against its own maximum each design reaches the 0 dB row; against the
     // highest of all the weaker one lies lower by the difference of the maxima.
     void levelsAgainstOwnOrCommonMaximum_data()
