@@ -105,7 +105,9 @@ void Diagram::PolarUeberlagerung(const OverlayTrace& t, const OverlayStyle& styl
 {
     const bool h = (view_.Horizontal || view_.HV) && t.hasH;
     const bool v = (view_.vertikal || view_.HV) && t.hasV;
-    for (const auto& [shown, winkel, gewinn] : {std::tuple{h, &t.winkelH, &t.gewinnH}, std::tuple{v, &t.winkelV, &t.gewinnV}}) {
+    const std::tuple<bool, const Sweep*, const Sweep*> sweeps[] = {{h, &t.winkelH, &t.gewinnH},
+                                                                    {v, &t.winkelV, &t.gewinnV}};
+    for (const auto& [shown, winkel, gewinn] : sweeps) {
         if (!shown)
             continue;
         StyledLine line(canvas_, style);

@@ -27,12 +27,13 @@ std::string togetherCsv(const std::vector<RunsChart::Run>& runs)
 {
     std::string csv;
     for (const RunsChart::Run& run : runs) {
-        const QStringList lines = QString::fromStdString(responseCsv(run.points)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromStdString(responseCsv(run.points)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (i == 0 && !csv.empty())
                 continue;
-            csv += ((i == 0 ? QStringLiteral("file") : csvField(run.title)) + QLatin1Char(',') + lines[i] + QLatin1Char('\n'))
-                       .toStdString();
+            const QString first = i == 0 ? QStringLiteral("file") : csvField(run.title);
+            csv += (first + QLatin1Char(',') + lines[i] + QLatin1Char('\n')).toStdString();
         }
     }
     return csv;
@@ -59,7 +60,8 @@ int writeSweepsTogether(const RenderOptions& options, const FileNames& files, QT
         return usageError;
     }
     if (files.size() > overlayStyleCount) {
-        err << QCoreApplication::translate("lobara-render", "--together zeichnet höchstens %1 Läufe in ein Bild, nicht %2.")
+        err << QCoreApplication::translate("lobara-render",
+                                           "--together zeichnet höchstens %1 Läufe in ein Bild, nicht %2.")
                    .arg(overlayStyleCount)
                    .arg(files.size())
             << Qt::endl;

@@ -9,8 +9,11 @@
 #include "PatternFile.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -181,8 +184,8 @@ private slots:
         QTemporaryDir dir;
         const QStringList args = compareArguments({"nec2c/dipole14_fs181.out"});
         QCOMPARE(render(args + QStringList{"-o", dir.filePath("a.png"), testData(mainFile)}).exitCode, 0);
-        QCOMPARE(render(args + QStringList{"--normalise", "own", "-o", dir.filePath("b.png"), testData(mainFile)}).exitCode,
-                 0);
+        const QStringList own{"--normalise", "own", "-o", dir.filePath("b.png"), testData(mainFile)};
+        QCOMPARE(render(args + own).exitCode, 0);
         QFile a(dir.filePath("a.png")), b(dir.filePath("b.png"));
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         QCOMPARE(a.readAll(), b.readAll());
@@ -199,7 +202,8 @@ private slots:
         QTemporaryDir dir;
         const QStringList files = {"beams/yagi3_back_gnd.out", "nec2c/dipole14_fs181.out"};
         const QString alle = dir.filePath("alle.csv");
-        QCOMPARE(render(compareArguments(files) + QStringList{"-o", alle, testData("beams/dipole20_gnd10.out")}).exitCode, 0);
+        const QString dipol = testData("beams/dipole20_gnd10.out");
+        QCOMPARE(render(compareArguments(files) + QStringList{"-o", alle, dipol}).exitCode, 0);
         const auto rows = [](const QString& path) {
             QFile f(path);
             if (!f.open(QIODevice::ReadOnly))
@@ -212,9 +216,7 @@ private slots:
         QCOMPARE(table.size(), 362);
         for (int k = 0; k < 2; ++k) {
             const QString eine = dir.filePath("eine.csv");
-            QCOMPARE(render(compareArguments({files[k]}) + QStringList{"-o", eine, testData("beams/dipole20_gnd10.out")})
-                         .exitCode,
-                     0);
+            QCOMPARE(render(compareArguments({files[k]}) + QStringList{"-o", eine, dipol}).exitCode, 0);
             const QStringList own = rows(eine);
             QCOMPARE(own.size(), table.size());
             for (int i = 1; i < own.size(); ++i) {
