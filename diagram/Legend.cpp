@@ -10,6 +10,7 @@ namespace {
 constexpr int links = 2;
 constexpr int unten = 378;      // above the cartesian angle axis and the captions below it
 constexpr int probeBreite = 28;  // the sample of a line
+constexpr int textBreite = 240;  // at most: a longer text loses its middle, its end (the gain) stays
 constexpr QRgb weiss = qRgb(255, 255, 255);
 constexpr QRgb rahmen = qRgb(128, 128, 128);
 
@@ -56,7 +57,7 @@ void Legend::show(const std::vector<LegendEntry>& entries)
     for (std::size_t k = 0; k < entries.size(); ++k) {
         CanvasLabel* label = row(k);
         label->setAutoSize(true);
-        label->setCaption(entries[k].text);
+        label->setCaption(label->fontMetrics().elidedText(entries[k].text, Qt::ElideMiddle, textBreite));
         breite = std::max(breite, label->width());
         hoehe = std::max(hoehe, label->height());
     }

@@ -19,7 +19,7 @@ struct LegendEntry {
 // A legend on the drawing, in its lower left corner above the angle axis,
 // where the cartesian views hold the weakest levels and the polar ones lie
 // outside the circle: a white box of rows, each its text in a label and the
-// sample of its line right of it. Its labels are made at its first use, so a
+// sample of its line right of it; a text too long for the box loses its middle. Its labels are made at its first use, so a
 // drawing that never shows one has none of them.
 class Legend {
 public:

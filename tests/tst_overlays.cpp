@@ -177,6 +177,28 @@ private slots:
         QVERIFY(rows.back()->geometry().bottom() < 380);
     }
 
+    // A file name too long for the legend loses its middle; its gain stays.
+    void longNameKeepsItsGain()
+    {
+        QTemporaryDir dir;
+        const QString lang = dir.filePath(QString(120, 'x') + "_dipol.out");
+        QVERIFY(QFile::copy(testData("beams/dipole20_gnd10.out"), lang));
+        std::vector<Overlay> overlays;
+        for (const QString& f : {lang, testData("beams/yagi3_back_gnd.out")}) {
+            auto run = std::make_shared<PatternRun>();
+            QCOMPARE(loadRun(f, *run, Muster::Vergleich), LoadError::None);
+            overlays.push_back({f, run});
+        }
+        BatchRenderer renderer(RenderOptions{}, overlays);
+        auto run = std::make_shared<PatternRun>();
+        QCOMPARE(loadRun(testData(mainFile), *run), LoadError::None);
+        renderer.render(testData(mainFile), run, 0);
+        const CanvasLabel* row = renderer.commands().legend().rows().at(1);
+        QVERIFY2(row->text().startsWith("xxxx") && row->text().contains(QChar(0x2026)), qPrintable(row->text()));
+        QVERIFY(row->text().endsWith("_dipol.out  " + gainText(expectedDbd("beams/dipole20_gnd10.out"))));
+        QVERIFY(row->geometry().right() < 300);
+    }
+
     // One comparison is drawn as the window lays it over, byte for byte:
     // --normalise own is its default, and no legend comes.
     void oneComparisonAsEver()
