@@ -28,3 +28,11 @@ QString GewinnText(float gewinn, Einheit einheit)
     const double wert = std::floor((double(gewinn) - dBdVersatz) * 10) / 10;
     return QCoreApplication::translate("Captions", "Gewinn = %1 dBd ").arg(QString::fromStdString(numberText(wert)));
 }
+
+QString GewinnWert(float gewinn, Einheit einheit)
+{
+    const QString text = GewinnText(gewinn, einheit);
+    const QString gleich = QStringLiteral("= ");
+    const qsizetype at = text.indexOf(gleich);
+    return (at < 0 ? text : text.mid(at + gleich.size())).trimmed();
+}

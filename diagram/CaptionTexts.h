@@ -13,3 +13,6 @@ QString DateinameAusPfad(const QString& pfad);
 
 // "Gewinn = " + the gain cut down to one decimal + " dBi " or " dBd ".
 QString GewinnText(float gewinn, Einheit einheit);
+
+// The gain as GewinnText cuts it down, with its unit: "5.8 dBd".
+QString GewinnWert(float gewinn, Einheit einheit);

@@ -74,6 +74,23 @@ void trace(Drawing& canvas, const TracedSweep& e, int x0, int letzter, QRgb farb
 
 const QRgb vergleichsfarbe = rgbNumber(65280);
 
+// As trace(), in a style: the pen lifted where a point has no pixel.
+void styledTrace(StyledLine& line, const TracedSweep& e, int x0, int letzter)
+{
+    MaybePoint vor;
+    for (int i = 0; i <= letzter; ++i) {
+        const MaybePoint p = pointAt(e, x0, i);
+        if (p && vor) {
+            if (i == 181)
+                line.moveTo(p->x, vor->y);
+            line.lineTo(p->x, p->y);
+        } else if (p) {
+            line.moveTo(p->x, p->y);
+        }
+        vor = p;
+    }
+}
+
 }  // namespace
 
 void Diagram::KartKurve(const QString& ebene)
@@ -127,4 +144,21 @@ void Diagram::KartVergleichHV()
         trace(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, comparisonRow}, kart::nullGradXH + kart::versatzV,
          180, vergleichsfarbe);
     VergleichTexte();
+}
+
+void Diagram::KartUeberlagerung(const OverlayTrace& t, const OverlayStyle& style)
+{
+    StyledLine line(canvas_, style);
+    const auto panel = [&](bool has, const Sweep& winkel, const Sweep& gewinn, int x0, int letzter) {
+        if (has)
+            styledTrace(line, {winkel, gewinn, t.bezug, mainRow}, x0, letzter);
+    };
+    if (view_.HV) {
+        panel(t.hasH, t.winkelH, t.gewinnH, kart::nullGradXH, 180);
+        panel(t.hasV, t.winkelV, t.gewinnV, kart::nullGradXH + kart::versatzV, 180);
+    }
+    if (view_.Horizontal)
+        panel(t.hasH, t.winkelH, t.gewinnH, kart::nullGradX, 360);
+    if (view_.vertikal)
+        panel(t.hasV, t.winkelV, t.gewinnV, kart::nullGradX, 360);
 }

@@ -2,6 +2,7 @@
 
 #include "CaptionTexts.h"
 #include "DiagramLabels.h"
+#include "OverlayStyles.h"
 #include "ViewState.h"
 
 #include <QString>
@@ -11,6 +12,18 @@
 #include "PatternStore.h"
 
 class Drawing;
+
+// One design of several laid over the main pattern: its sweeps and the level
+// its traces are drawn against.
+struct OverlayTrace {
+    const Sweep& winkelH;
+    const Sweep& gewinnH;
+    const Sweep& winkelV;
+    const Sweep& gewinnV;
+    bool hasH;
+    bool hasV;
+    float bezug;  // dBi at the outer ring (polar) or the top row (cartesian)
+};
 
 // Draws the Pattern store onto the canvas and its labels in the view the check
 // marks select. It never opens a file or a dialog and never clears the canvas.
@@ -30,6 +43,8 @@ public:
     // Polar traces.
     void PolarKurven();
     void PolarVergleich();
+    // A design of several, in its own style, over what is there.
+    void PolarUeberlagerung(const OverlayTrace& t, const OverlayStyle& style);
 
     // Cartesian grids and scales.
     void KartGitter(const QString& ebene);
@@ -42,6 +57,8 @@ public:
     void KartKurvenHV();
     void KartVergleich(const QString& ebene);
     void KartVergleichHV();
+    // A design of several, in its own style, in every panel the view shows.
+    void KartUeberlagerung(const OverlayTrace& t, const OverlayStyle& style);
 
     // Captions.
     void DiagrammTexte();

@@ -7,7 +7,8 @@
 
 DiagramCommands::DiagramCommands(Drawing& drawing, const DiagramLabels& labels)
     : drawing_(drawing), labels_(labels), lauf_(std::make_shared<PatternRun>()),
-      vglLauf_(std::make_shared<PatternRun>()), diagram_(drawing, labels, store_, view_)
+      vglLauf_(std::make_shared<PatternRun>()), diagram_(drawing, labels, store_, view_),
+      legend_(drawing)
 {
 }
 

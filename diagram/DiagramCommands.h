@@ -4,6 +4,7 @@
 #include "ChosenCuts.h"
 #include "Diagram.h"
 #include "DiagramLabels.h"
+#include "Legend.h"
 #include "PatternFile.h"
 #include "PatternRun.h"
 #include "PatternStore.h"
@@ -13,8 +14,26 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class Drawing;
+
+// A design laid over the main pattern with others: the run read from pfad.
+struct Overlay {
+    QString pfad;
+    std::shared_ptr<const PatternRun> run;
+};
+
+// What the designs' traces are drawn against: each its own maximum, or the
+// highest of all, which shows how their gains compare.
+enum class Bezug { Eigen, Gemeinsam };
+
+// The designs as drawn: for each its captions (file, gain) and the store that
+// held it, its sweeps as the comparison's.
+struct OverlaysShown {
+    QStringList captions;
+    std::vector<PatternStore> stores;
+};
 
 // What the canvas shows and the state behind it, with no window: the Pattern
 // store, every frequency of the main and of the comparison file, the view
@@ -53,6 +72,12 @@ public:
     // comparison read before, path included.
     LoadError openComparison(const QString& pfad);
     void showComparison(const QString& pfad, std::shared_ptr<const PatternRun> run);
+    // Several designs over the main pattern, lobara-render's overlays: each at
+    // the main pattern's frequency in a style of its own, with a legend of file
+    // names and maximum gains in place of the comparison's captions. The window
+    // keeps its one comparison.
+    OverlaysShown showOverlays(const std::vector<Overlay>& overlays, Bezug bezug);
+    const Legend& legend() const { return legend_; }
     // "vergleichen": the comparison completed and drawn again over what is there.
     void completeComparison();
     // "Vergleich löschen": the comparison's captions and traces go.
@@ -88,6 +113,8 @@ private:
     void runLoaded();
     void comparisonAtMainFrequency();
     FrequencyPattern cutAsChosen(const FrequencyPattern& f) const;
+    PatternStore overlayStore(const Overlay& o) const;
+    std::vector<LegendEntry> mainLegend() const;
 
     Drawing& drawing_;
     DiagramLabels labels_;
@@ -98,4 +125,5 @@ private:
     CutChoice cutChoice_;
     FrequencyPattern shown_;  // the main file's frequency as the store holds it
     Diagram diagram_;
+    Legend legend_;
 };

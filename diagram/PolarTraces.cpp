@@ -6,6 +6,7 @@
 #include "Raster.h"
 
 #include <array>
+#include <tuple>
 #include <cmath>
 
 namespace {
@@ -98,4 +99,23 @@ void Diagram::PolarVergleich()
     polarTrace(store_.VglWinkelH, store_.VglGewinnH, store_.VglWinkelV, store_.VglGewinnV, store_.vglMaxGewinn(),
                2, 10, store_.VglHatH, store_.VglHatV);
     VergleichTexte();
+}
+
+void Diagram::PolarUeberlagerung(const OverlayTrace& t, const OverlayStyle& style)
+{
+    const bool h = (view_.Horizontal || view_.HV) && t.hasH;
+    const bool v = (view_.vertikal || view_.HV) && t.hasV;
+    const std::tuple<bool, const Sweep*, const Sweep*> sweeps[] = {{h, &t.winkelH, &t.gewinnH},
+                                                                    {v, &t.winkelV, &t.gewinnV}};
+    for (const auto& [shown, winkel, gewinn] : sweeps) {
+        if (!shown)
+            continue;
+        StyledLine line(canvas_, style);
+        const Pixel start = polarPoint(store_, (*winkel)[0], (*gewinn)[0], t.bezug);
+        line.moveTo(double(start.x), double(start.y));
+        for (int i = 1; i <= 360; ++i) {
+            const Pixel p = polarPoint(store_, (*winkel)[i], (*gewinn)[i], t.bezug);
+            line.lineTo(double(p.x), double(p.y));
+        }
+    }
 }

@@ -4,8 +4,8 @@
 #include "ShippedFonts.h"
 #include "SweepsCsv.h"
 
-BatchRenderer::BatchRenderer(const RenderOptions& options, std::shared_ptr<const PatternRun> comparison)
-    : options_(options), comparison_(std::move(comparison)), drawing_(&labelOwner_, windowFont()),
+BatchRenderer::BatchRenderer(const RenderOptions& options, std::vector<Overlay> comparisons)
+    : options_(options), comparisons_(std::move(comparisons)), drawing_(&labelOwner_, windowFont()),
       commands_(drawing_, makeDiagramLabels(drawing_))
 {
     // As the window starts, before it opens a file.
@@ -19,15 +19,33 @@ BatchRenderer::BatchRenderer(const RenderOptions& options, std::shared_ptr<const
 
 namespace {
 
+const auto held = [](bool has, const Sweep& g) { return has ? &g : nullptr; };
+
+std::vector<CsvColumn> mainColumns(const PatternStore& s)
+{
+    return {{QStringLiteral("H dBi"), held(s.HatH, s.GewinnH)}, {QStringLiteral("V dBi"), held(s.HatV, s.GewinnV)}};
+}
+
 // The main pattern and, when one is laid over it, the comparison.
 std::string storeCsv(const PatternStore& s, bool comparison)
 {
-    const auto held = [](bool has, const Sweep& g) { return has ? &g : nullptr; };
-    std::vector<CsvColumn> columns{{QStringLiteral("H dBi"), held(s.HatH, s.GewinnH)},
-                                   {QStringLiteral("V dBi"), held(s.HatV, s.GewinnV)}};
+    std::vector<CsvColumn> columns = mainColumns(s);
     if (comparison) {
         columns.push_back({QStringLiteral("Vergleich H dBi"), held(s.VglHatH, s.VglGewinnH)});
         columns.push_back({QStringLiteral("Vergleich V dBi"), held(s.VglHatV, s.VglGewinnV)});
+    }
+    return sweepsCsv(columns);
+}
+
+// The main pattern and each design laid over it, numbered as given.
+std::string overlaysCsv(const PatternStore& s, const std::vector<PatternStore>& overlays)
+{
+    std::vector<CsvColumn> columns = mainColumns(s);
+    for (std::size_t k = 0; k < overlays.size(); ++k) {
+        const PatternStore& o = overlays[k];
+        const QString n = QString::number(k + 1);
+        columns.push_back({QStringLiteral("Vergleich %1 H dBi").arg(n), held(o.VglHatH, o.VglGewinnH)});
+        columns.push_back({QStringLiteral("Vergleich %1 V dBi").arg(n), held(o.VglHatV, o.VglGewinnV)});
     }
     return sweepsCsv(columns);
 }
@@ -43,14 +61,22 @@ BatchRenderer::Picture BatchRenderer::render(const QString& pfad, const std::sha
     if (k != 0)
         c.selectFrequency(k);
     c.selectView(options_.mode, options_.plane);
-    if (comparison_)
-        c.showComparison(options_.compare, comparison_);
+    // One comparison against its own maximum as the window lays it over.
+    const bool asWindow = comparisons_.size() == 1 && options_.normalise == RenderOptions::Normalise::Own;
+    if (asWindow)
+        c.showComparison(comparisons_.front().pfad, comparisons_.front().run);
+    OverlaysShown overlays;
+    if (!asWindow && !comparisons_.empty())
+        overlays = c.showOverlays(comparisons_, options_.normalise == RenderOptions::Normalise::Common
+                                                    ? Bezug::Gemeinsam
+                                                    : Bezug::Eigen);
 
     Picture p{drawing_.snapshot(), {}, run->frequencies.at(std::size_t(c.view().Frequenz)).name, {}};
     for (const CanvasLabel* label : {l.LabelDatei, l.LabelGewinn, l.Label_3DB_H, l.Label_3dB_V})
         p.captions << label->text();
-    if (comparison_)
+    if (asWindow)
         p.captions << l.LabelDateiVergleich->text() << l.LabelGewinnvergleich->text();
-    p.csv = storeCsv(c.store(), bool(comparison_));
+    p.captions << overlays.captions;
+    p.csv = asWindow || comparisons_.empty() ? storeCsv(c.store(), asWindow) : overlaysCsv(c.store(), overlays.stores);
     return p;
 }

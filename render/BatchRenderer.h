@@ -10,18 +10,21 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // Draws file after file as the window's canvas shows them, on a drawing of its
 // own and with no window: open, the view, the unit, the comparison and the
 // user label. Each thread of a batch has one.
 class BatchRenderer {
 public:
-    // The comparison's run is read once for every picture; none without --compare.
-    BatchRenderer(const RenderOptions& options, std::shared_ptr<const PatternRun> comparison);
+    // The comparisons' runs are read once for every picture; none without
+    // --compare. One is drawn as the window draws its comparison, several
+    // (or one against the highest maximum) each in a style of its own with a legend.
+    BatchRenderer(const RenderOptions& options, std::vector<Overlay> comparisons);
 
     struct Picture {
         QImage image;        // the canvas with its labels, as the window shows it
-        QStringList captions; // file, gain, beamwidth H and V [, comparison file and gain]
+        QStringList captions; // file, gain, beamwidth H and V [, each comparison's file and gain]
         QString frequency;    // of the picture: "14.150 MHz", "2", or empty for a NEC81 file
         std::string csv;      // the sweeps drawn, as a spreadsheet reads them
     };
@@ -34,7 +37,7 @@ public:
 
 private:
     RenderOptions options_;
-    std::shared_ptr<const PatternRun> comparison_;
+    std::vector<Overlay> comparisons_;
     QObject labelOwner_;
     Drawing drawing_;
     DiagramCommands commands_;

@@ -13,12 +13,12 @@
 #include <QFileInfo>
 
 FileRender::FileRender(const RenderOptions& options, const FileNames& files, const PictureTarget& target,
-                       PictureClaims* claims, std::shared_ptr<const PatternRun> comparison, int frequencyThreads)
-    : options_(options), files_(files), target_(target), claims_(claims), comparison_(std::move(comparison)),
+                       PictureClaims* claims, std::vector<Overlay> comparisons, int frequencyThreads)
+    : options_(options), files_(files), target_(target), claims_(claims), comparisons_(std::move(comparisons)),
       frequencyThreads_(frequencyThreads)
 {
     if (claims_ && !options.sweep)
-        renderer_.emplace(options, comparison_);
+        renderer_.emplace(options, comparisons_);
 }
 
 // A listing of impedances without a pattern (an SWR sweep of XQ cards) has
@@ -96,7 +96,7 @@ void FileRender::drawFrequenciesAtOnce(const QString& pfad, const std::shared_pt
         names.push_back(qHash(QFileInfo(picturePath(target_, pfad, f.name)).absoluteFilePath()));
     PictureClaims claims(names);
     const auto makeWorker = [&] {
-        return [this, &claims, &pfad, &run, renderer = std::make_shared<BatchRenderer>(options_, comparison_)](
+        return [this, &claims, &pfad, &run, renderer = std::make_shared<BatchRenderer>(options_, comparisons_)](
                    qsizetype k) {
             FileOutcome picture;
             QSet<QString> written = claims.awaitTurn(k);

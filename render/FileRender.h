@@ -33,7 +33,7 @@ public:
     // the pictures of a file's frequencies are drawn on that many threads:
     // for a batch of one file.
     FileRender(const RenderOptions& options, const FileNames& files, const PictureTarget& target,
-               PictureClaims* claims, std::shared_ptr<const PatternRun> comparison, int frequencyThreads = 1);
+               PictureClaims* claims, std::vector<Overlay> comparisons, int frequencyThreads = 1);
 
     FileOutcome operator()(qsizetype index);
 
@@ -56,7 +56,7 @@ private:
     const FileNames& files_;
     const PictureTarget& target_;
     PictureClaims* claims_;
-    std::shared_ptr<const PatternRun> comparison_;
+    std::vector<Overlay> comparisons_;
     int frequencyThreads_;
     std::optional<BatchRenderer> renderer_;
 };

@@ -11,6 +11,7 @@
 #include "PatternRun.h"
 #include "PictureWriter.h"
 #include "ShippedFonts.h"
+#include "SweepsTogether.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,11 +86,13 @@ int usableCores()
     return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-// Where the pictures go, or the message why none can be drawn.
+// Where the pictures go, or the message why none can be drawn; the
+// comparisons that could be read, and the messages of those that could not.
 struct DrawingSetup {
     std::optional<PictureTarget> target;
-    std::shared_ptr<const PatternRun> comparison;
+    std::vector<Overlay> comparisons;
     QString error;
+    QStringList comparisonErrors;
 };
 
 DrawingSetup prepareDrawing(const RenderOptions& options, PictureTarget target)
@@ -100,17 +103,22 @@ DrawingSetup prepareDrawing(const RenderOptions& options, PictureTarget target)
             return {{},
                     {},
                     QCoreApplication::translate("lobara-render", "Ordner %1 kann nicht angelegt werden.")
-                        .arg(nameForDisplay(target.folder))};
+                        .arg(nameForDisplay(target.folder)),
+                    {}};
     }
-    // A comparison that cannot be read would spoil every picture: said once, up front.
-    std::shared_ptr<PatternRun> comparison;
-    if (!options.compare.isEmpty()) {
-        comparison = std::make_shared<PatternRun>();
-        if (const LoadError e = loadRun(options.compare, *comparison, Muster::Vergleich); e != LoadError::None)
-            return {{}, {}, loadErrorText(e, options.compare)};
+    // A comparison that cannot be read is said once, up front; the pictures
+    // are drawn with the others.
+    DrawingSetup setup{target, {}, {}, {}};
+    for (const QString& pfad : options.compare) {
+        auto comparison = std::make_shared<PatternRun>();
+        if (const LoadError e = loadRun(pfad, *comparison, Muster::Vergleich); e != LoadError::None) {
+            setup.comparisonErrors << loadErrorText(e, pfad);
+            continue;
+        }
         cutRunThrough(*comparison, {options.elevation, options.azimuth});
+        setup.comparisons.push_back({pfad, std::move(comparison)});
     }
-    return {target, std::move(comparison), {}};
+    return setup;
 }
 
 // Text shaped once before the threads start: what the font libraries set up
@@ -126,6 +134,8 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
 {
     if (options.list)
         return listTables(files, out, err);
+    if (options.together)
+        return writeSweepsTogether(options, files, err);
     PictureTarget target{QStringLiteral("."), {}, options.format};
     if (!options.output.isEmpty() && files.size() == 1 && !isFolder(options.output)) {
         target.file = options.output;
@@ -145,8 +155,10 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
         err << drawing.error << Qt::endl;
         return renderFailed;
     }
-    if (drawing.comparison) {
-        if (const QString note = deckNote(options.compare, *drawing.comparison); !note.isEmpty())
+    for (const QString& message : drawing.comparisonErrors)
+        err << message << Qt::endl;
+    for (const Overlay& o : drawing.comparisons) {
+        if (const QString note = deckNote(o.pfad, *o.run); !note.isEmpty())
             err << note << Qt::endl;
     }
     std::optional<PictureClaims> claims;
@@ -159,7 +171,7 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
     const int frequencyThreads = files.size() == 1 && options.everyFrequency ? threads : 1;
     const auto makeWorker = [&] {
         return FileRender(options, files, drawing.target ? *drawing.target : target, claims ? &*claims : nullptr,
-                          drawing.comparison, frequencyThreads);
+                          drawing.comparisons, frequencyThreads);
     };
     if (threads > 1 && (files.size() > 1 || frequencyThreads > 1))
         shapeFirstText();
@@ -170,5 +182,5 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
         err << drawing.error << Qt::endl;
         return renderFailed;
     }
-    return output.failed() ? renderFailed : renderedAll;
+    return output.failed() || !drawing.comparisonErrors.isEmpty() ? renderFailed : renderedAll;
 }

@@ -49,6 +49,8 @@ constexpr Choice<RenderOptions::Mode> modes[] = {{"polar-centred", RenderOptions
 constexpr Choice<RenderOptions::Plane> planes[] = {
     {"h", RenderOptions::Plane::H}, {"v", RenderOptions::Plane::V}, {"hv", RenderOptions::Plane::HV}};
 constexpr Choice<RenderOptions::Unit> units[] = {{"dbi", RenderOptions::Unit::dBi}, {"dbd", RenderOptions::Unit::dBd}};
+constexpr Choice<RenderOptions::Normalise> normalisations[] = {{"own", RenderOptions::Normalise::Own},
+                                                             {"common", RenderOptions::Normalise::Common}};
 constexpr Choice<int> formats[] = {{"png", 0}, {"pdf", 1}, {"svg", 2}, {"csv", 3}};
 constexpr Choice<int> figuresFormats[] = {{"text", 0}, {"csv", 1}, {"json", 2}};
 
@@ -90,7 +92,9 @@ const RenderOption renderOptions[] = {
     {{"mode"}, "modus", [](Reading& r, const QString& v) { return choose(modes, v, r.options.mode); }},
     {{"plane"}, "ebene", [](Reading& r, const QString& v) { return choose(planes, v, r.options.plane); }},
     {{"unit"}, "einheit", [](Reading& r, const QString& v) { return choose(units, v, r.options.unit); }},
-    {{"compare"}, "datei", [](Reading& r, const QString& v) { return r.options.compare = v, true; }},
+    {{"compare"}, "datei", [](Reading& r, const QString& v) { return r.options.compare << v, true; }},
+    {{"normalise"}, "bezug",
+     [](Reading& r, const QString& v) { return choose(normalisations, v, r.options.normalise); }},
     {{"label"}, "text", [](Reading& r, const QString& v) { return r.options.label = v, true; }},
     {{"o", "output"}, "ziel", [](Reading& r, const QString& v) { return r.options.output = v, true; }},
     {{"format"}, "format", [](Reading& r, const QString& v) { return r.format = v, true; }},
@@ -101,6 +105,7 @@ const RenderOption renderOptions[] = {
     {{"list"}, {}, [](Reading& r, const QString&) { return r.options.list = true; }},
     {{"figures"}, {}, [](Reading& r, const QString&) { return r.options.figures = true; }},
     {{"sweep"}, {}, [](Reading& r, const QString&) { return r.options.sweep = true; }},
+    {{"together"}, {}, [](Reading& r, const QString&) { return r.options.together = true; }},
     {{"z0"}, "ohm", [](Reading& r, const QString& v) { return r.z0 = v, true; }},
     {{"j", "jobs"}, "n", [](Reading& r, const QString& v) { return threadCount(v, r.options.jobs); }},
     {{"files-from"}, "liste", [](Reading& r, const QString& v) { return r.options.filesFrom << v, true; }},
@@ -205,6 +210,19 @@ std::optional<RenderOptions> settled(Reading r, QString& error)
     RenderOptions& o = r.options;
     if (o.frequency && o.everyFrequency) {
         error = QCoreApplication::translate("lobara-render", "--frequency und --every-frequency schließen einander aus.");
+        return std::nullopt;
+    }
+    if (o.compare.size() > RenderOptions::maxComparisons) {
+        error = QCoreApplication::translate("lobara-render",
+                                            "--compare ist %1-mal angegeben; ein Bild fasst höchstens %2 Vergleiche.")
+                    .arg(o.compare.size())
+                    .arg(RenderOptions::maxComparisons);
+        return std::nullopt;
+    }
+    if (o.together && !o.sweep) {
+        error = QCoreApplication::translate("lobara-render",
+                                            "--together gilt nur mit --sweep: es zeichnet die Frequenzgänge "
+                                            "mehrerer Läufe in ein Bild.");
         return std::nullopt;
     }
     if (r.z0 && !lineImpedance(*r.z0, o.z0)) {

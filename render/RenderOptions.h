@@ -14,11 +14,14 @@ struct RenderOptions {
     using Mode = ViewMode;
     using Plane = ViewPlane;
     enum class Unit { dBi, dBd };
+    enum class Normalise { Own, Common };
+    static constexpr int maxComparisons = 8;  // as many as there are overlay styles
 
     Mode mode = Mode::PolarCentred;
     Plane plane = Plane::H;
     Unit unit = Unit::dBd;
-    QString compare;
+    QStringList compare;                      // laid over every picture, each in a style of its own
+    Normalise normalise = Normalise::Own;     // their levels against their own maxima or the highest of all
     std::optional<QString> label;
     QString output;
     std::optional<double> frequency;  // MHz: draw the nearest frequency of each file
@@ -30,6 +33,7 @@ struct RenderOptions {
     bool figures = false;                     // print the figures of every file and frequency
     QString figuresFormat = QStringLiteral("text");  // text, csv or json
     bool sweep = false;                       // the frequency response of each file, as CSV or chart
+    bool together = false;                    // with sweep: the runs in one chart
     double z0 = defaultZ0;                    // ohms: the line the SWR of --figures and --sweep is against
     int jobs = 0;                             // threads that draw; 0: one for each core the process may use
     bool progress = false;                    // the progress line, also when stderr is no terminal

@@ -1,5 +1,6 @@
 #include "ResponseChart.h"
 
+#include "ChartPens.h"
 #include "FigureFields.h"
 #include "FixedText.h"
 #include "ShippedFonts.h"
@@ -24,8 +25,6 @@ const QColor blaugruen(0x00, 0x9E, 0x73);
 const QColor zinnober(0xD5, 0x5E, 0x00);
 const QColor purpur(0xCC, 0x79, 0xA7);
 const QColor himmelblau(0x56, 0xB4, 0xE9);
-const QColor schwarz(0, 0, 0);
-const QColor grau(128, 128, 128);
 
 constexpr double seitenRand = 8;
 constexpr double achsenRand = 56;   // left and right of the panels, for the numbers
@@ -39,7 +38,12 @@ constexpr double maxAchse = 1e9;    // values beyond it widen no axis: they leav
 // The context lupdate files these texts under: tr() inside the class.
 QString tr(const char* text) { return QCoreApplication::translate("ResponseChart", text); }
 
-enum class Marke { Kreis, Quadrat, Dreieck, Raute, Kreuz, Ring };
+using chart::curvePen;
+using chart::drawMarker;
+using chart::gridPen;
+using chart::Marke;
+using chart::number;
+using chart::schwarz;
 
 }  // namespace
 
@@ -56,60 +60,6 @@ struct ResponseChart::Series {
 namespace {
 
 std::optional<double> valueOf(const ResponsePoint& p, const char* field) { return figureField(field).value(p.figures); }
-
-QPen curvePen(const QColor& colour, const QVector<qreal>& dashes)
-{
-    QPen pen(colour, 2);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    if (!dashes.isEmpty())
-        pen.setDashPattern(dashes);
-    return pen;
-}
-
-void drawMarker(QPainter& p, const QPointF& c, Marke m, const QColor& colour)
-{
-    p.save();
-    p.setPen(QPen(colour, 1));
-    p.setBrush(colour);
-    const double r = 3;
-    switch (m) {
-    case Marke::Kreis:
-        p.drawEllipse(c, r, r);
-        break;
-    case Marke::Quadrat:
-        p.drawRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
-        break;
-    case Marke::Dreieck:
-        p.drawPolygon(QPolygonF({{c.x(), c.y() - r - 1}, {c.x() + r + 1, c.y() + r}, {c.x() - r - 1, c.y() + r}}));
-        break;
-    case Marke::Raute:
-        p.drawPolygon(QPolygonF({{c.x(), c.y() - r - 1}, {c.x() + r + 1, c.y()}, {c.x(), c.y() + r + 1},
-                                 {c.x() - r - 1, c.y()}}));
-        break;
-    case Marke::Ring:
-        p.setBrush(Qt::white);
-        p.setPen(QPen(colour, 1.5));
-        p.drawEllipse(c, r + 0.5, r + 0.5);
-        break;
-    case Marke::Kreuz:
-        p.setPen(QPen(colour, 2));
-        p.drawLine(QPointF(c.x() - r, c.y() - r), QPointF(c.x() + r, c.y() + r));
-        p.drawLine(QPointF(c.x() - r, c.y() + r), QPointF(c.x() + r, c.y() - r));
-        break;
-    }
-    p.restore();
-}
-
-// The grid as the diagrams draw it: a grey dot every few pixels.
-QPen gridPen()
-{
-    QPen pen(grau, 1);
-    pen.setDashPattern({1, 4});
-    return pen;
-}
-
-QString number(double v, int decimals) { return QString::fromStdString(fixedText(v, decimals)); }
 
 }  // namespace
 

@@ -234,8 +234,8 @@ private slots:
         QTest::newRow("no usable pattern") << QStringList{"kopf.out"}
                                            << "Datei kopf.out enthält kein verwendbares Strahlungsdiagramm." << 1
                                            << 0;
-        QTest::newRow("missing comparison file")
-            << QStringList{"--compare", "/nicht/da.plt", gut} << "Datei /nicht/da.plt nicht gefunden." << 1 << 0;
+        QTest::newRow("missing comparison file, the file still drawn")
+            << QStringList{"--compare", "/nicht/da.plt", gut} << "Datei /nicht/da.plt nicht gefunden." << 1 << 1;
         QTest::newRow("unwritable picture") << QStringList{"-o", "/proc/lobara.png", gut}
                                             << "Datei /proc/lobara.png kann nicht geschrieben werden." << 1 << 0;
         QTest::newRow("unknown picture format") << QStringList{"-o", "bild.bmp", gut}
@@ -437,7 +437,8 @@ private slots:
         QCOMPARE(r.exitCode, 0);
         for (const char* option : {"--mode", "--plane", "--unit", "--compare", "--label", "--output", "--format",
                                    "--figures", "--frequency", "--every-frequency", "--elevation", "--azimuth",
-                                   "--list", "--jobs", "--files-from", "--null", "--progress", "--sweep", "--z0"})
+                                   "--list", "--jobs", "--files-from", "--null", "--progress", "--sweep", "--z0",
+                                   "--normalise", "--together"})
             QVERIFY2(r.out.contains(option), option);
     }
 };

@@ -83,6 +83,9 @@ private slots:
         QTest::newRow("pictures") << QStringList{"--plane", "hv"};
         QTest::newRow("every frequency, comparison")
             << QStringList{"--every-frequency", "--compare", testData("runs/yagi3_sweep_gnd.out")};
+        QTest::newRow("several comparisons against the highest maximum")
+            << QStringList{"--compare", testData("runs/yagi3_sweep_gnd.out"), "--compare",
+                           testData("beams/dipole20_gnd10.out"), "--normalise", "common", "--plane", "hv"};
         QTest::newRow("figures as JSON and pictures") << QStringList{"--figures", "--format", "json"};
         QTest::newRow("figures alone as CSV") << QStringList{"--figures", "--format", "csv"};
         QTest::newRow("patterns as CSV") << QStringList{"--format", "csv", "--mode", "cartesian"};
@@ -121,6 +124,9 @@ private slots:
         QTest::newRow("pictures") << QStringList{"--plane", "hv"};
         QTest::newRow("comparison, figures")
             << QStringList{"--compare", testData("runs/yagi3_sweep_gnd.out"), "--figures", "--format", "csv"};
+        QTest::newRow("several comparisons")
+            << QStringList{"--compare", testData("runs/yagi3_sweep_gnd.out"), "--compare",
+                           testData("beams/yagi3_back_gnd.out")};
     }
     void frequenciesOfOneFileOnThreads()
     {

@@ -313,6 +313,37 @@
     </message>
 </context>
 <context>
+    <name>RunsChart</name>
+    <message>
+        <source>Frequenzgänge im Vergleich</source>
+        <translation>Frequency responses compared</translation>
+    </message>
+    <message>
+        <source>SWR an %1 Ω</source>
+        <translation>SWR at %1 Ω</translation>
+    </message>
+    <message>
+        <source>SWR</source>
+        <translation>SWR</translation>
+    </message>
+    <message>
+        <source>Gewinn in dBi</source>
+        <translation>Gain in dBi</translation>
+    </message>
+    <message>
+        <source>F/B in dB</source>
+        <translation>F/B in dB</translation>
+    </message>
+    <message>
+        <source>Frequenz (Nummer)</source>
+        <translation>Frequency (number)</translation>
+    </message>
+    <message>
+        <source>Frequenz in MHz</source>
+        <translation>Frequency in MHz</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Status:</source>
@@ -711,6 +742,14 @@ window shows them: lobara-render --help.
         <translation>θ %1 to %2 in %3°, φ %4 to %5 in %6°</translation>
     </message>
     <message>
+        <source>Dateiliste %1 enthält einen Namen über %2 Bytes.</source>
+        <translation>File list %1 holds a name of more than %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe kann nicht geschrieben werden.</source>
+        <translation>Standard output cannot be written.</translation>
+    </message>
+    <message>
         <source>Aufruf: lobara-render [Optionen] DATEI...
 
 Zeichnet Strahlungsdiagramme aus NEC81- und NEC-2-Dateien (*.out, *.plt) genau so,
@@ -721,7 +760,13 @@ Optionen:
                    Darstellung: polar zentriert (Vorgabe), polar versetzt, kartesisch
   --plane h|v|hv   Ebene: horizontal (Vorgabe), vertikal, H + V
   --unit dbi|dbd   Einheit des Gewinns (Vorgabe dbd)
-  --compare DATEI  legt das Muster dieser Datei zum Vergleich über jedes Diagramm
+  --compare DATEI  legt das Muster dieser Datei zum Vergleich über jedes Diagramm; bis zu
+                   8-mal: jede Datei in eigener Farbe und Strichelung (auch in Graustufen
+                   zu unterscheiden), mit einer Legende aus Dateinamen und größtem Gewinn
+  --normalise own|common
+                   Pegel der Vergleiche: jeder gegen sein eigenes Maximum (own, Vorgabe)
+                   oder alle gegen das höchste Maximum aller Dateien (common), das zeigt,
+                   wie ihre Gewinne zueinander stehen
   --label TEXT     zeigt TEXT als Beschriftung unter dem Diagramm
   -o, --output ZIEL
                    bei einer Datei: das Bild, Format nach der Endung .png, .pdf, .svg oder
@@ -757,6 +802,10 @@ Optionen:
                    Richtung und -3-dB-Breiten, sonst das Bild von SWR (mit der Linie 2:1
                    und dem kleinsten SWR), R und X und darunter Gewinn und F/B über der
                    Frequenz; nach der Datei benannt: yagi.out wird zu yagi.out.sweep.png
+  --sweep --together -o ZIEL
+                   die Frequenzgänge von bis zu 8 Dateien in einem Bild ZIEL: SWR, Gewinn
+                   und F/B, jeder Lauf in eigener Farbe, Strichelung und Marke; bei .csv
+                   ihre Tabellen untereinander, die Datei in der ersten Spalte
   --z0 OHM         Leitungsimpedanz, gegen die das SWR von --figures und --sweep gilt
                    (Vorgabe 50)
   -j, --jobs N     zeichnet N Dateien zugleich, eine einzige mit --every-frequency N
@@ -780,7 +829,9 @@ wird, heißt wie sie mit angehängter Endung: yagi.out wird zu yagi.out.png.
 Ausgabe: Für jede gezeichnete Datei eine Zeile auf der Standardausgabe mit dem Pfad der
 Datei und den Beschriftungen, wie das Fenster sie zeigt, durch Tabulatoren getrennt:
 Datei, Gewinn, -3-dB-Breite H, -3-dB-Breite V, mit --compare Vergleichsdatei und
-Vergleichsgewinn, und zuletzt die Frequenz des Bildes (leer bei einer NEC81-Datei).
+Vergleichsgewinn jedes Vergleichs, und zuletzt die Frequenz des Bildes (leer bei einer
+NEC81-Datei). Ein Vergleich, der nicht gelesen werden kann, wird gemeldet; die Bilder
+werden mit den übrigen gezeichnet.
 Die Leerzeichen der Beschriftungen bleiben erhalten.
 Fehler (Datei fehlt, kein verwendbares Diagramm, Bild nicht schreibbar) stehen mit dem
 Text der Meldungen des Fensters auf der Standardfehlerausgabe; die übrigen Dateien werden
@@ -799,7 +850,8 @@ eines je Zeile. Jeder Eintrag steht da, sobald seine Datei fertig ist: ein abgeb
 Lauf hinterlässt nur ganze Zeilen.
 
 Diagramm als Tabelle (csv): Kopfzeile, dann eine Zeile je Grad 0 bis 360 mit Winkel,
-Gewinn H und Gewinn V in dBi, mit --compare dazu die beiden Gewinne des Vergleichs;
+Gewinn H und Gewinn V in dBi, mit --compare dazu die beiden Gewinne des Vergleichs
+(bei mehreren Vergleichen je zwei Spalten, nummeriert: Vergleich 1 H dBi, ...);
 ein Schnitt, den die Datei nicht hat, und Nullstellen bleiben leer.
 
 Rückgabewert: 0, wenn jede Datei gezeichnet und gespeichert wurde; 1, wenn eine Datei
@@ -815,6 +867,8 @@ Beispiele:
   find läufe -name &apos;*.out&apos; -print0 | lobara-render -0 --files-from - --figures --format csv
   lobara-render --compare alt.out -o muster.csv neu.out
   lobara-render --sweep --z0 75 -o gang.csv lauf.out
+  lobara-render --compare b.out --compare c.out --normalise common -o drei.png a.out
+  lobara-render --sweep --together -o gaenge.png a.out b.out c.out
 </source>
         <translation>Usage: lobara-render [options] FILE...
 
@@ -826,7 +880,13 @@ Options:
                    view: polar centred (default), polar offset, cartesian
   --plane h|v|hv   plane: horizontal (default), vertical, H + V
   --unit dbi|dbd   unit of the gain (default dbd)
-  --compare FILE   lays the pattern of this file over every diagram for comparison
+  --compare FILE   lays the pattern of this file over every diagram for comparison; up to
+                   8 times: each file in a colour and dash of its own (told apart in grey
+                   print too), with a legend of file names and maximum gains
+  --normalise own|common
+                   levels of the comparisons: each against its own maximum (own, default)
+                   or all against the highest maximum of all files (common), which shows
+                   how their gains compare
   --label TEXT     shows TEXT as the label under the diagram
   -o, --output TARGET
                    for one file: the picture, format by the ending .png, .pdf, .svg or
@@ -863,6 +923,10 @@ Options:
                    (with the 2:1 line and the least SWR), R and X, and below them gain
                    and F/B over frequency; named after the file: yagi.out becomes
                    yagi.out.sweep.png
+  --sweep --together -o TARGET
+                   the frequency responses of up to 8 files in one picture TARGET: SWR,
+                   gain and F/B, each run in a colour, dash and marker of its own; for
+                   .csv their tables one below the other, the file in the first column
   --z0 OHM         line impedance the SWR of --figures and --sweep is taken against
                    (default 50)
   -j, --jobs N     draws N files at once, a single one with --every-frequency N
@@ -885,8 +949,9 @@ is called as the file with an ending added: yagi.out becomes yagi.out.png.
 
 Output: for every file drawn, one line on standard output with the path of the file
 and the captions as the window shows them, separated by tabs: file, gain,
--3 dB width H, -3 dB width V, with --compare the comparison file and the comparison
-gain, and last the frequency of the picture (empty for a NEC81 file).
+-3 dB width H, -3 dB width V, with --compare the file and gain of each comparison,
+and last the frequency of the picture (empty for a NEC81 file). A comparison that
+cannot be read is reported; the pictures are drawn with the others.
 The spaces of the captions are kept.
 Errors (file missing, no usable pattern, picture not writable) go to standard error
 with the text of the window&apos;s messages; the other files are drawn all the same.
@@ -904,7 +969,8 @@ line. Each entry is written as soon as its file is done: a run broken off leaves
 whole lines only.
 
 Pattern as a table (csv): header line, then one line per degree 0 to 360 with angle,
-gain H and gain V in dBi, with --compare also the two gains of the comparison;
+gain H and gain V in dBi, with --compare also the two gains of the comparison
+(with several comparisons two columns each, numbered: Vergleich 1 H dBi, ...);
 a cut the file lacks, and nulls, stay empty.
 
 Exit status: 0 when every file was drawn and saved; 1 when a file could not be
@@ -920,15 +986,25 @@ Examples:
   find runs -name &apos;*.out&apos; -print0 | lobara-render -0 --files-from - --figures --format csv
   lobara-render --compare old.out -o pattern.csv new.out
   lobara-render --sweep --z0 75 -o response.csv run.out
+  lobara-render --compare b.out --compare c.out --normalise common -o three.png a.out
+  lobara-render --sweep --together -o responses.png a.out b.out c.out
 </translation>
     </message>
     <message>
-        <source>Dateiliste %1 enthält einen Namen über %2 Bytes.</source>
-        <translation>File list %1 holds a name of more than %2 bytes.</translation>
+        <source>--compare ist %1-mal angegeben; ein Bild fasst höchstens %2 Vergleiche.</source>
+        <translation>--compare is given %1 times; a picture holds at most %2 comparisons.</translation>
     </message>
     <message>
-        <source>Die Standardausgabe kann nicht geschrieben werden.</source>
-        <translation>Standard output cannot be written.</translation>
+        <source>--together gilt nur mit --sweep: es zeichnet die Frequenzgänge mehrerer Läufe in ein Bild.</source>
+        <translation>--together applies only with --sweep: it draws the frequency responses of several runs in one picture.</translation>
+    </message>
+    <message>
+        <source>--together braucht mit -o die Datei des einen Bildes (.png, .pdf, .svg oder .csv).</source>
+        <translation>--together needs -o with the file of the one picture (.png, .pdf, .svg or .csv).</translation>
+    </message>
+    <message>
+        <source>--together zeichnet höchstens %1 Läufe in ein Bild, nicht %2.</source>
+        <translation>--together draws at most %1 runs in one picture, not %2.</translation>
     </message>
 </context>
 </TS>
