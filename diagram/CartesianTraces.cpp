@@ -42,8 +42,16 @@ struct TracedSweep {
     const Sweep& winkel;
     const Sweep& gewinn;
     float maximum;
-    RowOf y;
+    RowOf y;  // on the dB scale
+    const LevelScale& skala;
 };
+
+std::optional<std::int16_t> rowOf(const TracedSweep& e, int i)
+{
+    if (e.skala.art == LevelScale::Art::dB)
+        return e.y(e.maximum, e.gewinn[i]);
+    return heldRow(kart::levelRow(e.skala, double(e.gewinn[i]) - double(e.maximum)));
+}
 
 MaybePoint pointAt(const TracedSweep& e, int x0, int i)
 {
@@ -51,7 +59,7 @@ MaybePoint pointAt(const TracedSweep& e, int x0, int i)
     if (i > 180)
         x -= kart::halbeBreite;
     const auto px = kart::pixel16(x);
-    const auto py = e.y(e.maximum, e.gewinn[i]);
+    const auto py = rowOf(e, i);
     if (!px || !py)
         return std::nullopt;
     return Point{*px, *py};
@@ -80,12 +88,12 @@ void Diagram::KartKurve(const QString& ebene)
 {
     if (ebene == QLatin1String("H") && store_.HatH) {
         canvas_.setPenWidth(2);
-        trace(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, mainRow}, kart::nullGradX, 360,
+        trace(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, mainRow, view_.Skala}, kart::nullGradX, 360,
              qbColor(1));
     }
     if (ebene == QLatin1String("V") && store_.HatV) {
         canvas_.setPenWidth(2);
-        trace(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, mainRow}, kart::nullGradX, 360,
+        trace(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, mainRow, view_.Skala}, kart::nullGradX, 360,
              qbColor(4));
     }
     DiagrammTexte();
@@ -96,10 +104,10 @@ void Diagram::KartKurvenHV()
 {
     canvas_.setPenWidth(2);
     if (store_.HatH)
-        trace(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, mainRow}, kart::nullGradXH, 180, qbColor(1));
+        trace(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, mainRow, view_.Skala}, kart::nullGradXH, 180, qbColor(1));
     canvas_.setPenWidth(2);
     if (store_.HatV)
-        trace(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, mainRow}, kart::nullGradXH + kart::versatzV, 180,
+        trace(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, mainRow, view_.Skala}, kart::nullGradXH + kart::versatzV, 180,
          qbColor(4));
     DiagrammTexte();
     canvas_.setPenWidth(1);
@@ -109,10 +117,10 @@ void Diagram::KartVergleich(const QString& ebene)
 {
     const float maximum = store_.vglMaxGewinn();
     if (ebene == QLatin1String("H") && store_.VglHatH)
-        trace(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, comparisonRow}, kart::nullGradX, 360,
+        trace(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, comparisonRow, view_.Skala}, kart::nullGradX, 360,
              vergleichsfarbe);
     if (ebene == QLatin1String("V") && store_.VglHatV)
-        trace(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, comparisonRow}, kart::nullGradX, 360,
+        trace(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, comparisonRow, view_.Skala}, kart::nullGradX, 360,
              vergleichsfarbe);
     VergleichTexte();
 }
@@ -121,10 +129,10 @@ void Diagram::KartVergleichHV()
 {
     const float maximum = store_.vglMaxGewinn();
     if (store_.VglHatH)
-        trace(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, comparisonRow}, kart::nullGradXH, 180,
+        trace(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, comparisonRow, view_.Skala}, kart::nullGradXH, 180,
              vergleichsfarbe);
     if (store_.VglHatV)
-        trace(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, comparisonRow}, kart::nullGradXH + kart::versatzV,
+        trace(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, comparisonRow, view_.Skala}, kart::nullGradXH + kart::versatzV,
          180, vergleichsfarbe);
     VergleichTexte();
 }

@@ -1,6 +1,7 @@
 #include "Diagram.h"
 
 #include "Drawing.h"
+#include "LevelScale.h"
 #include "Palette.h"
 #include "PolarGeometry.h"
 #include "Raster.h"
@@ -43,10 +44,10 @@ void direction(float winkel, double& c, double& s)
     s = std::sin(a);
 }
 
-Pixel polarPoint(const PatternStore& s, float winkel, float gewinn, float maximum)
+Pixel polarPoint(const PatternStore& s, const LevelScale& skala, float winkel, float gewinn, float maximum)
 {
     const float g = gewinn - maximum;
-    const float r = static_cast<float>(polar::levelRadius(s.Radius, g));
+    const float r = static_cast<float>(scaleRadius(skala, s.Radius, g));
     double cosA = 0, sinA = 0;
     direction(winkel, cosA, sinA);
     const long x = raster::pixel(cosA * r + s.MitteX);
@@ -66,12 +67,14 @@ void Diagram::polarTrace(const Sweep& winkelH, const Sweep& gewinnH, const Sweep
     // All points first: independent of each other, they compute far faster in
     // one run than between the line calls. The segments are drawn in the same
     // order as ever, H and V taking turns.
+    // Only the H cut turns with the compass; the V cut keeps its elevation.
+    const float drehungH = screenTurn(view_.Winkel);
     std::array<Pixel, 361> punkteH, punkteV;
     for (int i = 0; i <= 360; ++i) {
         if (h || i == 0)
-            punkteH[i] = polarPoint(store_, winkelH[i], gewinnH[i], maximum);
+            punkteH[i] = polarPoint(store_, view_.Skala, winkelH[i] + drehungH, gewinnH[i], maximum);
         if (v || i == 0)
-            punkteV[i] = polarPoint(store_, winkelV[i], gewinnV[i], maximum);
+            punkteV[i] = polarPoint(store_, view_.Skala, winkelV[i], gewinnV[i], maximum);
     }
     for (int i = 0; i < 360; ++i) {
         if (h) {
