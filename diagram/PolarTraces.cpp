@@ -64,11 +64,11 @@ void Diagram::polarTrace(const Sweep& winkelH, const Sweep& gewinnH, const Sweep
     // A sweep the file does not hold is not drawn.
     const bool h = (view_.Horizontal || view_.HV) && hasH;
     const bool v = (view_.vertikal || view_.HV) && hasV;
+    // Only the H cut turns with the compass; the V cut keeps its elevation.
+    const float drehungH = screenTurn(view_.Winkel);
     // All points first: independent of each other, they compute far faster in
     // one run than between the line calls. The segments are drawn in the same
     // order as ever, H and V taking turns.
-    // Only the H cut turns with the compass; the V cut keeps its elevation.
-    const float drehungH = screenTurn(view_.Winkel);
     std::array<Pixel, 361> punkteH, punkteV;
     for (int i = 0; i <= 360; ++i) {
         if (h || i == 0)

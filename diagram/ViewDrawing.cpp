@@ -35,7 +35,7 @@ void DiagramCommands::redrawView(ScaleLabels scales)
         diagram_.PolarGitter();
         // Only the design's scale and angles leave the labels of the last scale
         // drawing: compass labels must follow the plane, ring labels the mode.
-        const bool eigene = view_.Skala != LevelScale{} || view_.Winkel.peilung != Peilung::Mathematisch;
+        const bool eigene = view_.Skala.art != LevelScale::Art::dB || view_.Winkel.peilung != Peilung::Mathematisch;
         if (scales != ScaleLabels::OnCartesianGrid || eigene) {
             if (view_.Polar_z)
                 diagram_.SkalaPolarZentriert();
