@@ -132,6 +132,9 @@ private slots:
         QTest::newRow("linear field, compass, both planes")
             << QStringList{"--scale", "linear-field", "--bearing", "compass", "--plane", "hv"}
             << QStringList{"mnuSkalaFeld", "mnuKompass", "mnuHV"};
+        // The window has no choice of north: the view is set as the option sets it.
+        QTest::newRow("compass, x north") << QStringList{"--bearing", "compass", "--north", "x"}
+                                          << QStringList{"north x", "mnuKompass"};
     }
     void scalesAndBearingsAsInTheWindow()
     {
@@ -147,8 +150,12 @@ private slots:
         frmHaupt w;
         scriptDialogs(w.commands().dialog()).answers << file;
         w.commands().mnuDateiOeffnen_Click();
-        for (const QString& item : items)
-            runItem(w, item.toUtf8().constData());
+        for (const QString& item : items) {
+            if (item == "north x")
+                w.commands().view().Winkel.norden = NorthAxis::X;
+            else
+                runItem(w, item.toUtf8().constData());
+        }
         QCOMPARE(picture(png), w.commands().canvas().snapshot().convertToFormat(QImage::Format_RGB32));
     }
 
