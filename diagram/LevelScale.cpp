@@ -45,7 +45,7 @@ double scaleRadius(const LevelScale& s, double radius, double pegel)
 std::vector<int> scaleRings(const LevelScale& s)
 {
     switch (s.art) {
-    case LevelScale::Art::dB:
+    case LevelScale::Art::dB: return {};  // the design's grid is in PolarGrid.cpp and CartesianGeometry.cpp
     case LevelScale::Art::Arrl: return {0, -3, -10, -20, -30};
     case LevelScale::Art::LinearPower: return {0, -1, -3, -6, -10};
     case LevelScale::Art::LinearField: return {0, -3, -6, -10, -20};
