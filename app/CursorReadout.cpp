@@ -12,8 +12,8 @@ void MainCommands::PicDiagramm_MouseMove(float x, float y)
     ReadoutScale scale = ReadoutScale::Polar;
     if (view_.Kartesisch)
         scale = view_.HV ? ReadoutScale::CartesianHV : ReadoutScale::Cartesian;
-    const CursorReading r =
-        cursorReading(x, y, scale, store_.Radius, canvas().drawing().scaleWidth(), canvas().drawing().scaleHeight());
+    const CursorReading r = cursorReading(x, y, scale, store_.Radius, canvas().drawing().scaleWidth(),
+                                          canvas().drawing().scaleHeight(), {view_.Skala, view_.kompass()});
     statusBar().setPanelText(4, angleText(r.angle));
     statusBar().setPanelText(5, levelText(r.level));
 }

@@ -72,6 +72,9 @@ public:
     void mnuHorizontal_Click();
     void mnuvertikal_Click();
     void mnuHV_Click();
+    // "Mode" → "Skala" and "Winkel".
+    void mnuSkala_Click(const LevelScale& skala);
+    void mnuWinkel_Click(Peilung peilung);
     // The plane command, then the mode command, so the mode's scale labels show.
     void selectView(ViewMode mode, ViewPlane plane);
 

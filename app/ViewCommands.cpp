@@ -1,4 +1,4 @@
-// The "Mode" and "Ebene" menus: choose the view and redraw the main pattern.
+// The "Mode" and "Ebene" menus: choose the view, its scale and angles, and redraw the main pattern.
 #include "MainCommands.h"
 
 void MainCommands::mnuPolar_z_Click() { picture_.selectPolarMode(false); }
@@ -14,3 +14,7 @@ void MainCommands::mnuvertikal_Click() { picture_.selectPlane(ViewPlane::V); }
 void MainCommands::mnuHV_Click() { picture_.selectPlane(ViewPlane::HV); }
 
 void MainCommands::selectView(ViewMode mode, ViewPlane plane) { picture_.selectView(mode, plane); }
+
+void MainCommands::mnuSkala_Click(const LevelScale& skala) { picture_.selectScale(skala); }
+
+void MainCommands::mnuWinkel_Click(Peilung peilung) { picture_.selectBearing(peilung); }

@@ -46,6 +46,10 @@ void frmHaupt::showState()
                  {mnuUnsichtbar, v.Unsichtbar}};
     for (const auto& m : marks)
         m.item->setChecked(m.on);
+    for (int k = 0; k < mnuSkalen.size(); ++k)
+        mnuSkalen[k]->setChecked(showsScale(k));
+    mnuMathematisch->setChecked(v.Winkel.peilung == Peilung::Mathematisch);
+    mnuKompass->setChecked(v.Winkel.peilung == Peilung::Kompass);
     mnuDateiVergleichen->setEnabled(v.DateiVergleichenEnabled);
     mnuVergleichen->setEnabled(v.VergleichenEnabled);
     mnuvergleichloeschen->setEnabled(v.vergleichloeschenEnabled);

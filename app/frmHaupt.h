@@ -40,6 +40,8 @@ private:
     void connectActions();
     void showState();
     void showFrequencies();
+    void createScaleMenus();
+    bool showsScale(int k) const;
 
     StatusBar* StatusBar1 = nullptr;
     CommonDialog cdlAllgemein;
@@ -56,6 +58,11 @@ private:
     QAction* mnuPolar_z = nullptr;
     QAction* mnuPolar_v = nullptr;
     QAction* mnuKartesisch = nullptr;
+    QMenu* mnuSkala = nullptr;
+    QList<QAction*> mnuSkalen;  // one item per scale, its scale in scaleOf
+    QMenu* mnuWinkel = nullptr;
+    QAction* mnuMathematisch = nullptr;
+    QAction* mnuKompass = nullptr;
     QMenu* mnuEbene = nullptr;
     QAction* mnuHorizontal = nullptr;
     QAction* mnuvertikal = nullptr;

@@ -118,6 +118,7 @@ void frmHaupt::createMenus()
     mnuDatei = menu(QStringLiteral("mnuDatei"), tr("&Datei"),
                     {mnuDateiOeffnen, mnuDateiSpeichern, nmuDrucken, mnuEnde});
     mnuMode = menu(QStringLiteral("mnuMode"), tr("&Mode"), {mnuPolar_z, mnuPolar_v, mnuKartesisch});
+    createScaleMenus();
     mnuEbene = menu(QStringLiteral("mnuEbene"), tr("&Ebene"), {mnuHorizontal, mnuvertikal, mnuHV});
     mnuEbene->addSeparator();
     mnuEbene->addAction(mnuSchnitte);
@@ -181,3 +182,64 @@ void frmHaupt::connectActions()
     connect(PicDiagramm, &Canvas::mouseMoved, this,
             [this](float x, float y) { commands_->PicDiagramm_MouseMove(x, y); });
 }
+
+namespace {
+
+struct ScaleItem {
+    const char* name;
+    const char* caption;
+    LevelScale skala;
+};
+
+const ScaleItem scaleItems[] = {
+    {"mnuSkalaDb", QT_TRANSLATE_NOOP("frmHaupt", "&dB"), {LevelScale::Art::dB}},
+    {"mnuSkalaArrl", QT_TRANSLATE_NOOP("frmHaupt", "&ARRL"), {LevelScale::Art::Arrl}},
+    {"mnuSkalaLeistung", QT_TRANSLATE_NOOP("frmHaupt", "linear, &Leistung"), {LevelScale::Art::LinearPower}},
+    {"mnuSkalaFeld", QT_TRANSLATE_NOOP("frmHaupt", "linear, &Feldstärke"), {LevelScale::Art::LinearField}},
+    {"mnuSkalaLog20", QT_TRANSLATE_NOOP("frmHaupt", "logarithmisch, &20 dB"), {LevelScale::Art::Log, 20}},
+    {"mnuSkalaLog40", QT_TRANSLATE_NOOP("frmHaupt", "logarithmisch, &40 dB"), {LevelScale::Art::Log, 40}},
+    {"mnuSkalaLog60", QT_TRANSLATE_NOOP("frmHaupt", "logarithmisch, &60 dB"), {LevelScale::Art::Log, 60}},
+};
+
+}  // namespace
+
+// "Mode" → "Skala" and "Winkel", below the three modes: how levels lie on the
+// rings, and how the H cut's angles are counted.
+void frmHaupt::createScaleMenus()
+{
+    mnuMode->addSeparator();
+    mnuSkala = mnuMode->addMenu(tr("&Skala"));
+    mnuSkala->setObjectName(QStringLiteral("mnuSkala"));
+    for (const ScaleItem& s : scaleItems) {
+        QAction* a = mnuSkala->addAction(tr(s.caption));
+        a->setObjectName(QLatin1String(s.name));
+        a->setCheckable(true);
+        const LevelScale skala = s.skala;
+        connect(a, &QAction::triggered, this, [this, skala] {
+            commands_->mnuSkala_Click(skala);
+            showState();
+        });
+        mnuSkalen << a;
+    }
+    mnuWinkel = mnuMode->addMenu(tr("&Winkel"));
+    mnuWinkel->setObjectName(QStringLiteral("mnuWinkel"));
+    const struct {
+        QAction*& item;
+        const char* name;
+        QString caption;
+        Peilung peilung;
+    } winkel[] = {{mnuMathematisch, "mnuMathematisch", tr("&mathematisch (φ)"), Peilung::Mathematisch},
+                  {mnuKompass, "mnuKompass", tr("&Kompass (Norden = y)"), Peilung::Kompass}};
+    for (const auto& w : winkel) {
+        w.item = mnuWinkel->addAction(w.caption);
+        w.item->setObjectName(QLatin1String(w.name));
+        w.item->setCheckable(true);
+        const Peilung peilung = w.peilung;
+        connect(w.item, &QAction::triggered, this, [this, peilung] {
+            commands_->mnuWinkel_Click(peilung);
+            showState();
+        });
+    }
+}
+
+bool frmHaupt::showsScale(int k) const { return commands_->view().Skala == scaleItems[k].skala; }

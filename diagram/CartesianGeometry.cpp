@@ -5,6 +5,26 @@
 
 namespace kart {
 
+double levelRow(const LevelScale& s, double pegel)
+{
+    if (s.art == LevelScale::Art::dB)
+        return nullDbY - pegel * pixelProDb;
+    return achseY - (achseY - nullDbY) * scaleShare(s, pegel);
+}
+
+std::vector<int> gridRows(const LevelScale& s)
+{
+    std::vector<int> zeilen;
+    if (s.art == LevelScale::Art::dB) {
+        for (int r = 0; r <= 310; r += 20)
+            zeilen.push_back(nullDbY + r);
+        return zeilen;
+    }
+    for (int pegel : scaleRings(s))
+        zeilen.push_back(int(std::lrint(levelRow(s, pegel))));
+    return zeilen;
+}
+
 std::optional<std::int16_t> pixel16(double koordinate)
 {
     constexpr double lo = std::numeric_limits<std::int16_t>::min();

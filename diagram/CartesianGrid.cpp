@@ -30,8 +30,7 @@ void Diagram::KartGitter(const QString&)
 {
     const int x0 = kart::nullGradX;
     zeroAxis(canvas_, x0);
-    for (int r = 0; r <= 310; r += 20) {
-        const int y = 60 + r;
+    for (const int y : kart::gridRows(view_.Skala)) {
         canvas_.line(x0 - 3, y, x0 + 3, y, schwarz);
         for (int d = 0; d <= 240; d += 5) {
             canvas_.point(x0 + d, y, grau);
@@ -56,8 +55,7 @@ void Diagram::KartGitterHalb(std::int16_t versatz)
 {
     const int p = versatz;
     zeroAxis(canvas_, kart::nullGradXH + p);
-    for (int r = 0; r <= 310; r += 20) {
-        const int y = 60 + r;
+    for (const int y : kart::gridRows(view_.Skala)) {
         canvas_.line(17 + p, y, 23 + p, y, schwarz);
         for (int d = 0; d <= 230; d += 5)
             canvas_.point(25 + p + d, y, grau);

@@ -1,6 +1,10 @@
 #include "Diagram.h"
 
 #include "CanvasLabel.h"
+#include "CartesianGeometry.h"
+#include "LevelScale.h"
+
+#include <cmath>
 
 namespace {
 
@@ -14,6 +18,7 @@ void hideAll(std::initializer_list<CanvasLabel*> labels)
 
 void Diagram::SkalaKart()
 {
+    scaleCaptions();
     hideAll({labels_.LabelM3, labels_.LabelM10, labels_.LabelM16, labels_.LabelM25});
     const auto& wi = labels_.LabelWI;
     showLabel(wi[0], 262, 385);
@@ -28,6 +33,10 @@ void Diagram::SkalaKart()
     hideAll({wi[5], wi[6], wi[7]});
     for (CanvasLabel* l : labels_.LabelWI2)
         l->hide();
+    if (view_.Skala.art != LevelScale::Art::dB) {
+        cartesianRingLabels(22);
+        return;
+    }
     const auto& db = labels_.LabelDB;
     showLabel(db[0], 14, 53);
     showLabel(db[1], 10, 94);
@@ -37,6 +46,7 @@ void Diagram::SkalaKart()
 
 void Diagram::SkalaKartHV()
 {
+    scaleCaptions();
     hideAll({labels_.LabelM3, labels_.LabelM10, labels_.LabelM16, labels_.LabelM25});
     const auto& wi = labels_.LabelWI;
     showLabel(wi[0], 274, 385);
@@ -52,9 +62,29 @@ void Diagram::SkalaKartHV()
     showLabel(wi2[2], 134, 385);
     showLabel(wi2[3], 190, 385);
     showLabel(wi2[4], 250, 385);
+    if (view_.Skala.art != LevelScale::Art::dB) {
+        cartesianRingLabels(17);
+        return;
+    }
     const auto& db = labels_.LabelDB;
     showLabel(db[0], 9, 53);
     showLabel(db[1], 5, 94);
     for (int i = 2; i < 8; ++i)
         showLabel(db[i], 0, 134 + 40 * (i - 2));
+}
+
+// A scale other than dB: each ring's level left of the axis, its right edge at
+// rechts, beside the ring's row.
+void Diagram::cartesianRingLabels(int rechts)
+{
+    const std::vector<int> ringe = scaleRings(view_.Skala);
+    for (std::size_t i = 0; i < labels_.LabelDB.size(); ++i) {
+        CanvasLabel* l = labels_.LabelDB[i];
+        if (i >= ringe.size()) {
+            l->hide();
+            continue;
+        }
+        const int y = int(std::lrint(kart::levelRow(view_.Skala, ringe[i])));
+        showLabel(l, rechts - l->width(), y - 6);
+    }
 }

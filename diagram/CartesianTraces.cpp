@@ -42,8 +42,16 @@ struct TracedSweep {
     const Sweep& winkel;
     const Sweep& gewinn;
     float maximum;
-    RowOf y;
+    RowOf y;  // on the dB scale
+    const LevelScale& skala;
 };
+
+std::optional<std::int16_t> rowOf(const TracedSweep& e, int i)
+{
+    if (e.skala.art == LevelScale::Art::dB)
+        return e.y(e.maximum, e.gewinn[i]);
+    return heldRow(kart::levelRow(e.skala, double(e.gewinn[i]) - double(e.maximum)));
+}
 
 MaybePoint pointAt(const TracedSweep& e, int x0, int i)
 {
@@ -51,7 +59,7 @@ MaybePoint pointAt(const TracedSweep& e, int x0, int i)
     if (i > 180)
         x -= kart::halbeBreite;
     const auto px = kart::pixel16(x);
-    const auto py = e.y(e.maximum, e.gewinn[i]);
+    const auto py = rowOf(e, i);
     if (!px || !py)
         return std::nullopt;
     return Point{*px, *py};
@@ -97,12 +105,12 @@ void Diagram::KartKurve(const QString& ebene)
 {
     if (ebene == QLatin1String("H") && store_.HatH) {
         canvas_.setPenWidth(2);
-        trace(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, mainRow}, kart::nullGradX, 360,
+        trace(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, mainRow, view_.Skala}, kart::nullGradX, 360,
              qbColor(1));
     }
     if (ebene == QLatin1String("V") && store_.HatV) {
         canvas_.setPenWidth(2);
-        trace(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, mainRow}, kart::nullGradX, 360,
+        trace(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, mainRow, view_.Skala}, kart::nullGradX, 360,
              qbColor(4));
     }
     DiagrammTexte();
@@ -113,10 +121,10 @@ void Diagram::KartKurvenHV()
 {
     canvas_.setPenWidth(2);
     if (store_.HatH)
-        trace(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, mainRow}, kart::nullGradXH, 180, qbColor(1));
+        trace(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, mainRow, view_.Skala}, kart::nullGradXH, 180, qbColor(1));
     canvas_.setPenWidth(2);
     if (store_.HatV)
-        trace(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, mainRow}, kart::nullGradXH + kart::versatzV, 180,
+        trace(canvas_, {store_.WinkelV, store_.GewinnV, store_.MaxGewinn, mainRow, view_.Skala}, kart::nullGradXH + kart::versatzV, 180,
          qbColor(4));
     DiagrammTexte();
     canvas_.setPenWidth(1);
@@ -126,10 +134,10 @@ void Diagram::KartVergleich(const QString& ebene)
 {
     const float maximum = store_.vglMaxGewinn();
     if (ebene == QLatin1String("H") && store_.VglHatH)
-        trace(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, comparisonRow}, kart::nullGradX, 360,
+        trace(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, comparisonRow, view_.Skala}, kart::nullGradX, 360,
              vergleichsfarbe);
     if (ebene == QLatin1String("V") && store_.VglHatV)
-        trace(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, comparisonRow}, kart::nullGradX, 360,
+        trace(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, comparisonRow, view_.Skala}, kart::nullGradX, 360,
              vergleichsfarbe);
     VergleichTexte();
 }
@@ -138,10 +146,10 @@ void Diagram::KartVergleichHV()
 {
     const float maximum = store_.vglMaxGewinn();
     if (store_.VglHatH)
-        trace(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, comparisonRow}, kart::nullGradXH, 180,
+        trace(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, comparisonRow, view_.Skala}, kart::nullGradXH, 180,
              vergleichsfarbe);
     if (store_.VglHatV)
-        trace(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, comparisonRow}, kart::nullGradXH + kart::versatzV,
+        trace(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, comparisonRow, view_.Skala}, kart::nullGradXH + kart::versatzV,
          180, vergleichsfarbe);
     VergleichTexte();
 }
@@ -151,7 +159,7 @@ void Diagram::KartUeberlagerung(const OverlayTrace& t, const OverlayStyle& style
     StyledLine line(canvas_, style);
     const auto panel = [&](bool has, const Sweep& winkel, const Sweep& gewinn, int x0, int letzter) {
         if (has)
-            styledTrace(line, {winkel, gewinn, t.bezug, mainRow}, x0, letzter);
+            styledTrace(line, {winkel, gewinn, t.bezug, mainRow, view_.Skala}, x0, letzter);
     };
     if (view_.HV) {
         panel(t.hasH, t.winkelH, t.gewinnH, kart::nullGradXH, 180);

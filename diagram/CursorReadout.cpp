@@ -1,5 +1,6 @@
 #include "CursorReadout.h"
 
+#include "Bearing.h"
 #include "CartesianGeometry.h"
 #include "NumberText.h"
 #include "PolarGeometry.h"
@@ -15,7 +16,14 @@ struct Polar {
     float a;  // dB below the 0 dB circle
 };
 
-Polar polarReading(float x, float y, float radius, float width, float height)
+// Below the maximum at a share of the 0 dB ring, on a scale other than dB.
+float levelBelow(const LevelScale& skala, double anteil)
+{
+    const float a = float(-scaleLevel(skala, anteil));
+    return a <= deepestLevel ? a : deepestLevel;
+}
+
+Polar polarReading(float x, float y, float radius, float width, float height, const LevelScale& skala)
 {
     const bool centred = radius == polar::radiusZentriert;
     const float cy = height / 2;
@@ -45,30 +53,46 @@ Polar polarReading(float x, float y, float radius, float width, float height)
     if (d > polar::radiusVersetzt && radius == polar::radiusVersetzt)
         d = polar::radiusVersetzt;
     const double nullDb = centred ? polar::radiusZentriert : polar::radiusVersetzt;
+    if (skala.art != LevelScale::Art::dB)
+        return {w, levelBelow(skala, d / nullDb)};
     float a = d > 0 ? float(20 * std::log(nullDb / d) / std::log(10.0)) : deepestLevel;
     if (a > deepestLevel)
         a = deepestLevel;
     return {w, a};
 }
 
+float cartesianAngle(float x, ReadoutScale scale)
+{
+    float u = float(x - double(kart::nullGradX));
+    if (scale == ReadoutScale::CartesianHV) {
+        u = float(x - double(kart::nullGradXH));
+        if (u > kart::versatzV)
+            u = float(u - double(kart::versatzV));
+    }
+    return float(u * kart::gradProPixel);
+}
+
 }  // namespace
 
 CursorReading cursorReading(float x, float y, ReadoutScale scale, float radius, float width, float height)
 {
+    return cursorReading(x, y, scale, radius, width, height, ReadoutView{});
+}
+
+CursorReading cursorReading(float x, float y, ReadoutScale scale, float radius, float width, float height,
+                            const ReadoutView& ansicht)
+{
     float w;
     float a;
     if (scale == ReadoutScale::Polar) {
-        const Polar p = polarReading(x, y, radius, width, height);
-        w = p.w;
+        const Polar p = polarReading(x, y, radius, width, height, ansicht.skala);
+        w = ansicht.kompass ? float(bearingOnScreen(p.w)) : p.w;
         a = p.a;
+    } else if (ansicht.skala.art != LevelScale::Art::dB) {
+        w = cartesianAngle(x, scale);
+        a = levelBelow(ansicht.skala, (kart::achseY - double(y)) / (kart::achseY - kart::nullDbY));
     } else {
-        float u = float(x - double(kart::nullGradX));
-        if (scale == ReadoutScale::CartesianHV) {
-            u = float(x - double(kart::nullGradXH));
-            if (u > kart::versatzV)
-                u = float(u - double(kart::versatzV));
-        }
-        w = float(u * kart::gradProPixel);
+        w = cartesianAngle(x, scale);
         a = float((y - double(kart::nullDbY)) / kart::pixelProDb);
         if (a > 40)
             a = 40;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LevelScale.h"
+
 #include <QString>
 
 // Which scale the cursor is read off: polar, or the one- or two-panel
@@ -16,6 +18,15 @@ struct CursorReading {
 // Angle and level at pixel (x, y) of a drawing area of the given size. The
 // polar angle grows counter-clockwise from the right of the centre.
 CursorReading cursorReading(float x, float y, ReadoutScale scale, float radius, float width, float height);
+
+// What else the readout follows: the level scale of the view, and whether a
+// polar angle is read as a compass bearing (0 at the top, clockwise).
+struct ReadoutView {
+    LevelScale skala;
+    bool kompass = false;
+};
+CursorReading cursorReading(float x, float y, ReadoutScale scale, float radius, float width, float height,
+                            const ReadoutView& ansicht);
 
 // Panel texts: number text followed by "° " and by "dB".
 QString angleText(float angle);

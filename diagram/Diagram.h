@@ -70,6 +70,10 @@ public:
 
 private:
     void showLabel(CanvasLabel* label, int left, int top);
+    void scaleCaptions();
+    void scaleLabelsOnPolarGrid(double schrift);
+    void ringLabels();
+    void cartesianRingLabels(int rechts);
     void polarTrace(const Sweep& winkelH, const Sweep& gewinnH, const Sweep& winkelV, const Sweep& gewinnV,
                     float maximum, int farbeH, int farbeV,
                     bool hasH, bool hasV);

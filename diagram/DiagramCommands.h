@@ -102,6 +102,10 @@ public:
     // The frequency shown, with its cuts where they are drawn.
     const FrequencyPattern& shownFrequency() const { return shown_; }
     void selectUnit(Einheit einheit);
+    // The level scale and how the H cut's angles are counted: the view drawn
+    // again as a mode command draws it; both stay for the next file.
+    void selectScale(const LevelScale& skala);
+    void selectBearing(Peilung peilung);
     void showUserLabel(bool shown);
 
 private:

@@ -1,6 +1,7 @@
 #include "Diagram.h"
 
 #include "Drawing.h"
+#include "LevelScale.h"
 #include "Palette.h"
 #include "PolarGeometry.h"
 #include "Raster.h"
@@ -33,7 +34,7 @@ void Diagram::PolarSpeichen()
 void Diagram::PolarSpeiche(double winkel)
 {
     const double a = polar::bogen(winkel);
-    const double r25 = polar::levelRadius(store_.Radius, -25);
+    const double r25 = scaleRadius(view_.Skala, store_.Radius, -25);
     const long aussenX = raster::pixel(std::cos(a) * store_.Radius + store_.MitteX);
     const long aussenY = raster::pixel(std::sin(a) * store_.Radius + store_.MitteY);
     const long innenX = raster::pixel(std::cos(a) * r25 + store_.MitteX);
@@ -58,12 +59,17 @@ void Diagram::PolarKreise()
         {-7, 8},   {-8, 8},   {-9, 8},   {-10, 0},  {-12, 8},  {-14, 8},  {-16, 0},
         {-18, 8},  {-20, 8},  {-25, 0},  {-30, 8},  {-35, 0},
     };
+    if (view_.Skala.art != LevelScale::Art::dB) {
+        for (int pegel : scaleRings(view_.Skala))
+            PolarKreis(pegel, 0);
+        return;
+    }
     for (const Kreis& k : kreise)
         PolarKreis(k.pegel, k.farbe);
 }
 
 void Diagram::PolarKreis(int pegel, std::int16_t farbe)
 {
-    const long radius = raster::pixel(polar::levelRadius(store_.Radius, pegel));
+    const long radius = raster::pixel(scaleRadius(view_.Skala, store_.Radius, pegel));
     canvas_.circle(store_.MitteX, store_.MitteY, radius, qbColor(farbe));
 }

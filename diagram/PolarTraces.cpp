@@ -1,6 +1,7 @@
 #include "Diagram.h"
 
 #include "Drawing.h"
+#include "LevelScale.h"
 #include "Palette.h"
 #include "PolarGeometry.h"
 #include "Raster.h"
@@ -44,10 +45,10 @@ void direction(float winkel, double& c, double& s)
     s = std::sin(a);
 }
 
-Pixel polarPoint(const PatternStore& s, float winkel, float gewinn, float maximum)
+Pixel polarPoint(const PatternStore& s, const LevelScale& skala, float winkel, float gewinn, float maximum)
 {
     const float g = gewinn - maximum;
-    const float r = static_cast<float>(polar::levelRadius(s.Radius, g));
+    const float r = static_cast<float>(scaleRadius(skala, s.Radius, g));
     double cosA = 0, sinA = 0;
     direction(winkel, cosA, sinA);
     const long x = raster::pixel(cosA * r + s.MitteX);
@@ -64,15 +65,17 @@ void Diagram::polarTrace(const Sweep& winkelH, const Sweep& gewinnH, const Sweep
     // A sweep the file does not hold is not drawn.
     const bool h = (view_.Horizontal || view_.HV) && hasH;
     const bool v = (view_.vertikal || view_.HV) && hasV;
+    // Only the H cut turns with the compass; the V cut keeps its elevation.
+    const float drehungH = screenTurn(view_.Winkel);
     // All points first: independent of each other, they compute far faster in
     // one run than between the line calls. The segments are drawn in the same
     // order as ever, H and V taking turns.
     std::array<Pixel, 361> punkteH, punkteV;
     for (int i = 0; i <= 360; ++i) {
         if (h || i == 0)
-            punkteH[i] = polarPoint(store_, winkelH[i], gewinnH[i], maximum);
+            punkteH[i] = polarPoint(store_, view_.Skala, winkelH[i] + drehungH, gewinnH[i], maximum);
         if (v || i == 0)
-            punkteV[i] = polarPoint(store_, winkelV[i], gewinnV[i], maximum);
+            punkteV[i] = polarPoint(store_, view_.Skala, winkelV[i], gewinnV[i], maximum);
     }
     for (int i = 0; i < 360; ++i) {
         if (h) {
@@ -105,16 +108,17 @@ void Diagram::PolarUeberlagerung(const OverlayTrace& t, const OverlayStyle& styl
 {
     const bool h = (view_.Horizontal || view_.HV) && t.hasH;
     const bool v = (view_.vertikal || view_.HV) && t.hasV;
-    const std::tuple<bool, const Sweep*, const Sweep*> sweeps[] = {{h, &t.winkelH, &t.gewinnH},
-                                                                    {v, &t.winkelV, &t.gewinnV}};
-    for (const auto& [shown, winkel, gewinn] : sweeps) {
+    const float drehungH = screenTurn(view_.Winkel);
+    const std::tuple<bool, const Sweep*, const Sweep*, float> sweeps[] = {{h, &t.winkelH, &t.gewinnH, drehungH},
+                                                                           {v, &t.winkelV, &t.gewinnV, 0.0f}};
+    for (const auto& [shown, winkel, gewinn, drehung] : sweeps) {
         if (!shown)
             continue;
         StyledLine line(canvas_, style);
-        const Pixel start = polarPoint(store_, (*winkel)[0], (*gewinn)[0], t.bezug);
+        const Pixel start = polarPoint(store_, view_.Skala, (*winkel)[0] + drehung, (*gewinn)[0], t.bezug);
         line.moveTo(double(start.x), double(start.y));
         for (int i = 1; i <= 360; ++i) {
-            const Pixel p = polarPoint(store_, (*winkel)[i], (*gewinn)[i], t.bezug);
+            const Pixel p = polarPoint(store_, view_.Skala, (*winkel)[i] + drehung, (*gewinn)[i], t.bezug);
             line.lineTo(double(p.x), double(p.y));
         }
     }

@@ -1,7 +1,7 @@
 // What the canvas shows after each command:
 //   command-line start, "Datei öffnen"       redrawView(OnPolarGrid)
 //   "Polar zentriert", "Polar versetzt",
-//   "Kartesisch"                             redrawView(Always)
+//   "Kartesisch", a "Skala" or "Winkel" item redrawView(Always)
 //   "horizontal", "vertikal", "H + V"        redrawView(OnCartesianGrid)
 //   "Vergleichen": "Datei öffnen",
 //   "vergleichen"                            drawComparison(), over what is there
@@ -33,7 +33,10 @@ void DiagramCommands::redrawView(ScaleLabels scales)
     if (view_.polar()) {
         store_.Speichenwinkel = 0;
         diagram_.PolarGitter();
-        if (scales != ScaleLabels::OnCartesianGrid) {
+        // Only the design's scale and angles leave the labels of the last scale
+        // drawing: compass labels must follow the plane, ring labels the mode.
+        const bool eigene = view_.Skala.art != LevelScale::Art::dB || view_.Winkel.peilung != Peilung::Mathematisch;
+        if (scales != ScaleLabels::OnCartesianGrid || eigene) {
             if (view_.Polar_z)
                 diagram_.SkalaPolarZentriert();
             if (view_.Polar_v)
@@ -124,4 +127,16 @@ void DiagramCommands::selectView(ViewMode mode, ViewPlane plane)
 {
     selectPlane(plane);
     selectMode(mode);
+}
+
+void DiagramCommands::selectScale(const LevelScale& skala)
+{
+    view_.Skala = skala;
+    redrawView(ScaleLabels::Always);
+}
+
+void DiagramCommands::selectBearing(Peilung peilung)
+{
+    view_.Winkel.peilung = peilung;
+    redrawView(ScaleLabels::Always);
 }

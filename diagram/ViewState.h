@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Bearing.h"
+#include "LevelScale.h"
+
 #include <QStringList>
 
 // The current view and what the menus offer, one bool per check mark or
@@ -17,6 +20,9 @@ struct ViewState {
     // "Einheit".
     bool dBi = false;
     bool dBD = true;
+    // The level scale and how the H cut's angles are counted; both stay for the next file.
+    LevelScale Skala;
+    BearingView Winkel;
     // "Extras": whether the user label shows.
     bool Sichtbar = false;
     bool Unsichtbar = true;
@@ -30,4 +36,6 @@ struct ViewState {
     int Frequenz = 0;
 
     bool polar() const { return Polar_z || Polar_v; }
+    // Compass labels and readout: a polar view that shows the H cut.
+    bool kompass() const { return Winkel.peilung == Peilung::Kompass && polar() && (Horizontal || HV); }
 };

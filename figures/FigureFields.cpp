@@ -33,6 +33,7 @@ const std::vector<FigureField>& figureFields()
         {"max_dbi", QT_TRANSLATE_NOOP("FigureFields", "Gewinn"), " dBi", 2, [](const Figures& f) { return f.maxGainDbi; }},
         {"max_dbd", QT_TRANSLATE_NOOP("FigureFields", "Gewinn"), " dBd", 2, [](const Figures& f) { return f.maxGainDbd; }},
         {"azimuth_deg", QT_TRANSLATE_NOOP("FigureFields", "Azimut"), "°", 0, [](const Figures& f) { return asDouble(f.azimuth); }},
+        {"bearing_deg", QT_TRANSLATE_NOOP("FigureFields", "Peilung"), "°", 0, [](const Figures& f) { return asDouble(f.bearing); }},
         {"takeoff_deg", QT_TRANSLATE_NOOP("FigureFields", "Erhebung"), "°", 0, [](const Figures& f) { return asDouble(f.takeOff); }},
         {"fb_db", QT_TRANSLATE_NOOP("FigureFields", "F/B"), " dB", 2, [](const Figures& f) { return f.frontToBack; }},
         {"fr_db", QT_TRANSLATE_NOOP("FigureFields", "F/R"), " dB", 2, [](const Figures& f) { return f.frontToRear; }},

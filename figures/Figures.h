@@ -29,6 +29,7 @@ struct Figures {
     std::optional<double> maxGainDbi;
     std::optional<double> maxGainDbd;
     std::optional<int> azimuth;         // direction of the H maximum: "forward"
+    std::optional<int> bearing;         // the same as a compass bearing
     std::optional<int> takeOff;         // over ground: elevation of the V maximum
     std::optional<double> frontToBack;  // forward minus 180 deg away, H cut
     std::optional<double> frontToRear;  // forward minus the largest of the rear half

@@ -18,7 +18,7 @@ void gridFigures(Figures& fig, const Grid& grid, bool overGround)
 
 }  // namespace
 
-Figures figuresOfFrequency(const FrequencyPattern& f, double z0)
+Figures figuresOfFrequency(const FrequencyPattern& f, double z0, NorthAxis north)
 {
     FigureCuts cuts = figureCuts(f.hasH, f.GewinnH, f.hasV, f.GewinnV, f.overGround);
     cuts.vAzimuth = f.vAzimuth;
@@ -27,6 +27,8 @@ Figures figuresOfFrequency(const FrequencyPattern& f, double z0)
     figures.vCutAzimuth = f.vAzimuth;
     if (f.grid && f.hFromGrid && f.vFromGrid)
         gridFigures(figures, *f.grid, f.overGround);
+    if (figures.azimuth)
+        figures.bearing = int(std::lround(compassBearing(*figures.azimuth, north))) % 360;
     setImpedanceFigures(figures, f.impedance, z0);
     return figures;
 }

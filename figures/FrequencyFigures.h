@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CompassBearing.h"
 #include "Figures.h"
 #include "PatternRun.h"
 
@@ -7,4 +8,5 @@
 // point with the SWR against z0. Both cuts from a grid: the maximum, azimuth
 // and take-off are those of the whole grid (its largest gain, its phi and,
 // over ground, its elevation). Where the cuts lie is given when the run knows it.
-Figures figuresOfFrequency(const FrequencyPattern& f, double z0);
+// The bearing of the forward direction takes north along the given model axis.
+Figures figuresOfFrequency(const FrequencyPattern& f, double z0, NorthAxis north = NorthAxis::Y);

@@ -10,6 +10,8 @@ BatchRenderer::BatchRenderer(const RenderOptions& options, std::vector<Overlay> 
 {
     // As the window starts, before it opens a file.
     commands_.restoreStartState();
+    commands_.view().Skala = options_.scale;
+    commands_.view().Winkel = {options_.bearing, options_.north};
     commands_.selectUnit(options_.unit == RenderOptions::Unit::dBi ? Einheit::dBi : Einheit::dBd);
     if (options_.label) {
         commands_.labels().Label_Beschriftung->setCaption(*options_.label);

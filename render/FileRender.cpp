@@ -46,7 +46,7 @@ FileOutcome FileRender::operator()(qsizetype index)
     if (const QString note = deckNote(pfad, *run); !note.isEmpty())
         outcome.messages << note;
     if (options_.figures)
-        outcome.records = recordsOf(pfad, *run, options_.z0);
+        outcome.records = recordsOf(pfad, *run, options_.z0, options_.north);
     if (claims_ && options_.sweep)
         writeSweep(index, pfad, *run, outcome);
     else if (claims_)

@@ -12,6 +12,7 @@ namespace {
 // The command line while it is read: what --format means waits for --figures.
 struct Reading {
     RenderOptions options;
+    std::optional<QString> scale;  // with a message of its own in settled()
     std::optional<QString> format;
     std::optional<QString> z0;  // told apart from a number in settled(), with a message of its own
 };
@@ -51,6 +52,8 @@ constexpr Choice<RenderOptions::Plane> planes[] = {
 constexpr Choice<RenderOptions::Unit> units[] = {{"dbi", RenderOptions::Unit::dBi}, {"dbd", RenderOptions::Unit::dBd}};
 constexpr Choice<RenderOptions::Normalise> normalisations[] = {{"own", RenderOptions::Normalise::Own},
                                                              {"common", RenderOptions::Normalise::Common}};
+constexpr Choice<Peilung> bearings[] = {{"math", Peilung::Mathematisch}, {"compass", Peilung::Kompass}};
+constexpr Choice<NorthAxis> norths[] = {{"x", NorthAxis::X}, {"y", NorthAxis::Y}};
 constexpr Choice<int> formats[] = {{"png", 0}, {"pdf", 1}, {"svg", 2}, {"csv", 3}};
 constexpr Choice<int> figuresFormats[] = {{"text", 0}, {"csv", 1}, {"json", 2}};
 
@@ -92,6 +95,9 @@ const RenderOption renderOptions[] = {
     {{"mode"}, "modus", [](Reading& r, const QString& v) { return choose(modes, v, r.options.mode); }},
     {{"plane"}, "ebene", [](Reading& r, const QString& v) { return choose(planes, v, r.options.plane); }},
     {{"unit"}, "einheit", [](Reading& r, const QString& v) { return choose(units, v, r.options.unit); }},
+    {{"scale"}, "skala", [](Reading& r, const QString& v) { return r.scale = v, true; }},
+    {{"bearing"}, "winkel", [](Reading& r, const QString& v) { return choose(bearings, v, r.options.bearing); }},
+    {{"north"}, "achse", [](Reading& r, const QString& v) { return choose(norths, v, r.options.north); }},
     {{"compare"}, "datei", [](Reading& r, const QString& v) { return r.options.compare << v, true; }},
     {{"normalise"}, "bezug",
      [](Reading& r, const QString& v) { return choose(normalisations, v, r.options.normalise); }},
@@ -231,6 +237,19 @@ std::optional<RenderOptions> settled(Reading r, QString& error)
                                             "von 0.01 bis 1000000 Ohm, etwa 50 oder 75.")
                     .arg(*r.z0);
         return std::nullopt;
+    }
+    if (r.scale) {
+        const std::optional<LevelScale> skala = scaleNamed(*r.scale);
+        if (!skala) {
+            error = QCoreApplication::translate("lobara-render",
+                                                "Ungültiger Wert %1 für --scale: möglich sind dB, arrl, "
+                                                "linear-power, linear-field und log:N mit N von %2 bis %3 dB.")
+                        .arg(*r.scale)
+                        .arg(kleinsterLogBereich)
+                        .arg(groessterLogBereich);
+            return std::nullopt;
+        }
+        o.scale = *skala;
     }
     if (const QString other = besideSweep(r); o.sweep && !other.isEmpty()) {
         error = QCoreApplication::translate("lobara-render", "--sweep und %1 schließen einander aus.").arg(other);

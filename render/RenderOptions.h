@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Bearing.h"
+#include "LevelScale.h"
 #include "Swr.h"
 #include "ViewChoice.h"
 
@@ -20,6 +22,9 @@ struct RenderOptions {
     Mode mode = Mode::PolarCentred;
     Plane plane = Plane::H;
     Unit unit = Unit::dBd;
+    LevelScale scale;                 // how levels lie on the rings
+    Peilung bearing = Peilung::Mathematisch;  // the H cut's angles, and which model axis is north
+    NorthAxis north = NorthAxis::Y;
     QStringList compare;                      // laid over every picture, each in a style of its own
     Normalise normalise = Normalise::Own;     // their levels against their own maxima or the highest of all
     std::optional<QString> label;

@@ -144,6 +144,22 @@ private slots:
                  QStringList{expected("Datei /nonexistent/yagi.out nicht gefunden.", "File /nonexistent/yagi.out not found.")});
     }
 
+    // Compass labels: east is O in German, E in English; the scale's items too.
+    void compassSpeaksTheDesktopLanguage()
+    {
+        frmHaupt w;
+        QCOMPARE(w.findChild<QMenu*>(QStringLiteral("mnuSkala"))->title(), expected("&Skala", "&Scale"));
+        QCOMPARE(w.findChild<QAction*>(QStringLiteral("mnuKompass"))->text(),
+                 expected("&Kompass (Norden = y)", "&compass (north = y)"));
+        MainCommands& c = w.commands();
+        scriptDialogs(c.dialog()).answers << testData(QStringLiteral("nec2c/yagi3_14_fs361.out"));
+        runItem(w, "mnuDateiÖffnen");
+        runItem(w, "mnuKompass");
+        const auto& wi = c.labels().LabelWI;
+        QCOMPARE(QStringList({wi[2]->text(), wi[0]->text(), wi[6]->text(), wi[4]->text()}),
+                 expected("N 0°|O 90°|S 180°|W 270°", "N 0°|E 90°|S 180°|W 270°").split('|'));
+    }
+
     // The frequency-response window: its title, the chart's readout and notes.
     void frequencyResponseSpeaksTheDesktopLanguage()
     {

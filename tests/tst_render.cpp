@@ -117,6 +117,48 @@ private slots:
         QCOMPARE(r.out, shown.captions.join('\t') + "\t\n");  // a NEC81 file names no frequency
     }
 
+    // --scale and --bearing draw what the window's "Skala" and "Winkel" items draw.
+    void scalesAndBearingsAsInTheWindow_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("arrl, compass") << QStringList{"--scale", "arrl", "--bearing", "compass"}
+                                       << QStringList{"mnuSkalaArrl", "mnuKompass"};
+        QTest::newRow("linear power, offset") << QStringList{"--scale", "linear-power", "--mode", "polar-offset"}
+                                              << QStringList{"mnuSkalaLeistung", "mnuPolar_v"};
+        QTest::newRow("log 40, cartesian H + V")
+            << QStringList{"--scale", "log:40", "--mode", "cartesian", "--plane", "hv"}
+            << QStringList{"mnuSkalaLog40", "mnuHV", "mnuKartesisch"};
+        QTest::newRow("linear field, compass, both planes")
+            << QStringList{"--scale", "linear-field", "--bearing", "compass", "--plane", "hv"}
+            << QStringList{"mnuSkalaFeld", "mnuKompass", "mnuHV"};
+        // The window has no choice of north: the view is set as the option sets it.
+        QTest::newRow("compass, x north") << QStringList{"--bearing", "compass", "--north", "x"}
+                                          << QStringList{"north x", "mnuKompass"};
+    }
+    void scalesAndBearingsAsInTheWindow()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, items);
+        const QString file = testData("scales/known_levels.plt");
+        QTemporaryDir dir;
+        const QString png = dir.filePath("bild.png");
+        const Run r = render(options + QStringList{"-o", png, file});
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.exitCode, 0);
+
+        frmHaupt w;
+        scriptDialogs(w.commands().dialog()).answers << file;
+        w.commands().mnuDateiOeffnen_Click();
+        for (const QString& item : items) {
+            if (item == "north x")
+                w.commands().view().Winkel.norden = NorthAxis::X;
+            else
+                runItem(w, item.toUtf8().constData());
+        }
+        QCOMPARE(picture(png), w.commands().canvas().snapshot().convertToFormat(QImage::Format_RGB32));
+    }
+
     void batchPicturesMatchSingleOnes()
     {
         // The dipole has no V beamwidth: a reused window must not keep the yagi's.
@@ -256,6 +298,18 @@ private slots:
         QTest::newRow("azimuth that is no number") << QStringList{"--azimuth", "nan", gut}
                                                   << "lobara-render: Ungültiger Wert nan für --azimuth.\nHilfe: lobara-render --help"
                                                   << 2 << 0;
+        const QString skala = "lobara-render: Ungültiger Wert %1 für --scale: möglich sind dB, arrl, linear-power, "
+                              "linear-field und log:N mit N von 5 bis 100 dB.\nHilfe: lobara-render --help";
+        QTest::newRow("unknown scale") << QStringList{"--scale", "dbi", gut} << skala.arg("dbi") << 2 << 0;
+        QTest::newRow("log range below 5") << QStringList{"--scale", "log:4", gut} << skala.arg("log:4") << 2 << 0;
+        QTest::newRow("log range above 100") << QStringList{"--scale=log:101", gut} << skala.arg("log:101") << 2 << 0;
+        QTest::newRow("log without its range") << QStringList{"--scale", "log", gut} << skala.arg("log") << 2 << 0;
+        QTest::newRow("unknown bearing") << QStringList{"--bearing", "north", gut}
+                                         << "lobara-render: Ungültiger Wert north für --bearing.\nHilfe: lobara-render --help"
+                                         << 2 << 0;
+        QTest::newRow("north along z") << QStringList{"--north", "z", gut}
+                                       << "lobara-render: Ungültiger Wert z für --north.\nHilfe: lobara-render --help"
+                                       << 2 << 0;
         QTest::newRow("one frequency and every frequency")
             << QStringList{"--frequency", "14.2", "--every-frequency", gut}
             << "lobara-render: --frequency und --every-frequency schließen einander aus.\nHilfe: lobara-render --help"

@@ -117,6 +117,10 @@
         <source>V-Schnitt</source>
         <translation>V cut</translation>
     </message>
+    <message>
+        <source>Peilung</source>
+        <translation>Bearing</translation>
+    </message>
 </context>
 <context>
     <name>Frequenz</name>
@@ -151,6 +155,25 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Kompass</name>
+    <message>
+        <source>O 90°</source>
+        <translation>E 90°</translation>
+    </message>
+    <message>
+        <source>N 0°</source>
+        <translation>N 0°</translation>
+    </message>
+    <message>
+        <source>W 270°</source>
+        <translation>W 270°</translation>
+    </message>
+    <message>
+        <source>S 180°</source>
+        <translation>S 180°</translation>
     </message>
 </context>
 <context>
@@ -545,6 +568,50 @@
         <source>V-Schnitt zurückdrehen</source>
         <translation>Turn V cut back</translation>
     </message>
+    <message>
+        <source>&amp;dB</source>
+        <translation>&amp;dB</translation>
+    </message>
+    <message>
+        <source>&amp;ARRL</source>
+        <translation>&amp;ARRL</translation>
+    </message>
+    <message>
+        <source>linear, &amp;Leistung</source>
+        <translation>linear, &amp;power</translation>
+    </message>
+    <message>
+        <source>linear, &amp;Feldstärke</source>
+        <translation>linear, &amp;field strength</translation>
+    </message>
+    <message>
+        <source>logarithmisch, &amp;20 dB</source>
+        <translation>logarithmic, &amp;20 dB</translation>
+    </message>
+    <message>
+        <source>logarithmisch, &amp;40 dB</source>
+        <translation>logarithmic, &amp;40 dB</translation>
+    </message>
+    <message>
+        <source>logarithmisch, &amp;60 dB</source>
+        <translation>logarithmic, &amp;60 dB</translation>
+    </message>
+    <message>
+        <source>&amp;Skala</source>
+        <translation>&amp;Scale</translation>
+    </message>
+    <message>
+        <source>&amp;Winkel</source>
+        <translation>&amp;Angles</translation>
+    </message>
+    <message>
+        <source>&amp;mathematisch (φ)</source>
+        <translation>&amp;mathematical (φ)</translation>
+    </message>
+    <message>
+        <source>&amp;Kompass (Norden = y)</source>
+        <translation>&amp;compass (north = y)</translation>
+    </message>
 </context>
 <context>
     <name>frmHilfe</name>
@@ -760,6 +827,16 @@ Optionen:
                    Darstellung: polar zentriert (Vorgabe), polar versetzt, kartesisch
   --plane h|v|hv   Ebene: horizontal (Vorgabe), vertikal, H + V
   --unit dbi|dbd   Einheit des Gewinns (Vorgabe dbd)
+  --scale dB|arrl|linear-power|linear-field|log:N
+                   Skala der Pegel: dB (Vorgabe), arrl (der Radius schrumpft je 2 dB
+                   um den Faktor 0.89), Leistung linear, Feldstärke linear, log:N
+                   (N von 5 bis 100: -N dB in der Mitte); die Ringe tragen dB
+  --bearing math|compass
+                   Winkel des H-Schnitts: wie NEC (Vorgabe, 0° rechts, gegen den
+                   Uhrzeigersinn) oder als Kompasspeilung (0° oben, im Uhrzeigersinn,
+                   N O S W); der V-Schnitt behält seine Erhebung
+  --north y|x      die Achse des Modells, die nach Norden zeigt (Vorgabe y, x zeigt
+                   dann nach Osten), für --bearing compass und bearing_deg der Kennzahlen
   --compare DATEI  legt das Muster dieser Datei zum Vergleich über jedes Diagramm; bis zu
                    8-mal: jede Datei in eigener Farbe und Strichelung (auch in Graustufen
                    zu unterscheiden), mit einer Legende aus Dateinamen und größtem Gewinn
@@ -880,6 +957,16 @@ Options:
                    view: polar centred (default), polar offset, cartesian
   --plane h|v|hv   plane: horizontal (default), vertical, H + V
   --unit dbi|dbd   unit of the gain (default dbd)
+  --scale dB|arrl|linear-power|linear-field|log:N
+                   scale of the levels: dB (default), arrl (the radius shrinks by a
+                   factor of 0.89 for every 2 dB), linear power, linear field strength,
+                   log:N (N from 5 to 100: -N dB at the centre); the rings say dB
+  --bearing math|compass
+                   angles of the H cut: as NEC counts them (default, 0° to the right,
+                   counter-clockwise) or as compass bearings (0° at the top, clockwise,
+                   N E S W); the V cut keeps its elevation
+  --north y|x      the model axis that points north (default y, x then points east),
+                   for --bearing compass and the figures' bearing_deg
   --compare FILE   lays the pattern of this file over every diagram for comparison; up to
                    8 times: each file in a colour and dash of its own (told apart in grey
                    print too), with a legend of file names and maximum gains
@@ -1005,6 +1092,10 @@ Examples:
     <message>
         <source>--together zeichnet höchstens %1 Läufe in ein Bild, nicht %2.</source>
         <translation>--together draws at most %1 runs in one picture, not %2.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Wert %1 für --scale: möglich sind dB, arrl, linear-power, linear-field und log:N mit N von %2 bis %3 dB.</source>
+        <translation>Invalid value %1 for --scale: possible are dB, arrl, linear-power, linear-field and log:N with N from %2 to %3 dB.</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,7 @@ import figures_reference as reference  # noqa: E402
 
 FIGURES = reference.FIELDS[3:]
 TEXT_LABELS = {"max_dbi": ("Gewinn", " dBi"), "max_dbd": ("Gewinn", " dBd"), "azimuth_deg": ("Azimut", "°"),
+               "bearing_deg": ("Peilung", "°"),
                "takeoff_deg": ("Erhebung", "°"), "fb_db": ("F/B", " dB"), "fr_db": ("F/R", " dB"),
                "beamwidth_h_deg": ("Breite H", "°"), "beamwidth_v_deg": ("Breite V", "°"),
                "lower_elevation_deg": ("V unten", "°"), "upper_elevation_deg": ("V oben", "°"),
@@ -205,8 +206,22 @@ def check_pattern_csv(render, data, work):
         fail("the comparison columns are not the comparison file's pattern")
 
 
+def check_north(render, data, work):
+    """--north x turns the compass bearing of every record a quarter; NEC's
+    azimuth and every other figure stay."""
+    runs = sorted(glob.glob(os.path.join(data, "runs", "*.out"))) + sorted(glob.glob(os.path.join(data, "beams", "*.out")))
+    as_y = from_csv(run(render, ["--figures", "--format", "csv"] + runs, work))
+    as_x = from_csv(run(render, ["--figures", "--format", "csv", "--north", "x"] + runs, work))
+    compare("--north x", as_x, as_y, lambda f: 1e-9, [f for f in FIGURES if f != "bearing_deg"])
+    for k, rec in as_x.items():
+        phi = number(rec["azimuth_deg"])
+        want = "" if phi is None else "%d" % reference.compass_bearing(phi, "x")
+        if rec["bearing_deg"] != want:
+            fail("--north x %s: bearing %s for azimuth %s, expected %s" % (k, rec["bearing_deg"], phi, want))
+
+
 def main(render, data):
-    for check in (check_figures, check_chosen_cuts, check_odd_names_and_nec81, check_pattern_csv):
+    for check in (check_figures, check_chosen_cuts, check_odd_names_and_nec81, check_pattern_csv, check_north):
         with tempfile.TemporaryDirectory() as work:
             check(render, data, work)
     if failures:

@@ -23,7 +23,7 @@ DBD = 2.14843848
 NULL = -999.0  # the engine prints -999.99 where there is no field
 
 FIELDS = ["file", "frequency_mhz", "cuts", "max_dbi", "max_dbd", "azimuth_deg",
-          "takeoff_deg", "fb_db", "fr_db", "beamwidth_h_deg", "beamwidth_v_deg",
+          "bearing_deg", "takeoff_deg", "fb_db", "fr_db", "beamwidth_h_deg", "beamwidth_v_deg",
           "lower_elevation_deg", "upper_elevation_deg", "sidelobe_h_db", "sidelobe_v_db",
           "h_cut_elevation_deg", "v_cut_azimuth_deg"]
 
@@ -343,9 +343,16 @@ def figures(slot):
         rec["azimuth_deg"] = int(round(p)) % 360
         if slot["ground"]:
             rec["takeoff_deg"] = int(round(90 - t))
+    if "azimuth_deg" in rec:
+        rec["bearing_deg"] = compass_bearing(rec["azimuth_deg"])
     rec["h_cut_elevation_deg"] = slot["h_at"]
     rec["v_cut_azimuth_deg"] = slot["v_at"]
     return rec
+
+
+def compass_bearing(phi, north="y"):
+    """Clockwise from north: y north puts x east (phi 90 is north), x north puts y west."""
+    return (90 - phi) % 360 if north == "y" else (-phi) % 360
 
 
 def text(value):

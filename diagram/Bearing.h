@@ -1,0 +1,21 @@
+#pragma once
+
+#include "CompassBearing.h"
+
+// How the H cut's angles are counted on a polar diagram: the design's way,
+// NEC's phi counter-clockwise from the right, or as compass bearings, 0 at the
+// top and clockwise. The V cut always keeps its elevation.
+enum class Peilung { Mathematisch, Kompass };
+
+struct BearingView {
+    Peilung peilung = Peilung::Mathematisch;
+    NorthAxis norden = NorthAxis::Y;
+
+    bool operator==(const BearingView&) const = default;
+};
+
+// How far the H cut turns on the screen, in degrees counter-clockwise: none
+// for y north (phi 90 is already at the top), a quarter for x north.
+float screenTurn(const BearingView& b);
+// The compass bearing at a screen angle counted the design's way.
+double bearingOnScreen(double winkel);
