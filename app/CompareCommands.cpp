@@ -25,7 +25,7 @@ void MainCommands::mnuDateiVergleichen_Click()
 bool MainCommands::openComparison(const QString& pfad)
 {
     if (const LoadError fehler = picture_.openComparison(pfad); fehler != LoadError::None) {
-        MsgBox(loadErrorText(fehler, pfad));
+        MsgBox(loadErrorText(fehler, pfad, picture_.readProblem()));
         return false;
     }
     return true;

@@ -52,6 +52,8 @@ public:
     // and draws it over what is there; a file that cannot be used keeps the
     // comparison read before, path included.
     LoadError openComparison(const QString& pfad);
+    // Where the last file that could not be opened was refused, when its reader named a line.
+    const std::optional<ReadProblem>& readProblem() const { return problem_; }
     void showComparison(const QString& pfad, std::shared_ptr<const PatternRun> run);
     // "vergleichen": the comparison completed and drawn again over what is there.
     void completeComparison();
@@ -97,5 +99,6 @@ private:
     ViewState view_;
     CutChoice cutChoice_;
     FrequencyPattern shown_;  // the main file's frequency as the store holds it
+    std::optional<ReadProblem> problem_;
     Diagram diagram_;
 };

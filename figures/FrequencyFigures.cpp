@@ -28,5 +28,6 @@ Figures figuresOfFrequency(const FrequencyPattern& f, double z0)
     if (f.grid && f.hFromGrid && f.vFromGrid)
         gridFigures(figures, *f.grid, f.overGround);
     setImpedanceFigures(figures, f.impedance, z0);
+    figures.stated = f.stated;
     return figures;
 }

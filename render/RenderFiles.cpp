@@ -69,7 +69,7 @@ int listTables(const FileNames& files, QTextStream& out, QTextStream& err)
         for (const TableInfo& t : run.tables)
             out << tableLine(pfad, t) << Qt::endl;
         if (e != LoadError::None && e != LoadError::NoCut) {
-            err << loadErrorText(e, pfad) << Qt::endl;
+            err << loadErrorText(e, pfad, run.problem) << Qt::endl;
             result = renderFailed;
         }
     }
@@ -107,7 +107,7 @@ DrawingSetup prepareDrawing(const RenderOptions& options, PictureTarget target)
     if (!options.compare.isEmpty()) {
         comparison = std::make_shared<PatternRun>();
         if (const LoadError e = loadRun(options.compare, *comparison, Muster::Vergleich); e != LoadError::None)
-            return {{}, {}, loadErrorText(e, options.compare)};
+            return {{}, {}, loadErrorText(e, options.compare, comparison->problem)};
         cutRunThrough(*comparison, {options.elevation, options.azimuth});
     }
     return {target, std::move(comparison), {}};
@@ -132,7 +132,7 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
         target.format = pictureFormat(options.output);
         if (target.format.isEmpty()) {
             err << QCoreApplication::translate("lobara-render",
-                                               "Unbekanntes Bildformat: %1 (möglich sind .png, .pdf, .svg und .csv).")
+                                               "Unbekanntes Bildformat: %1 (möglich sind .png, .pdf, .svg, .csv und .msi).")
                        .arg(nameForDisplay(options.output))
                 << Qt::endl;
             return usageError;

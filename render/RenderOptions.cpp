@@ -49,7 +49,7 @@ constexpr Choice<RenderOptions::Mode> modes[] = {{"polar-centred", RenderOptions
 constexpr Choice<RenderOptions::Plane> planes[] = {
     {"h", RenderOptions::Plane::H}, {"v", RenderOptions::Plane::V}, {"hv", RenderOptions::Plane::HV}};
 constexpr Choice<RenderOptions::Unit> units[] = {{"dbi", RenderOptions::Unit::dBi}, {"dbd", RenderOptions::Unit::dBd}};
-constexpr Choice<int> formats[] = {{"png", 0}, {"pdf", 1}, {"svg", 2}, {"csv", 3}};
+constexpr Choice<int> formats[] = {{"png", 0}, {"pdf", 1}, {"svg", 2}, {"csv", 3}, {"msi", 4}};
 constexpr Choice<int> figuresFormats[] = {{"text", 0}, {"csv", 1}, {"json", 2}};
 
 bool positiveMHz(const QString& text, std::optional<double>& mhz)
