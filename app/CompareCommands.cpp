@@ -14,7 +14,7 @@ void MainCommands::mnuDateiVergleichen_Click()
     d.InitDir = QDir::currentPath();
     d.DialogTitle = QCoreApplication::translate("MainCommands", "Öffnen einer NEC81-Datei");
     d.Filter = QCoreApplication::translate(
-        "MainCommands", "Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.OUT");
+        "MainCommands", "Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.OUT|MSI-Dateien (*.msi, *.pln)|*.msi;*.pln");
     d.ShowOpen();
     // A cancelled dialog changes nothing: the comparison read before keeps its file.
     if (!d.FileName.isEmpty())

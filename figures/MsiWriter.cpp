@@ -111,7 +111,9 @@ void block(std::string& text, const char* key, const std::array<float, 360>& g, 
 std::string msiText(const FrequencyPattern& f, const QString& name, const QString& quelle)
 {
     const Figures fig = figuresOfFrequency(f, defaultZ0);
-    const auto h = hGewinne(f, f.vAzimuth.value_or(0.0));
+    // A true H ring turns to the V plane; an H sweep that is a plane itself (θ swept) stays.
+    const double vorn = f.hElevation ? f.vAzimuth.value_or(0.0) : 0.0;
+    const auto h = hGewinne(f, vorn);
     const auto v = vGewinne(f);
     float maximum = nullGewinn;
     if (f.hasH)

@@ -25,6 +25,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import impedance_reference as reference  # noqa: E402
 
 FIELDS = ["impedance_r_ohm", "impedance_x_ohm", "swr", "swr_z0_ohm"]
+# Where they stand in a text line: after file, frequency, cuts and the 14 figures of the cuts.
+IMPEDANCE_AT = 3 + 14
 TEXT_LABELS = {"impedance_r_ohm": ("R", " Ω"), "impedance_x_ohm": ("X", " Ω"), "swr": ("SWR", ""),
                "swr_z0_ohm": ("Z0", " Ω")}
 LIMITS = {"impedance_r_ohm": 0.0051, "impedance_x_ohm": 0.0051, "swr": 0.0011, "swr_z0_ohm": 0.0}
@@ -77,7 +79,7 @@ def from_text(text):
     for line in text.splitlines():
         parts = line.split("\t")
         rec = {}
-        for name, field in zip(FIELDS, parts[-len(FIELDS):]):
+        for name, field in zip(FIELDS, parts[IMPEDANCE_AT:IMPEDANCE_AT + len(FIELDS)]):
             label, unit = TEXT_LABELS[name]
             if not field.startswith(label):
                 fail("text field %r is not %s" % (field, label))
