@@ -20,9 +20,16 @@ namespace {
 constexpr int blockZeilen = 360;
 constexpr double groessterVerlust = 200;
 
+// The keywords that tell an MSI file, and those whose values Lobara reads.
 const std::array<std::string_view, 12> schluessel{"NAME", "MAKE", "FREQUENCY", "H_WIDTH", "V_WIDTH",
                                                   "FRONT_TO_BACK", "GAIN", "TILT", "POLARIZATION", "COMMENT",
                                                   "HORIZONTAL", "VERTICAL"};
+
+const std::array<std::string_view, 7> gelesen{"FREQUENCY", "H_WIDTH", "V_WIDTH", "FRONT_TO_BACK",
+                                              "GAIN", "TILT", "ELECTRICAL_TILT"};
+
+// A gain beyond this is no antenna's; it would also leave a float's range.
+constexpr double groessterGewinn = 200;
 
 std::string gross(std::string_view s)
 {
@@ -78,7 +85,8 @@ struct Block {
 };
 
 struct Gelesen {
-    std::map<std::string, std::string> werte;  // keyword (upper case) -> its text, the first one given
+    std::map<std::string, std::string> werte;  // keyword read (upper case) -> its text, the first one given
+    qint64 gainZeile = 0;
     std::optional<Block> h;
     std::optional<Block> v;
 };
@@ -175,13 +183,17 @@ std::optional<ReadProblem> lesen(ReadLines& zeilen, Gelesen& g, ReadStatus& stat
                                            .arg(blockName(offen == &g.h))
                                      : QCoreApplication::translate("MsiReader", "Zeilen mit Winkel und Dämpfung "
                                                                                 "ohne HORIZONTAL oder VERTICAL davor."));
-        } else if (!rest(line).empty()) {
-            g.werte.try_emplace(key, std::string(rest(line)));
+        } else if (!rest(line).empty() && std::find(gelesen.begin(), gelesen.end(), key) != gelesen.end()) {
+            if (g.werte.try_emplace(key, std::string(rest(line))).second && key == "GAIN")
+                g.gainZeile = nr;
         }
         // A keyword with no value says nothing: it is passed over, as is a bare antenna name.
     }
     if (offen && (*offen)->punkte.size() < std::size_t(blockZeilen))
         return problem(nr, kurzerBlock(offen == &g.h, **offen));
+    if (const auto it = g.werte.find("GAIN"); it != g.werte.end())
+        if (const auto gain = zahl(it->second); gain && std::abs(*gain) > groessterGewinn)
+            return problem(g.gainZeile, QCoreApplication::translate("MsiReader", "der Gewinn liegt nicht in -200 bis 200 dB."));
     if (!g.h && !g.v)
         return problem(std::max<qint64>(nr, 1),
                        QCoreApplication::translate("MsiReader", "die Datei hat keinen HORIZONTAL- und keinen VERTICAL-Block."));
@@ -214,6 +226,12 @@ std::optional<double> wert(const Gelesen& g, const char* key)
 {
     const auto it = g.werte.find(key);
     return it == g.werte.end() ? std::nullopt : zahl(it->second);
+}
+
+// A stated figure outside what it can be states nothing.
+std::optional<double> innerhalb(std::optional<double> v, double von, double bis)
+{
+    return v && *v >= von && *v <= bis ? v : std::nullopt;
 }
 
 std::optional<double> gewinnDbi(const Gelesen& g)
@@ -289,7 +307,8 @@ ReadStatus readMsi(ReadLines& zeilen, PatternRun& run)
     f.mhz = megahertz(g);
     f.name = f.mhz ? frequencyName(*f.mhz) : QStringLiteral("1");
     f.punkte = 361;
-    f.stated = {gewinnDbi(g), wert(g, "H_WIDTH"), wert(g, "V_WIDTH"), wert(g, "FRONT_TO_BACK"), neigung(g)};
+    f.stated = {gewinnDbi(g), innerhalb(wert(g, "H_WIDTH"), 0, 360), innerhalb(wert(g, "V_WIDTH"), 0, 360),
+                innerhalb(wert(g, "FRONT_TO_BACK"), -groessterGewinn, groessterGewinn), innerhalb(neigung(g), -90, 90)};
     const double gain = f.stated.gainDbi.value_or(0.0);
     for (int i = 0; i <= 360; ++i)
         f.WinkelH[i] = f.WinkelV[i] = float(i);

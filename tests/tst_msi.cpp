@@ -199,6 +199,10 @@ private slots:
         const StatedFigures want{14 + dBdVersatz, 65.0, 9.5, 25.0, 4.0};
         QCOMPARE(figuresOfFrequency(f, defaultZ0).stated, want);
         QCOMPARE(run.tables.size(), std::size_t(2));
+
+        // What a figure cannot be is no statement.
+        const PatternRun absurd = readText(antenna("H_WIDTH 720\nV_WIDTH -3\nFRONT_TO_BACK 1e9\nTILT 95\n"));
+        QCOMPARE(absurd.frequencies.front().stated, StatedFigures{});
     }
 
     void badInput_data()
@@ -241,6 +245,8 @@ private slots:
                                                  << at(56, "erwartet ist eine Zeile „Winkel Dämpfung“.") << false << false;
         QTest::newRow("a block twice") << with([&](auto& l) { l += base.mid(4, 361); }) << "a.msi"
                                        << at(728, "der HORIZONTAL-Block steht zweimal.") << false << false;
+        QTest::newRow("a gain no antenna has") << with([](auto& l) { l[2] = "GAIN 1e300 dBi"; }) << "a.msi"
+                                               << at(3, "der Gewinn liegt nicht in -200 bis 200 dB.") << false << false;
         QTest::newRow("rows with no block") << QByteArray("NAME x\n0 1.0\n") << "a.msi"
                                             << at(2, "Zeilen mit Winkel und Dämpfung ohne HORIZONTAL oder VERTICAL davor.")
                                             << false << false;
