@@ -13,8 +13,9 @@ void MainCommands::mnuDateiVergleichen_Click()
     CommonDialog& d = dialog();
     d.InitDir = QDir::currentPath();
     d.DialogTitle = QCoreApplication::translate("MainCommands", "Öffnen einer NEC81-Datei");
-    d.Filter = QCoreApplication::translate(
-        "MainCommands", "Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.OUT|MSI-Dateien (*.msi, *.pln)|*.msi;*.pln");
+    d.Filter = QCoreApplication::translate("MainCommands",
+                                           "Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.OUT"
+                                           "|MSI-Dateien (*.msi, *.pln)|*.msi;*.pln");
     d.ShowOpen();
     // A cancelled dialog changes nothing: the comparison read before keeps its file.
     if (!d.FileName.isEmpty())

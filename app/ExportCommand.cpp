@@ -33,7 +33,8 @@ void MainCommands::mnuDateiSpeichern_Click()
         return;
     // The name's ending decides; a name without one, the filter chosen.
     const QString endung = QFileInfo(pfad).suffix().toLower();
-    const bool msi = endung.isEmpty() ? d.FilterIndex == 3 : endung == QLatin1String("msi") || endung == QLatin1String("pln");
+    const bool msi = endung.isEmpty() ? d.FilterIndex == 3
+                                      : endung == QLatin1String("msi") || endung == QLatin1String("pln");
     if (!(msi ? saveMsi(picture_.shownFrequency(), pfad, store_.DateiPfad) : savePattern(store_, pfad)))
         MsgBox(QCoreApplication::translate("MainCommands", "Datei %1 kann nicht geschrieben werden.")
                    .arg(nameForDisplay(pfad)));

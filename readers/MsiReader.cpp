@@ -21,12 +21,12 @@ constexpr int blockZeilen = 360;
 constexpr double groessterVerlust = 200;
 
 // The keywords that tell an MSI file, and those whose values Lobara reads.
-const std::array<std::string_view, 12> schluessel{"NAME", "MAKE", "FREQUENCY", "H_WIDTH", "V_WIDTH",
-                                                  "FRONT_TO_BACK", "GAIN", "TILT", "POLARIZATION", "COMMENT",
-                                                  "HORIZONTAL", "VERTICAL"};
+const std::array<std::string_view, 12> schluessel{"NAME",         "MAKE",          "FREQUENCY",  "H_WIDTH",
+                                                  "V_WIDTH",      "FRONT_TO_BACK", "GAIN",       "TILT",
+                                                  "POLARIZATION", "COMMENT",       "HORIZONTAL", "VERTICAL"};
 
-const std::array<std::string_view, 7> gelesen{"FREQUENCY", "H_WIDTH", "V_WIDTH", "FRONT_TO_BACK",
-                                              "GAIN", "TILT", "ELECTRICAL_TILT"};
+const std::array<std::string_view, 7> gelesen{"FREQUENCY", "H_WIDTH", "V_WIDTH",        "FRONT_TO_BACK",
+                                              "GAIN",      "TILT",    "ELECTRICAL_TILT"};
 
 // A gain beyond this is no antenna's; it would also leave a float's range.
 constexpr double groessterGewinn = 200;
@@ -115,8 +115,9 @@ std::optional<ReadProblem> zeileDesBlocks(std::string_view line, qint64 nr, Bloc
         return problem(nr, QCoreApplication::translate("MsiReader", "der Winkel %1 steht nicht in aufsteigender Folge.")
                                .arg(QString::fromUtf8(w.data(), qsizetype(w.size()))));
     if (verlust < 0)
-        return problem(nr, QCoreApplication::translate(
-                               "MsiReader", "die Dämpfung ist negativ; sie steht ohne Vorzeichen als dB unter dem Maximum."));
+        return problem(
+            nr, QCoreApplication::translate(
+                    "MsiReader", "die Dämpfung ist negativ; sie steht ohne Vorzeichen als dB unter dem Maximum."));
     if (verlust > groessterVerlust)
         return problem(nr, QCoreApplication::translate("MsiReader", "die Dämpfung liegt über 200 dB."));
     b.punkte.emplace_back(winkel, verlust);
@@ -129,15 +130,17 @@ std::optional<ReadProblem> blockKopf(std::string_view line, qint64 nr, bool hori
 {
     std::optional<Block>& b = horizontal ? g.h : g.v;
     if (b)
-        return problem(nr, QCoreApplication::translate("MsiReader", "der %1-Block steht zweimal.").arg(blockName(horizontal)));
+        return problem(
+            nr, QCoreApplication::translate("MsiReader", "der %1-Block steht zweimal.").arg(blockName(horizontal)));
     double n = 0;
     const std::string_view zahl = rest(line);
     if (zahl.empty())
         return problem(nr, QCoreApplication::translate("MsiReader", "nach %1 fehlt die Zahl der Zeilen, 360.")
                                .arg(blockName(horizontal)));
     if (!numberField(zahl, n) || n != blockZeilen)
-        return problem(nr, QCoreApplication::translate("MsiReader", "%1 nennt %2 Zeilen; Lobara liest 360, eine je Grad.")
-                               .arg(blockName(horizontal), QString::fromUtf8(zahl.data(), qsizetype(zahl.size()))));
+        return problem(nr,
+                       QCoreApplication::translate("MsiReader", "%1 nennt %2 Zeilen; Lobara liest 360, eine je Grad.")
+                           .arg(blockName(horizontal), QString::fromUtf8(zahl.data(), qsizetype(zahl.size()))));
     b = Block{nr, {}};
     b->punkte.reserve(blockZeilen);
     offen = &b;
@@ -181,8 +184,9 @@ std::optional<ReadProblem> lesen(ReadLines& zeilen, Gelesen& g, ReadStatus& stat
         } else if (hasLeadingNumber(key)) {
             return problem(nr, offen ? QCoreApplication::translate("MsiReader", "der %1-Block hat mehr als 360 Zeilen.")
                                            .arg(blockName(offen == &g.h))
-                                     : QCoreApplication::translate("MsiReader", "Zeilen mit Winkel und Dämpfung "
-                                                                                "ohne HORIZONTAL oder VERTICAL davor."));
+                                     : QCoreApplication::translate("MsiReader",
+                                                                   "Zeilen mit Winkel und Dämpfung "
+                                                                   "ohne HORIZONTAL oder VERTICAL davor."));
         } else if (!rest(line).empty() && std::find(gelesen.begin(), gelesen.end(), key) != gelesen.end()) {
             if (g.werte.try_emplace(key, std::string(rest(line))).second && key == "GAIN")
                 g.gainZeile = nr;
@@ -193,10 +197,12 @@ std::optional<ReadProblem> lesen(ReadLines& zeilen, Gelesen& g, ReadStatus& stat
         return problem(nr, kurzerBlock(offen == &g.h, **offen));
     if (const auto it = g.werte.find("GAIN"); it != g.werte.end())
         if (const auto gain = zahl(it->second); gain && std::abs(*gain) > groessterGewinn)
-            return problem(g.gainZeile, QCoreApplication::translate("MsiReader", "der Gewinn liegt nicht in -200 bis 200 dB."));
+            return problem(g.gainZeile,
+                           QCoreApplication::translate("MsiReader", "der Gewinn liegt nicht in -200 bis 200 dB."));
     if (!g.h && !g.v)
-        return problem(std::max<qint64>(nr, 1),
-                       QCoreApplication::translate("MsiReader", "die Datei hat keinen HORIZONTAL- und keinen VERTICAL-Block."));
+        return problem(
+            std::max<qint64>(nr, 1),
+            QCoreApplication::translate("MsiReader", "die Datei hat keinen HORIZONTAL- und keinen VERTICAL-Block."));
     return std::nullopt;
 }
 
@@ -286,7 +292,8 @@ bool isMsiFile(const QString& pfad, std::string_view ersteZeile)
     if (std::find(schluessel.begin(), schluessel.end(), key) != schluessel.end())
         return true;
     const QString endung = pfad.section(QLatin1Char('.'), -1).toLower();
-    const bool benannt = pfad.contains(QLatin1Char('.')) && (endung == QLatin1String("msi") || endung == QLatin1String("pln"));
+    const bool benannt =
+        pfad.contains(QLatin1Char('.')) && (endung == QLatin1String("msi") || endung == QLatin1String("pln"));
     return benannt && hatZeichen(ersteZeile) && !hasLeadingNumber(ersterFeld(ersteZeile));
 }
 

@@ -121,8 +121,7 @@ private slots:
                                                    {"\t", "\r\n"})
                                         << "a.pln";
         QTest::newRow("CR alone") << antenna(QByteArray(keys).replace('\n', '\r'), {" ", "\r"}) << "a.msi";
-        QTest::newRow("keys in mixed case") << antenna("name Testsektor\nFrequency 1850 MHz\nGain 10 DBI\n")
-                                            << "a.msi";
+        QTest::newRow("keys in mixed case") << antenna("name Testsektor\nFrequency 1850 MHz\nGain 10 DBI\n") << "a.msi";
         QTest::newRow("gain in dBd, the format's own unit")
             << antenna("NAME x\nGAIN " + QByteArray::number(10 - dBdVersatz, 'f', 8) + "\n") << "a.msi";
         QTest::newRow("angles with decimals, blanks around") << antenna(keys, {"   ", "  \n", "%1.00"}) << "a.msi";
@@ -190,9 +189,10 @@ private slots:
 
     void statedFiguresBesideTheirOwn()
     {
-        const PatternRun run = readText(antenna("NAME x\nFREQUENCY 2.45 GHz\nH_WIDTH 65\nV_WIDTH 9.5\n"
-                                                "FRONT_TO_BACK 25 dB\nGAIN 14 dBd\nTILT MECHANICAL\n"
-                                                "ELECTRICAL_TILT 4\n"));
+        const PatternRun run =
+            readText(antenna("NAME x\nFREQUENCY 2.45 GHz\nH_WIDTH 65\nV_WIDTH 9.5\n"
+                             "FRONT_TO_BACK 25 dB\nGAIN 14 dBd\nTILT MECHANICAL\n"
+                             "ELECTRICAL_TILT 4\n"));
         const FrequencyPattern& f = run.frequencies.front();
         QCOMPARE(f.mhz, std::optional(2450.0));
         QCOMPARE(f.name, QString("2450.000 MHz"));
@@ -220,47 +220,55 @@ private slots:
             return joined(l);
         };
         const auto at = [](int zeile, const char* text) {
-            return QStringLiteral("Datei %1, Zeile ") + QString::number(zeile) + QStringLiteral(": ") + QString::fromUtf8(text);
+            return QStringLiteral("Datei %1, Zeile ") + QString::number(zeile) + QStringLiteral(": ")
+                   + QString::fromUtf8(text);
         };
-        QTest::newRow("H block a row short") << with([](auto& l) { l.removeAt(104); }) << "a.msi"
-                                             << at(365, "der HORIZONTAL-Block hat 359 statt 360 Zeilen.") << false << false;
+        QTest::newRow("H block a row short")
+            << with([](auto& l) { l.removeAt(104); }) << "a.msi"
+            << at(365, "der HORIZONTAL-Block hat 359 statt 360 Zeilen.") << false << false;
         QTest::newRow("V block cut off") << with([](auto& l) { l.resize(716); }) << "a.msi"
                                          << at(716, "der VERTICAL-Block hat 350 statt 360 Zeilen.") << false << false;
         QTest::newRow("count not 360") << with([](auto& l) { l[4] = "HORIZONTAL 361"; }) << "a.msi"
-                                       << at(5, "HORIZONTAL nennt 361 Zeilen; Lobara liest 360, eine je Grad.") << false << false;
+                                       << at(5, "HORIZONTAL nennt 361 Zeilen; Lobara liest 360, eine je Grad.") << false
+                                       << false;
         QTest::newRow("count missing") << with([](auto& l) { l[365] = "VERTICAL"; }) << "a.msi"
                                        << at(366, "nach VERTICAL fehlt die Zahl der Zeilen, 360.") << false << false;
         QTest::newRow("angle repeated") << with([](auto& l) { l[55] = "49 3.0"; }) << "a.msi"
                                         << at(56, "der Winkel 49 steht zweimal.") << false << false;
-        QTest::newRow("angles out of order") << with([](auto& l) { l.swapItemsAt(55, 56); }) << "a.msi"
-                                             << at(57, "der Winkel 50 steht nicht in aufsteigender Folge.") << false << false;
+        QTest::newRow("angles out of order")
+            << with([](auto& l) { l.swapItemsAt(55, 56); }) << "a.msi"
+            << at(57, "der Winkel 50 steht nicht in aufsteigender Folge.") << false << false;
         QTest::newRow("angle 360") << with([](auto& l) { l[725] = "360 0"; }) << "a.msi"
                                    << at(726, "der Winkel 360 liegt nicht in 0 bis 359.") << false << false;
-        QTest::newRow("negative loss") << with([](auto& l) { l[55] = "50 -3.1"; }) << "a.msi"
-                                       << at(56, "die Dämpfung ist negativ; sie steht ohne Vorzeichen als dB unter dem Maximum.")
+        QTest::newRow("negative loss") << with([](auto& l) {
+            l[55] = "50 -3.1";
+        }) << "a.msi" << at(56, "die Dämpfung ist negativ; sie steht ohne Vorzeichen als dB unter dem Maximum.")
                                        << false << false;
         QTest::newRow("loss above 200 dB") << with([](auto& l) { l[566] = "200 200.5"; }) << "a.msi"
                                            << at(567, "die Dämpfung liegt über 200 dB.") << false << false;
-        QTest::newRow("a row that is no number") << with([](auto& l) { l[55] = "50 tief"; }) << "a.msi"
-                                                 << at(56, "erwartet ist eine Zeile „Winkel Dämpfung“.") << false << false;
+        QTest::newRow("a row that is no number")
+            << with([](auto& l) { l[55] = "50 tief"; }) << "a.msi"
+            << at(56, "erwartet ist eine Zeile „Winkel Dämpfung“.") << false << false;
         QTest::newRow("a block twice") << with([&](auto& l) { l += base.mid(4, 361); }) << "a.msi"
                                        << at(728, "der HORIZONTAL-Block steht zweimal.") << false << false;
         QTest::newRow("a gain no antenna has") << with([](auto& l) { l[2] = "GAIN 1e300 dBi"; }) << "a.msi"
                                                << at(3, "der Gewinn liegt nicht in -200 bis 200 dB.") << false << false;
-        QTest::newRow("rows with no block") << QByteArray("NAME x\n0 1.0\n") << "a.msi"
-                                            << at(2, "Zeilen mit Winkel und Dämpfung ohne HORIZONTAL oder VERTICAL davor.")
-                                            << false << false;
-        QTest::newRow("keywords and no block") << QByteArray("NAME x\nGAIN 3\n") << "a.msi"
-                                               << at(2, "die Datei hat keinen HORIZONTAL- und keinen VERTICAL-Block.")
-                                               << false << false;
+        QTest::newRow("rows with no block")
+            << QByteArray("NAME x\n0 1.0\n") << "a.msi"
+            << at(2, "Zeilen mit Winkel und Dämpfung ohne HORIZONTAL oder VERTICAL davor.") << false << false;
+        QTest::newRow("keywords and no block")
+            << QByteArray("NAME x\nGAIN 3\n") << "a.msi"
+            << at(2, "die Datei hat keinen HORIZONTAL- und keinen VERTICAL-Block.") << false << false;
         QTest::newRow("a .txt that is neither MSI nor a listing")
             << QByteArray("Antennen für 2 m\nvon DL1ABC\n") << "notizen.txt"
             << "Datei %1 enthält kein verwendbares Strahlungsdiagramm." << false << false;
         // Sound where a part is missing: what is whole is read.
-        QTest::newRow("loss of exactly 200 dB") << with([](auto& l) { l[566] = "200 200"; }) << "a.msi" << QString()
-                                                << true << true;
-        QTest::newRow("keyword lines with no value") << with([](auto& l) { l[0] = "NAME"; l[2] = "GAIN"; }) << "a.msi"
-                                                     << QString() << true << true;
+        QTest::newRow("loss of exactly 200 dB")
+            << with([](auto& l) { l[566] = "200 200"; }) << "a.msi" << QString() << true << true;
+        QTest::newRow("keyword lines with no value") << with([](auto& l) {
+            l[0] = "NAME";
+            l[2] = "GAIN";
+        }) << "a.msi" << QString() << true << true;
         QTest::newRow("H alone") << with([](auto& l) { l.resize(365); }) << "a.msi" << QString() << true << false;
         QTest::newRow("V alone") << with([](auto& l) { l.remove(4, 361); }) << "a.msi" << QString() << false << true;
     }
@@ -350,7 +358,8 @@ private slots:
 
         const QString eine = dir.filePath("eine.msi");
         QCOMPARE(renderRun({"--frequency", "14.15", "-o", eine, lauf}).exitCode, 0);
-        QCOMPARE(contents(eine), contents(dir.filePath(names[1])).replace("NAME yagi3_sweep_gnd_2fr.out_14.150MHz", "NAME eine"));
+        QCOMPARE(contents(eine),
+                 contents(dir.filePath(names[1])).replace("NAME yagi3_sweep_gnd_2fr.out_14.150MHz", "NAME eine"));
     }
 
     void windowOpensAndSavesMsi()
@@ -391,7 +400,8 @@ private slots:
         write(kaputt, "NAME x\nHORIZONTAL 360\n0 0\n");
         dialogs.answers << kaputt;
         c.mnuDateiOeffnen_Click();
-        QCOMPARE(messages.texts, QStringList{"Datei " + kaputt + ", Zeile 3: der HORIZONTAL-Block hat 1 statt 360 Zeilen."});
+        QCOMPARE(messages.texts,
+                 QStringList{"Datei " + kaputt + ", Zeile 3: der HORIZONTAL-Block hat 1 statt 360 Zeilen."});
         QCOMPARE(c.store().DateiPfad, testData("msi/sektor_tilt6.msi"));
     }
 };

@@ -266,6 +266,10 @@
         <source>die Datei hat keinen HORIZONTAL- und keinen VERTICAL-Block.</source>
         <translation>the file has no HORIZONTAL and no VERTICAL block.</translation>
     </message>
+    <message>
+        <source>der Gewinn liegt nicht in -200 bis 200 dB.</source>
+        <translation>the gain does not lie in -200 to 200 dB.</translation>
+    </message>
 </context>
 <context>
     <name>PatternFile</name>
