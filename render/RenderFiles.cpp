@@ -138,6 +138,13 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
             return usageError;
         }
     }
+    if (options.sweep && target.format == QLatin1String("msi")) {
+        err << QCoreApplication::translate("lobara-render",
+                                           "Der Frequenzgang (--sweep) wird als .png, .pdf, .svg oder .csv geschrieben, "
+                                           "nicht als .msi.")
+            << Qt::endl;
+        return usageError;
+    }
     // Figures alone draw nothing; stdout then holds the figures only. When the
     // pictures cannot be drawn, the figures are printed all the same.
     const DrawingSetup drawing = options.figures && options.output.isEmpty() ? DrawingSetup{} : prepareDrawing(options, target);

@@ -241,6 +241,10 @@ private slots:
         QTest::newRow("unknown picture format") << QStringList{"-o", "bild.bmp", gut}
                                                 << "Unbekanntes Bildformat: bild.bmp (möglich sind .png, .pdf, .svg, .csv und .msi)."
                                                 << 2 << 0;
+        QTest::newRow("frequency response as MSI") << QStringList{"--sweep", "--format", "msi", gut}
+                                                   << "Der Frequenzgang (--sweep) wird als .png, .pdf, .svg oder .csv "
+                                                      "geschrieben, nicht als .msi."
+                                                   << 2 << 0;
         QTest::newRow("unknown option") << QStringList{"--farbe", "rot", gut}
                                         << "lobara-render: Unbekannte Option --farbe.\nHilfe: lobara-render --help" << 2
                                         << 0;

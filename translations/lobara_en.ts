@@ -1017,5 +1017,9 @@ Examples:
   lobara-render --sweep --z0 75 -o response.csv run.out
 </translation>
     </message>
+    <message>
+        <source>Der Frequenzgang (--sweep) wird als .png, .pdf, .svg oder .csv geschrieben, nicht als .msi.</source>
+        <translation>The frequency response (--sweep) is written as .png, .pdf, .svg or .csv, not as .msi.</translation>
+    </message>
 </context>
 </TS>
