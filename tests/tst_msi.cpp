@@ -1,6 +1,7 @@
 // MSI/Planet pattern files: the format's variants, its angle conventions, bad
 // input, and runs written as MSI that read back to their cuts.
 #include "TestSupport.h"
+#include "Canvas.h"
 #include "DbdOffset.h"
 #include "FrequencyFigures.h"
 #include "MainCommands.h"
@@ -173,6 +174,38 @@ private slots:
         QCOMPARE(smallestAt(blockOf(text, "HORIZONTAL")), 30);
         QCOMPARE(smallestAt(blockOf(text, "VERTICAL")), 6);
         QVERIFY(text.contains("\r\nTILT ELECTRICAL 6.00\r\n"));
+    }
+
+    // On the screen (a view from above, 0 deg to the right, angles counter-clockwise) the H
+    // beam lies 30 deg clockwise of 0, the V beam 6 deg past the forward horizon (90, at the
+    // top), away from the zenith (0): where the trace reaches farthest from the centre.
+    void beamsWhereTheDiagramsDrawThem()
+    {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath("konvention.msi");
+        write(pfad, antenna(keys));
+        frmHaupt w;
+        MainCommands& c = w.commands();
+        ScriptedDialogs& dialogs = scriptDialogs(c.dialog());
+        dialogs.answers << pfad;
+        c.mnuDateiOeffnen_Click();
+        c.mnuHV_Click();
+        const QImage& img = c.canvas().image();
+        const auto farthest = [&](QRgb colour) {
+            double weitester = -1;
+            double winkel = 0;
+            for (const QPoint& p : pixelsOf(img, colour)) {
+                const double dx = p.x() - c.store().MitteX;
+                const double dy = c.store().MitteY - p.y();
+                if (std::hypot(dx, dy) > weitester) {
+                    weitester = std::hypot(dx, dy);
+                    winkel = std::atan2(dy, dx) * 180 / M_PI;
+                }
+            }
+            return winkel < 0 ? winkel + 360 : winkel;
+        };
+        QVERIFY(std::abs(farthest(qRgb(0, 0, 128)) - 330) < 1.5);  // blue: H
+        QVERIFY(std::abs(farthest(qRgb(128, 0, 0)) - 96) < 1.5);   // red: V
     }
 
     // A file not normalised (its smallest loss above 0) is drawn at its GAIN less that loss.
