@@ -39,9 +39,10 @@ std::string gross(std::string_view s)
     return g;
 }
 
+// The first field, after the byte-order mark that Windows tools put before a file's first line.
 std::string_view ersterFeld(std::string_view line)
 {
-    std::size_t pos = 0;
+    std::size_t pos = line.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     return nextField(line, pos);
 }
 

@@ -131,6 +131,7 @@ private slots:
         QTest::newRow("a bare name on the first line") << antenna("ACME SX-65 17dBi\nGAIN 10 dBi\n") << "a.msi";
         QTest::newRow("no line end after the last row") << antenna(keys).chopped(1) << "a.msi";
         QTest::newRow("a .txt told by its keywords") << antenna(keys) << "antenne.txt";
+        QTest::newRow("a byte-order mark before the first keyword") << "\xEF\xBB\xBF" + antenna(keys) << "antenne.txt";
     }
     void variantsReadAlike()
     {
