@@ -371,9 +371,31 @@ private slots:
         }
     }
 
-    // lobara-render --format msi --every-frequency: one file per frequency, each its own.
-    void renderWritesOneFilePerFrequency()
+    // A V plane between whole degrees (a grid's chosen plane): the H ring is
+    // written from that azimuth on, interpolated in dB between its degrees.
+    void planeBetweenWholeDegrees()
     {
+        FrequencyPattern f;
+        f.hasH = f.hasV = true;
+        f.hElevation = 0.0;
+        f.vAzimuth = 20.5;
+        for (int i = 0; i <= 360; ++i) {
+            f.WinkelH[i] = f.WinkelV[i] = float(i);
+            f.GewinnH[i] = float(5 * std::cos((i - 20) * M_PI / 180) - 5);
+            f.GewinnV[i] = -30;
+        }
+        const std::vector<double> h = blockOf(QByteArray::fromStdString(msiText(f, "x", "x")), "HORIZONTAL");
+        QCOMPARE(h.size(), std::size_t(360));
+        for (int a = 0; a < 360; ++a) {
+            const int k = ((20 - a) % 360 + 360) % 360;  // 20.5 - a lies between k and k + 1
+            const double want = -(double(f.GewinnH[k]) + f.GewinnH[k + 1]) / 2;
+            QVERIFY2(std::abs(h[std::size_t(a)] - want) <= 0.01,
+                     qPrintable(QString("%1: %2 %3").arg(a).arg(h[std::size_t(a)]).arg(want)));
+        }
+    }
+
+    // lobara-render --format msi --every-frequency: one file per frequency, each its own.
+    void renderWritesOneFilePerFrequency() {
         QTemporaryDir dir;
         const QString lauf = testData("runs/yagi3_sweep_gnd_2fr.out");
         const Run r = renderRun({"--format", "msi", "--every-frequency", "-o", dir.path(), lauf});
