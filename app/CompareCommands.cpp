@@ -13,8 +13,9 @@ void MainCommands::mnuDateiVergleichen_Click()
     CommonDialog& d = dialog();
     d.InitDir = QDir::currentPath();
     d.DialogTitle = QCoreApplication::translate("MainCommands", "Öffnen einer NEC81-Datei");
-    d.Filter = QCoreApplication::translate(
-        "MainCommands", "Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.OUT");
+    d.Filter = QCoreApplication::translate("MainCommands",
+                                           "Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.OUT"
+                                           "|MSI-Dateien (*.msi, *.pln)|*.msi;*.pln");
     d.ShowOpen();
     // A cancelled dialog changes nothing: the comparison read before keeps its file.
     if (!d.FileName.isEmpty())
@@ -25,7 +26,7 @@ void MainCommands::mnuDateiVergleichen_Click()
 bool MainCommands::openComparison(const QString& pfad)
 {
     if (const LoadError fehler = picture_.openComparison(pfad); fehler != LoadError::None) {
-        MsgBox(loadErrorText(fehler, pfad));
+        MsgBox(loadErrorText(fehler, pfad, picture_.readProblem()));
         return false;
     }
     return true;

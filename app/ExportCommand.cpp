@@ -1,9 +1,10 @@
-// "Datei speichern": the main pattern as a plot file.
+// "Datei speichern": the main pattern as a plot file, or its frequency shown as an MSI/Planet file.
 #include "MainCommands.h"
 
 #include "CommonDialog.h"
 #include "FileNameBytes.h"
 #include "MessageBox.h"
+#include "MsiWriter.h"
 #include "PatternExport.h"
 #include "SaveProposal.h"
 
@@ -23,13 +24,18 @@ void MainCommands::mnuDateiSpeichern_Click()
     d.InitDir = QFileInfo(store_.DateiPfad).absolutePath();
     d.FileName = saveProposal(store_.DateiPfad, store_.VglPfad);
     d.CancelError = false;
-    d.Filter = QCoreApplication::translate("MainCommands", "NEC-Datei (*.plt)|*.plt|NEC-Datei (*. )|*.");
+    d.Filter = QCoreApplication::translate("MainCommands",
+                                           "NEC-Datei (*.plt)|*.plt|NEC-Datei (*. )|*.|MSI/Planet-Datei (*.msi)|*.msi");
     d.Flags = cdlOFNOverwritePrompt;
     d.ShowSave();
     const QString pfad = d.FileName;
     if (pfad.isEmpty())
         return;
-    if (!savePattern(store_, pfad))
+    // The name's ending decides; a name without one, the filter chosen.
+    const QString endung = QFileInfo(pfad).suffix().toLower();
+    const bool msi = endung.isEmpty() ? d.FilterIndex == 3
+                                      : endung == QLatin1String("msi") || endung == QLatin1String("pln");
+    if (!(msi ? saveMsi(picture_.shownFrequency(), pfad, store_.DateiPfad) : savePattern(store_, pfad)))
         MsgBox(QCoreApplication::translate("MainCommands", "Datei %1 kann nicht geschrieben werden.")
                    .arg(nameForDisplay(pfad)));
 }

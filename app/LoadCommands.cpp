@@ -39,8 +39,9 @@ void MainCommands::mnuDateiOeffnen_Click()
     d.FilterIndex = 1;
     d.Flags = cdlOFNHideReadOnly;
     d.DialogTitle = QCoreApplication::translate("MainCommands", "Öffnen einer NEC81-Datei");
-    d.Filter = QCoreApplication::translate(
-        "MainCommands", "Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.out");
+    d.Filter = QCoreApplication::translate("MainCommands",
+                                           "Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.out"
+                                           "|MSI-Dateien (*.msi, *.pln)|*.msi;*.pln");
     d.ShowOpen();
     // A cancelled dialog changes nothing: the diagram shown keeps its file.
     if (!d.FileName.isEmpty())
@@ -63,7 +64,7 @@ void MainCommands::showPointCount(int punkte) { statusBar().setPanelText(2, poin
 bool MainCommands::loadAndDraw(const QString& pfad)
 {
     if (const LoadError fehler = picture_.openMain(pfad); fehler != LoadError::None) {
-        MsgBox(loadErrorText(fehler, pfad));
+        MsgBox(loadErrorText(fehler, pfad, picture_.readProblem()));
         return false;
     }
     showFrequency();

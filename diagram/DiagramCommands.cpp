@@ -31,8 +31,10 @@ void DiagramCommands::restoreStartState()
 LoadError DiagramCommands::openMain(const QString& pfad)
 {
     auto run = std::make_shared<PatternRun>();
-    if (const LoadError fehler = loadRun(pfad, *run); fehler != LoadError::None)
+    if (const LoadError fehler = loadRun(pfad, *run); fehler != LoadError::None) {
+        problem_ = run->problem;
         return fehler;
+    }
     showMain(pfad, std::move(run));
     return LoadError::None;
 }
@@ -62,8 +64,10 @@ void DiagramCommands::runLoaded()
 LoadError DiagramCommands::openComparison(const QString& pfad)
 {
     auto run = std::make_shared<PatternRun>();
-    if (const LoadError fehler = loadRun(pfad, *run, Muster::Vergleich); fehler != LoadError::None)
+    if (const LoadError fehler = loadRun(pfad, *run, Muster::Vergleich); fehler != LoadError::None) {
+        problem_ = run->problem;
         return fehler;
+    }
     showComparison(pfad, std::move(run));
     return LoadError::None;
 }

@@ -71,6 +71,8 @@ public:
     // and draws it over what is there; a file that cannot be used keeps the
     // comparison read before, path included.
     LoadError openComparison(const QString& pfad);
+    // Where the last file that could not be opened was refused, when its reader named a line.
+    const std::optional<ReadProblem>& readProblem() const { return problem_; }
     void showComparison(const QString& pfad, std::shared_ptr<const PatternRun> run);
     // Several designs over the main pattern, lobara-render's overlays: each at
     // the main pattern's frequency in a style of its own, with a legend of file
@@ -128,6 +130,7 @@ private:
     ViewState view_;
     CutChoice cutChoice_;
     FrequencyPattern shown_;  // the main file's frequency as the store holds it
+    std::optional<ReadProblem> problem_;
     Diagram diagram_;
     Legend legend_;
 };

@@ -49,6 +49,11 @@ const std::vector<FigureField>& figureFields()
         {"impedance_x_ohm", QT_TRANSLATE_NOOP("FigureFields", "X"), " Ω", 2, [](const Figures& f) { return f.impedanceX; }},
         {"swr", QT_TRANSLATE_NOOP("FigureFields", "SWR"), "", 3, [](const Figures& f) { return f.swr; }},
         {"swr_z0_ohm", QT_TRANSLATE_NOOP("FigureFields", "Z0"), " Ω", 2, [](const Figures& f) { return f.swrZ0; }},
+        {"stated_gain_dbi", QT_TRANSLATE_NOOP("FigureFields", "Angabe Gewinn"), " dBi", 2, [](const Figures& f) { return f.stated.gainDbi; }},
+        {"stated_beamwidth_h_deg", QT_TRANSLATE_NOOP("FigureFields", "Angabe Breite H"), "°", 2, [](const Figures& f) { return f.stated.beamwidthH; }},
+        {"stated_beamwidth_v_deg", QT_TRANSLATE_NOOP("FigureFields", "Angabe Breite V"), "°", 2, [](const Figures& f) { return f.stated.beamwidthV; }},
+        {"stated_front_to_back_db", QT_TRANSLATE_NOOP("FigureFields", "Angabe F/B"), " dB", 2, [](const Figures& f) { return f.stated.frontToBack; }},
+        {"stated_tilt_deg", QT_TRANSLATE_NOOP("FigureFields", "Angabe Neigung"), "°", 2, [](const Figures& f) { return f.stated.tilt; }},
     };
     return fields;
 }

@@ -2,6 +2,7 @@
 
 #include "DbdOffset.h"
 #include "PatternStore.h"
+#include "StatedFigures.h"
 
 #include <optional>
 
@@ -46,6 +47,8 @@ struct Figures {
     std::optional<double> impedanceX;
     std::optional<double> swr;
     std::optional<double> swrZ0;
+    // What a planning-tool pattern file states of itself, beside the above.
+    StatedFigures stated;
 
     bool operator==(const Figures&) const = default;
 };

@@ -30,5 +30,6 @@ Figures figuresOfFrequency(const FrequencyPattern& f, double z0, NorthAxis north
     if (figures.azimuth)
         figures.bearing = int(std::lround(compassBearing(*figures.azimuth, north))) % 360;
     setImpedanceFigures(figures, f.impedance, z0);
+    figures.stated = f.stated;
     return figures;
 }

@@ -3,6 +3,7 @@
 #include "Grid.h"
 #include "FeedImpedance.h"
 #include "PatternStore.h"
+#include "StatedFigures.h"
 
 #include <QString>
 
@@ -56,6 +57,13 @@ struct FrequencyPattern {
     Sweep WinkelV{};
     Sweep GewinnV{};
     std::optional<FeedImpedance> impedance;  // from the listing's input parameters; none in a plot file
+    StatedFigures stated;  // what a planning-tool pattern file says of itself
+};
+
+// A line of a file that a reader refused, and what is wrong with it.
+struct ReadProblem {
+    qint64 zeile = 0;  // from 1
+    QString text;      // a German sentence
 };
 
 // Everything a file holds: its frequencies in the order the file gives them,
@@ -67,6 +75,8 @@ struct PatternRun {
     // Frequencies of an engine listing with input parameters but no pattern
     // table (an XQ card), by frequency: only the frequency response shows them.
     std::vector<FrequencyPattern> impedanceOnly;
+    // Why a file was refused, where a reader can name the line.
+    std::optional<ReadProblem> problem;
 };
 
 // Put one frequency of a run into the main or comparison pattern of the store,

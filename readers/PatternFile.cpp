@@ -90,9 +90,12 @@ void storeRun(PatternStore& store, const QString& pfad, const PatternRun& run, M
     storeFrequency(store, run.frequencies.front(), muster);
 }
 
-QString loadErrorText(LoadError error, const QString& dateiname)
+QString loadErrorText(LoadError error, const QString& dateiname, const std::optional<ReadProblem>& problem)
 {
     const QString pfad = nameForDisplay(dateiname);
+    if (error == LoadError::NoPattern && problem)
+        return QCoreApplication::translate("PatternFile", "Datei %1, Zeile %2: %3")
+            .arg(pfad, QString::number(problem->zeile), problem->text);
     switch (error) {
     case LoadError::None: return {};
     case LoadError::NotFound: return QCoreApplication::translate("PatternFile", "Datei %1 nicht gefunden.").arg(pfad);

@@ -22,5 +22,6 @@ LoadError loadRun(const QString& pfad, PatternRun& run, Muster muster = Muster::
 // first frequency, as loading its file puts it there. The run holds a frequency.
 void storeRun(PatternStore& store, const QString& pfad, const PatternRun& run, Muster muster);
 
-// The German message for a load error, naming the file.
-QString loadErrorText(LoadError error, const QString& pfad);
+// The German message for a load error, naming the file, and the line where
+// the reader could name one.
+QString loadErrorText(LoadError error, const QString& pfad, const std::optional<ReadProblem>& problem = std::nullopt);

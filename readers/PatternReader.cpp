@@ -5,6 +5,7 @@
 #include "InputParameters.h"
 #include "LeadingNumber.h"
 #include "ListingTables.h"
+#include "MsiReader.h"
 #include "Nec81Reader.h"
 #include "ReadLines.h"
 #include "RunBuild.h"
@@ -142,6 +143,8 @@ ReadStatus readRun(const QString& pfad, LineReader& lines, Muster muster, const 
     bool engine = false;
     if (const auto st = zeilen.peekLayout(engine); st != LineReader::Status::Line)
         return statusOf(st);
+    if (isMsiFile(pfad, zeilen.peeked()))
+        return readMsi(zeilen, run);
     return engine ? readEnginePlot(zeilen, deck, run) : readNec81(muster, zeilen, false, run);
 }
 

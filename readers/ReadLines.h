@@ -30,6 +30,12 @@ public:
     // in the engine's plot form; every line read is given again.
     LineReader::Status peekLayout(bool& engine);
 
+    // The line peekLayout stopped at; empty before it or in a file of blanks.
+    std::string_view peeked() const
+    {
+        return vorrat_.empty() ? std::string_view() : std::string_view(vorrat_.back());
+    }
+
     bool cutOff() const { return lines_.cut(); }
 
 private:

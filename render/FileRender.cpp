@@ -5,6 +5,7 @@
 #include "FileFigures.h"
 #include "FileNameBytes.h"
 #include "InOrder.h"
+#include "MsiWriter.h"
 #include "PatternFile.h"
 #include "PictureWriter.h"
 #include "SweepOutput.h"
@@ -36,7 +37,7 @@ FileOutcome FileRender::operator()(qsizetype index)
     FileOutcome outcome;
     auto run = std::make_shared<PatternRun>();
     if (const LoadError e = loadRun(pfad, *run); e != LoadError::None && !impedanceOnly(e, *run)) {
-        outcome.messages << loadErrorText(e, pfad);
+        outcome.messages << loadErrorText(e, pfad, run->problem);
         outcome.failed = true;
         if (claims_)  // the later files of its name wait for it all the same
             claims_->done(index, claims_->awaitTurn(index));
@@ -76,7 +77,12 @@ void FileRender::drawPicture(BatchRenderer& renderer, const QString& pfad, const
 {
     const BatchRenderer::Picture picture = renderer.render(pfad, run, k);
     const QString bild = picturePath(target_, pfad, options_.everyFrequency ? picture.frequency : QString());
-    if (!saveOnce(bild, written, [&] { return save(picture, bild); }, outcome))
+    const auto write = [&] {
+        if (target_.format == QLatin1String("msi"))
+            return saveMsi(renderer.commands().shownFrequency(), bild, pfad);
+        return save(picture, bild);
+    };
+    if (!saveOnce(bild, written, write, outcome))
         return;
     if (!options_.figures)
         outcome.lines << pfad + QLatin1Char('\t') + picture.captions.join(QLatin1Char('\t')) + QLatin1Char('\t')

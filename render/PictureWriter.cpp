@@ -60,7 +60,7 @@ QString pictureFormat(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("png") || suffix == QLatin1String("pdf") || suffix == QLatin1String("svg")
-        || suffix == QLatin1String("csv"))
+        || suffix == QLatin1String("csv") || suffix == QLatin1String("msi"))
         return suffix;
     return {};
 }

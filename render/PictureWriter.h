@@ -5,7 +5,7 @@
 
 #include <string>
 
-// "png", "pdf", "svg" or "csv" for a path with one of these endings, else empty.
+// "png", "pdf", "svg", "csv" or "msi" for a path with one of these endings, else empty.
 QString pictureFormat(const QString& path);
 
 // Saves the picture in the format given, replacing the file only once the new

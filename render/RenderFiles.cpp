@@ -70,7 +70,7 @@ int listTables(const FileNames& files, QTextStream& out, QTextStream& err)
         for (const TableInfo& t : run.tables)
             out << tableLine(pfad, t) << Qt::endl;
         if (e != LoadError::None && e != LoadError::NoCut) {
-            err << loadErrorText(e, pfad) << Qt::endl;
+            err << loadErrorText(e, pfad, run.problem) << Qt::endl;
             result = renderFailed;
         }
     }
@@ -112,7 +112,7 @@ DrawingSetup prepareDrawing(const RenderOptions& options, PictureTarget target)
     for (const QString& pfad : options.compare) {
         auto comparison = std::make_shared<PatternRun>();
         if (const LoadError e = loadRun(pfad, *comparison, Muster::Vergleich); e != LoadError::None) {
-            setup.comparisonErrors << loadErrorText(e, pfad);
+            setup.comparisonErrors << loadErrorText(e, pfad, comparison->problem);
             continue;
         }
         cutRunThrough(*comparison, {options.elevation, options.azimuth});
@@ -142,11 +142,18 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
         target.format = pictureFormat(options.output);
         if (target.format.isEmpty()) {
             err << QCoreApplication::translate("lobara-render",
-                                               "Unbekanntes Bildformat: %1 (möglich sind .png, .pdf, .svg und .csv).")
+                                               "Unbekanntes Bildformat: %1 (möglich sind .png, .pdf, .svg, .csv und .msi).")
                        .arg(nameForDisplay(options.output))
                 << Qt::endl;
             return usageError;
         }
+    }
+    if (options.sweep && target.format == QLatin1String("msi")) {
+        err << QCoreApplication::translate("lobara-render",
+                                           "Der Frequenzgang (--sweep) wird als .png, .pdf, .svg oder .csv geschrieben, "
+                                           "nicht als .msi.")
+            << Qt::endl;
+        return usageError;
     }
     // Figures alone draw nothing; stdout then holds the figures only. When the
     // pictures cannot be drawn, the figures are printed all the same.

@@ -54,7 +54,7 @@ constexpr Choice<RenderOptions::Normalise> normalisations[] = {{"own", RenderOpt
                                                              {"common", RenderOptions::Normalise::Common}};
 constexpr Choice<Peilung> bearings[] = {{"math", Peilung::Mathematisch}, {"compass", Peilung::Kompass}};
 constexpr Choice<NorthAxis> norths[] = {{"x", NorthAxis::X}, {"y", NorthAxis::Y}};
-constexpr Choice<int> formats[] = {{"png", 0}, {"pdf", 1}, {"svg", 2}, {"csv", 3}};
+constexpr Choice<int> formats[] = {{"png", 0}, {"pdf", 1}, {"svg", 2}, {"csv", 3}, {"msi", 4}};
 constexpr Choice<int> figuresFormats[] = {{"text", 0}, {"csv", 1}, {"json", 2}};
 
 bool positiveMHz(const QString& text, std::optional<double>& mhz)

@@ -111,7 +111,7 @@ private slots:
         f.vergleichsdatei(dipol);
         const DialogProperties p = f.dialog->opened.last();
         QCOMPARE(p.DialogTitle, QString("Öffnen einer NEC81-Datei"));
-        QCOMPARE(p.Filter, QString("Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.OUT"));
+        QCOMPARE(p.Filter, QString("Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.OUT|MSI-Dateien (*.msi, *.pln)|*.msi;*.pln"));
         QCOMPARE(p.InitDir, QDir::currentPath());
         QCOMPARE(p.FilterIndex, 3);
         QCOMPARE(p.Flags, 0);

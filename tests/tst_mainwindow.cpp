@@ -157,7 +157,7 @@ private slots:
 
         const DialogProperties& shown = dialogs.opened.constFirst();
         QCOMPARE(shown.DialogTitle, QString("Öffnen einer NEC81-Datei"));
-        QCOMPARE(shown.Filter, QString("Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.out"));
+        QCOMPARE(shown.Filter, QString("Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.out|MSI-Dateien (*.msi, *.pln)|*.msi;*.pln"));
         QCOMPARE(shown.FilterIndex, 1);
         QCOMPARE(shown.Flags, 4);
         QCOMPARE(shown.InitDir, QDir::currentPath());

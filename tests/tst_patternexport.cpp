@@ -191,7 +191,7 @@ private slots:
 
         const DialogProperties p = dialog->saved.last();
         QCOMPARE(p.DialogTitle, QString("NEC81 Datei speichern als..."));
-        QCOMPARE(p.Filter, QString("NEC-Datei (*.plt)|*.plt|NEC-Datei (*. )|*."));
+        QCOMPARE(p.Filter, QString("NEC-Datei (*.plt)|*.plt|NEC-Datei (*. )|*.|MSI/Planet-Datei (*.msi)|*.msi"));
         QCOMPARE(p.Flags, cdlOFNOverwritePrompt);
         QCOMPARE(p.CancelError, false);
         QCOMPARE(p.InitDir, QString(LOBARA_TEST_DATA "/nec81"));

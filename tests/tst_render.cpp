@@ -281,8 +281,12 @@ private slots:
         QTest::newRow("unwritable picture") << QStringList{"-o", "/proc/lobara.png", gut}
                                             << "Datei /proc/lobara.png kann nicht geschrieben werden." << 1 << 0;
         QTest::newRow("unknown picture format") << QStringList{"-o", "bild.bmp", gut}
-                                                << "Unbekanntes Bildformat: bild.bmp (möglich sind .png, .pdf, .svg und .csv)."
+                                                << "Unbekanntes Bildformat: bild.bmp (möglich sind .png, .pdf, .svg, .csv und .msi)."
                                                 << 2 << 0;
+        QTest::newRow("frequency response as MSI") << QStringList{"--sweep", "--format", "msi", gut}
+                                                   << "Der Frequenzgang (--sweep) wird als .png, .pdf, .svg oder .csv "
+                                                      "geschrieben, nicht als .msi."
+                                                   << 2 << 0;
         QTest::newRow("unknown option") << QStringList{"--farbe", "rot", gut}
                                         << "lobara-render: Unbekannte Option --farbe.\nHilfe: lobara-render --help" << 2
                                         << 0;

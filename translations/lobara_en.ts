@@ -121,6 +121,26 @@
         <source>Peilung</source>
         <translation>Bearing</translation>
     </message>
+    <message>
+        <source>Angabe Gewinn</source>
+        <translation>Stated gain</translation>
+    </message>
+    <message>
+        <source>Angabe Breite H</source>
+        <translation>Stated width H</translation>
+    </message>
+    <message>
+        <source>Angabe Breite V</source>
+        <translation>Stated width V</translation>
+    </message>
+    <message>
+        <source>Angabe F/B</source>
+        <translation>Stated F/B</translation>
+    </message>
+    <message>
+        <source>Angabe Neigung</source>
+        <translation>Stated tilt</translation>
+    </message>
 </context>
 <context>
     <name>Frequenz</name>
@@ -183,20 +203,12 @@
         <translation>Open a NEC81 file</translation>
     </message>
     <message>
-        <source>Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.OUT</source>
-        <translation>All files (*.*)|*.*|PLT files (*.plt)|*.plt|OUT files (*.out)|*.OUT</translation>
-    </message>
-    <message>
         <source>Es ist kein Diagramm geladen, das gespeichert werden könnte.</source>
         <translation>No pattern is loaded that could be saved.</translation>
     </message>
     <message>
         <source>NEC81 Datei speichern als...</source>
         <translation>Save NEC81 file as...</translation>
-    </message>
-    <message>
-        <source>NEC-Datei (*.plt)|*.plt|NEC-Datei (*. )|*.</source>
-        <translation>NEC file (*.plt)|*.plt|NEC file (*. )|*.</translation>
     </message>
     <message>
         <source>Datei %1 kann nicht geschrieben werden.</source>
@@ -211,8 +223,75 @@
         <translation>The pattern could not be printed.</translation>
     </message>
     <message>
-        <source>Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.out</source>
-        <translation>All files (*.*)|*.*|PLT files (*.plt)|*.plt|OUT files (*.out)|*.out</translation>
+        <source>Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.OUT|MSI-Dateien (*.msi, *.pln)|*.msi;*.pln</source>
+        <translation>All files (*.*)|*.*|PLT files (*.plt)|*.plt|OUT files (*.out)|*.OUT|MSI files (*.msi, *.pln)|*.msi;*.pln</translation>
+    </message>
+    <message>
+        <source>NEC-Datei (*.plt)|*.plt|NEC-Datei (*. )|*.|MSI/Planet-Datei (*.msi)|*.msi</source>
+        <translation>NEC file (*.plt)|*.plt|NEC file (*. )|*.|MSI/Planet file (*.msi)|*.msi</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.out|MSI-Dateien (*.msi, *.pln)|*.msi;*.pln</source>
+        <translation>All files (*.*)|*.*|PLT files (*.plt)|*.plt|OUT files (*.out)|*.out|MSI files (*.msi, *.pln)|*.msi;*.pln</translation>
+    </message>
+</context>
+<context>
+    <name>MsiReader</name>
+    <message>
+        <source>erwartet ist eine Zeile „Winkel Dämpfung“.</source>
+        <translation>expected is a line “angle loss”.</translation>
+    </message>
+    <message>
+        <source>der Winkel %1 liegt nicht in 0 bis 359.</source>
+        <translation>the angle %1 does not lie in 0 to 359.</translation>
+    </message>
+    <message>
+        <source>der Winkel %1 steht zweimal.</source>
+        <translation>the angle %1 stands twice.</translation>
+    </message>
+    <message>
+        <source>der Winkel %1 steht nicht in aufsteigender Folge.</source>
+        <translation>the angle %1 is out of rising order.</translation>
+    </message>
+    <message>
+        <source>die Dämpfung ist negativ; sie steht ohne Vorzeichen als dB unter dem Maximum.</source>
+        <translation>the loss is negative; it is written without a sign, as dB below the maximum.</translation>
+    </message>
+    <message>
+        <source>die Dämpfung liegt über 200 dB.</source>
+        <translation>the loss lies above 200 dB.</translation>
+    </message>
+    <message>
+        <source>der %1-Block steht zweimal.</source>
+        <translation>the %1 block stands twice.</translation>
+    </message>
+    <message>
+        <source>nach %1 fehlt die Zahl der Zeilen, 360.</source>
+        <translation>after %1 the count of lines, 360, is missing.</translation>
+    </message>
+    <message>
+        <source>%1 nennt %2 Zeilen; Lobara liest 360, eine je Grad.</source>
+        <translation>%1 names %2 lines; Lobara reads 360, one per degree.</translation>
+    </message>
+    <message>
+        <source>der %1-Block hat %2 statt 360 Zeilen.</source>
+        <translation>the %1 block has %2 lines instead of 360.</translation>
+    </message>
+    <message>
+        <source>der %1-Block hat mehr als 360 Zeilen.</source>
+        <translation>the %1 block has more than 360 lines.</translation>
+    </message>
+    <message>
+        <source>Zeilen mit Winkel und Dämpfung ohne HORIZONTAL oder VERTICAL davor.</source>
+        <translation>lines of angle and loss with no HORIZONTAL or VERTICAL before them.</translation>
+    </message>
+    <message>
+        <source>die Datei hat keinen HORIZONTAL- und keinen VERTICAL-Block.</source>
+        <translation>the file has no HORIZONTAL and no VERTICAL block.</translation>
+    </message>
+    <message>
+        <source>der Gewinn liegt nicht in -200 bis 200 dB.</source>
+        <translation>the gain does not lie in -200 to 200 dB.</translation>
     </message>
 </context>
 <context>
@@ -232,6 +311,10 @@
     <message>
         <source>Datei %1 enthält keinen Schnitt durch das Strahlungsdiagramm und keine räumliche Tabelle, die einen ergibt (mindestens zwei θ- und zwei φ-Winkel mit einem Gewinn). Die Karten für Schnitte nennt das Hilfefenster.</source>
         <translation>File %1 holds no cut through the radiation pattern and no 3-D table that gives one (at least two θ and two φ angles with a gain). The help window names the cards for cuts.</translation>
+    </message>
+    <message>
+        <source>Datei %1, Zeile %2: %3</source>
+        <translation>File %1, line %2: %3</translation>
     </message>
 </context>
 <context>
@@ -725,10 +808,6 @@ window shows them: lobara-render --help.
         <translation>Help: lobara-render --help</translation>
     </message>
     <message>
-        <source>Unbekanntes Bildformat: %1 (möglich sind .png, .pdf, .svg und .csv).</source>
-        <translation>Unknown picture format: %1 (possible are .png, .pdf, .svg and .csv).</translation>
-    </message>
-    <message>
         <source>Ordner %1 kann nicht angelegt werden.</source>
         <translation>Folder %1 cannot be created.</translation>
     </message>
@@ -817,10 +896,15 @@ window shows them: lobara-render --help.
         <translation>Standard output cannot be written.</translation>
     </message>
     <message>
+        <source>Unbekanntes Bildformat: %1 (möglich sind .png, .pdf, .svg, .csv und .msi).</source>
+        <translation>Unknown picture format: %1 (possible are .png, .pdf, .svg, .csv and .msi).</translation>
+    </message>
+    <message>
         <source>Aufruf: lobara-render [Optionen] DATEI...
 
-Zeichnet Strahlungsdiagramme aus NEC81- und NEC-2-Dateien (*.out, *.plt) genau so,
-wie Lobara sie im Fenster zeigt, und speichert sie als Bild. Es braucht keine Anzeige.
+Zeichnet Strahlungsdiagramme aus NEC81- und NEC-2-Dateien (*.out, *.plt) und aus
+MSI/Planet-Dateien (*.msi, *.pln, *.txt) genau so, wie Lobara sie im Fenster zeigt, und
+speichert sie als Bild. Es braucht keine Anzeige.
 
 Optionen:
   --mode polar-centred|polar-offset|cartesian
@@ -847,10 +931,11 @@ Optionen:
   --label TEXT     zeigt TEXT als Beschriftung unter dem Diagramm
   -o, --output ZIEL
                    bei einer Datei: das Bild, Format nach der Endung .png, .pdf, .svg oder
-                   .csv (das Diagramm als Tabelle, siehe unten);
+                   .csv (das Diagramm als Tabelle, siehe unten) oder .msi (H- und
+                   V-Schnitt als MSI/Planet-Datei für Planungswerkzeuge);
                    bei mehreren Dateien (oder wenn ZIEL ein Ordner ist): der Ordner, in
                    den die Bilder kommen; er wird angelegt, wenn es ihn nicht gibt
-  --format png|pdf|svg|csv
+  --format png|pdf|svg|csv|msi
                    Format der Bilder, die nach ihrer Datei benannt werden (Vorgabe png)
   --frequency MHZ  zeichnet von jeder Datei die Frequenz, die MHZ am nächsten liegt
                    (Vorgabe: ihre erste)
@@ -949,8 +1034,9 @@ Beispiele:
 </source>
         <translation>Usage: lobara-render [options] FILE...
 
-Draws radiation patterns from NEC81 and NEC-2 files (*.out, *.plt) exactly as
-Lobara shows them in its window, and saves them as pictures. It needs no display.
+Draws radiation patterns from NEC81 and NEC-2 files (*.out, *.plt) and from
+MSI/Planet files (*.msi, *.pln, *.txt) exactly as Lobara shows them in its window, and
+saves them as pictures. It needs no display.
 
 Options:
   --mode polar-centred|polar-offset|cartesian
@@ -966,7 +1052,7 @@ Options:
                    counter-clockwise) or as compass bearings (0° at the top, clockwise,
                    N E S W); the V cut keeps its elevation
   --north y|x      the model axis that points north (default y, x then points east),
-                   for --bearing compass and the figures' bearing_deg
+                   for --bearing compass and the figures&apos; bearing_deg
   --compare FILE   lays the pattern of this file over every diagram for comparison; up to
                    8 times: each file in a colour and dash of its own (told apart in grey
                    print too), with a legend of file names and maximum gains
@@ -977,10 +1063,11 @@ Options:
   --label TEXT     shows TEXT as the label under the diagram
   -o, --output TARGET
                    for one file: the picture, format by the ending .png, .pdf, .svg or
-                   .csv (the pattern as a table, see below);
+                   .csv (the pattern as a table, see below) or .msi (H and V cut as an
+                   MSI/Planet file for planning tools);
                    for several files (or when TARGET is a folder): the folder the
                    pictures go into; it is created if it does not exist
-  --format png|pdf|svg|csv
+  --format png|pdf|svg|csv|msi
                    format of the pictures named after their file (default png)
   --frequency MHZ  draws the frequency of each file nearest to MHZ
                    (default: its first)
@@ -1096,6 +1183,10 @@ Examples:
     <message>
         <source>Ungültiger Wert %1 für --scale: möglich sind dB, arrl, linear-power, linear-field und log:N mit N von %2 bis %3 dB.</source>
         <translation>Invalid value %1 for --scale: possible are dB, arrl, linear-power, linear-field and log:N with N from %2 to %3 dB.</translation>
+    </message>
+    <message>
+        <source>Der Frequenzgang (--sweep) wird als .png, .pdf, .svg oder .csv geschrieben, nicht als .msi.</source>
+        <translation>The frequency response (--sweep) is written as .png, .pdf, .svg or .csv, not as .msi.</translation>
     </message>
 </context>
 </TS>

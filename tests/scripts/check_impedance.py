@@ -77,7 +77,9 @@ def from_text(text):
     for line in text.splitlines():
         parts = line.split("\t")
         rec = {}
-        for name, field in zip(FIELDS, parts[-len(FIELDS):]):
+        # They follow the figures of the cuts, and further fields may follow them.
+        at = next((i for i, p in enumerate(parts) if p == "R" or p.startswith("R ")), len(parts))
+        for name, field in zip(FIELDS, parts[at:at + len(FIELDS)]):
             label, unit = TEXT_LABELS[name]
             if not field.startswith(label):
                 fail("text field %r is not %s" % (field, label))
