@@ -4,10 +4,11 @@
 #include "ShippedFonts.h"
 #include "SweepsCsv.h"
 
-BatchRenderer::BatchRenderer(const RenderOptions& options, std::shared_ptr<const PatternRun> comparison)
+BatchRenderer::BatchRenderer(const RenderOptions& options, std::shared_ptr<const PatternRun> comparison, bool vectors)
     : options_(options), comparison_(std::move(comparison)), drawing_(&labelOwner_, windowFont()),
       commands_(drawing_, makeDiagramLabels(drawing_))
 {
+    drawing_.keepShapes(vectors);
     // As the window starts, before it opens a file.
     commands_.restoreStartState();
     commands_.selectUnit(options_.unit == RenderOptions::Unit::dBi ? Einheit::dBi : Einheit::dBd);
@@ -52,5 +53,7 @@ BatchRenderer::Picture BatchRenderer::render(const QString& pfad, const std::sha
     if (comparison_)
         p.captions << l.LabelDateiVergleich->text() << l.LabelGewinnvergleich->text();
     p.csv = storeCsv(c.store(), bool(comparison_));
+    if (drawing_.keepsShapes())
+        p.vectors = drawing_.vectors();
     return p;
 }

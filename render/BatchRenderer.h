@@ -16,14 +16,16 @@
 // user label. Each thread of a batch has one.
 class BatchRenderer {
 public:
-    // The comparison's run is read once for every picture; none without --compare.
-    BatchRenderer(const RenderOptions& options, std::shared_ptr<const PatternRun> comparison);
+    // The comparison's run is read once for every picture; none without
+    // --compare. vectors: each picture as shapes too, for PDF and SVG.
+    BatchRenderer(const RenderOptions& options, std::shared_ptr<const PatternRun> comparison, bool vectors = false);
 
     struct Picture {
         QImage image;        // the canvas with its labels, as the window shows it
         QStringList captions; // file, gain, beamwidth H and V [, comparison file and gain]
         QString frequency;    // of the picture: "14.150 MHz", "2", or empty for a NEC81 file
         std::string csv;      // the sweeps drawn, as a spreadsheet reads them
+        VectorPicture vectors{Drawing::width, Drawing::height};  // the same, as shapes and labels, if asked for
     };
 
     // Draws frequency k of the run read from pfad, as the window shows the
