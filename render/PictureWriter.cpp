@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -34,6 +35,35 @@ bool writePdf(const QSize& size, const PaintPicture& vectors, QIODevice& out)
     return painter.end();
 }
 
+// The generator repeats the font and an identity transform on every group
+// and leaves groups for pen changes with nothing drawn: for a grid drawn in
+// turns of black and grey that is most of the file. The texts carry their
+// own font.
+QByteArray leanSvg(const QByteArray& svg)
+{
+    static const QRegularExpression emptyGroup(QStringLiteral("<g [^>]*>\\s*</g>\\s*"));
+    static const QRegularExpression groupStart(QStringLiteral("<g [^>]*>"));
+    static const QRegularExpression unneeded(QStringLiteral(
+        "\\s+(?:font-family|font-size|font-weight|font-style)=\"[^\"]*\"|\\s+transform=\"matrix\\(1,0,0,1,0,0\\)\""));
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    QString text = QString::fromUtf8(svg);
+    text.remove(emptyGroup);
+    QString lean;
+    lean.reserve(text.size());
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& m : groupStart.globalMatch(text)) {
+        lean += QStringView(text).mid(done, m.capturedStart() - done);
+        QString tag = m.captured();
+        tag.remove(unneeded);
+        tag.replace(space, QStringLiteral(" "));
+        tag.replace(QStringLiteral(" >"), QStringLiteral(">"));
+        lean += tag;
+        done = m.capturedEnd();
+    }
+    lean += QStringView(text).mid(done);
+    return lean.toUtf8();
+}
+
 // Written whole before any of it goes out: the generator's stream does not
 // say when a write failed.
 bool writeSvg(const QSize& size, const PaintPicture& vectors, QIODevice& out)
@@ -52,7 +82,8 @@ bool writeSvg(const QSize& size, const PaintPicture& vectors, QIODevice& out)
     vectors(painter);
     if (!painter.end())
         return false;
-    return out.write(svg) == svg.size();
+    const QByteArray lean = leanSvg(svg);
+    return out.write(lean) == lean.size();
 }
 
 }  // namespace

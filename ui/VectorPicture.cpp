@@ -67,24 +67,6 @@ QPen strokePen(QRgb colour, int penWidth, Qt::PenCapStyle cap)
 
 }  // namespace
 
-// Lines that go on where the last one ended are one polyline: a trace is one
-// path, not hundreds of segments.
-void VectorPicture::paintLines(QPainter& painter, Iterator from, Iterator to) const
-{
-    painter.setPen(strokePen(from->colour, from->penWidth, Qt::SquareCap));
-    QPolygonF chain;
-    for (Iterator s = from; s != to; ++s) {
-        const QPointF start(s->a, s->b), end(s->c, s->d);
-        if (chain.isEmpty() || chain.last() != start) {
-            if (!chain.isEmpty())
-                painter.drawPolyline(chain);
-            chain = {start};
-        }
-        chain << end;
-    }
-    painter.drawPolyline(chain);
-}
-
 void VectorPicture::paintCircles(QPainter& painter, Iterator from, Iterator to) const
 {
     painter.setPen(strokePen(from->colour, from->penWidth, Qt::SquareCap));
@@ -169,22 +151,71 @@ void VectorPicture::paintPoints(QPainter& painter, Iterator from, Iterator to) c
     painter.fillPath(squares, QColor::fromRgb(from->colour));
 }
 
+// A polyline being gathered, and its pen.
+struct VectorPicture::Chain {
+    QRgb colour;
+    int penWidth;
+    QPolygonF points;
+};
+
+void VectorPicture::paintChain(QPainter& painter, const Chain& chain)
+{
+    painter.setPen(strokePen(chain.colour, chain.penWidth, Qt::SquareCap));
+    painter.drawPolyline(chain.points);
+}
+
+// A line that goes on where an open polyline of its pen ended joins it: a
+// trace is one path, not hundreds of segments. The traces of both planes (and
+// of a comparison) are drawn a segment of each in turn, so several stay open
+// at once; where two cross, the later polyline lies on top, not the later
+// segment. Anything else drawn closes them all, so nothing else changes place.
+void VectorPicture::paintLines(QPainter& painter, Iterator from, Iterator to, std::vector<Chain>& open) const
+{
+    constexpr std::size_t mostOpen = 16;
+    for (Iterator s = from; s != to; ++s) {
+        const QPointF start(s->a, s->b), end(s->c, s->d);
+        const auto joins = [&](const Chain& c) {
+            return c.colour == s->colour && c.penWidth == s->penWidth && c.points.last() == start;
+        };
+        if (const auto chain = std::find_if(open.begin(), open.end(), joins); chain != open.end()) {
+            chain->points << end;
+            continue;
+        }
+        if (open.size() == mostOpen) {
+            paintChain(painter, open.front());
+            open.erase(open.begin());
+        }
+        open.push_back({s->colour, s->penWidth, QPolygonF{start, end}});
+    }
+}
+
 void VectorPicture::paint(QPainter& painter) const
 {
     painter.save();
     painter.fillRect(QRect(0, 0, width_, height_), Qt::white);
     painter.setBrush(Qt::NoBrush);
+    std::vector<Chain> open;
+    const auto close = [&] {
+        for (const Chain& chain : open)
+            paintChain(painter, chain);
+        open.clear();
+    };
     for (Iterator s = shapes_.begin(); s != shapes_.end();) {
         const Iterator end = std::find_if(s, shapes_.end(), [&](const Shape& t) {
             return t.kind != s->kind || t.colour != s->colour || t.penWidth != s->penWidth;
         });
-        switch (s->kind) {
-        case Kind::Line: paintLines(painter, s, end); break;
-        case Kind::Circle: paintCircles(painter, s, end); break;
-        case Kind::Point: paintPoints(painter, s, end); break;
+        if (s->kind == Kind::Line) {
+            paintLines(painter, s, end, open);
+        } else {
+            close();
+            if (s->kind == Kind::Circle)
+                paintCircles(painter, s, end);
+            else
+                paintPoints(painter, s, end);
         }
         s = end;
     }
+    close();
     painter.restore();
     for (const LabelText& label : labels_)
         paintLabelText(painter, label);

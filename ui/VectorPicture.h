@@ -54,8 +54,10 @@ private:
         double a, b, c, d;  // line: both ends; circle: centre and radius; point: its pixel
     };
     using Iterator = std::vector<Shape>::const_iterator;
+    struct Chain;
 
-    void paintLines(QPainter& painter, Iterator from, Iterator to) const;
+    static void paintChain(QPainter& painter, const Chain& chain);
+    void paintLines(QPainter& painter, Iterator from, Iterator to, std::vector<Chain>& open) const;
     void paintCircles(QPainter& painter, Iterator from, Iterator to) const;
     void paintPoints(QPainter& painter, Iterator from, Iterator to) const;
 
