@@ -1,5 +1,6 @@
 #include "PictureWriter.h"
 
+#include "LeanSvg.h"
 #include "PngBytes.h"
 
 #include <QBuffer>
@@ -7,7 +8,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -33,35 +33,6 @@ bool writePdf(const QSize& size, const PaintPicture& vectors, QIODevice& out)
         return false;
     vectors(painter);
     return painter.end();
-}
-
-// The generator repeats the font and an identity transform on every group
-// and leaves groups for pen changes with nothing drawn: for a grid drawn in
-// turns of black and grey that is most of the file. The texts carry their
-// own font.
-QByteArray leanSvg(const QByteArray& svg)
-{
-    static const QRegularExpression emptyGroup(QStringLiteral("<g [^>]*>\\s*</g>\\s*"));
-    static const QRegularExpression groupStart(QStringLiteral("<g [^>]*>"));
-    static const QRegularExpression unneeded(QStringLiteral(
-        "\\s+(?:font-family|font-size|font-weight|font-style)=\"[^\"]*\"|\\s+transform=\"matrix\\(1,0,0,1,0,0\\)\""));
-    static const QRegularExpression space(QStringLiteral("\\s+"));
-    QString text = QString::fromUtf8(svg);
-    text.remove(emptyGroup);
-    QString lean;
-    lean.reserve(text.size());
-    qsizetype done = 0;
-    for (const QRegularExpressionMatch& m : groupStart.globalMatch(text)) {
-        lean += QStringView(text).mid(done, m.capturedStart() - done);
-        QString tag = m.captured();
-        tag.remove(unneeded);
-        tag.replace(space, QStringLiteral(" "));
-        tag.replace(QStringLiteral(" >"), QStringLiteral(">"));
-        lean += tag;
-        done = m.capturedEnd();
-    }
-    lean += QStringView(text).mid(done);
-    return lean.toUtf8();
 }
 
 // Written whole before any of it goes out: the generator's stream does not
