@@ -47,6 +47,8 @@ bool writeSvg(const QSize& size, const PaintPicture& vectors, QIODevice& out)
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setResolution(96);
+    generator.setTitle(QString());
+    generator.setDescription(QStringLiteral("lobara-render"));
     QPainter painter;
     if (!painter.begin(&generator))
         return false;

@@ -62,8 +62,10 @@ const std::vector<Shapes>& cases()
             for (std::size_t i = 0; i + 1 < trace.size(); ++i)
                 d.line(trace[i].x(), trace[i].y(), trace[i + 1].x(), trace[i + 1].y(), blau);
         },
-        [](Drawing& d) {  // circles on whole, half and neither pixels, pen 1 and 2, one cut by the edge
+        [](Drawing& d) {  // circles on whole, half and neither pixels, pen 1 and 2, one cut by the edge, none wide
             d.circle(266.5, 206.5, 100, grau);
+            d.circle(400, 300, 0, rot);
+            d.circle(410.5, 300.5, 0, blau);
             d.circle(300.3, 200.8, 30, rot);
             d.circle(20, 20, 40, blau);
             d.setPenWidth(2);

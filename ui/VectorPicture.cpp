@@ -7,6 +7,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -40,6 +41,14 @@ void VectorPicture::circle(double cx, double cy, long radius, QRgb colour, int p
     const double x = raster::circleCentre(cx), y = raster::circleCentre(cy), reach = double(radius) + penWidth + 1;
     if (x + reach < 0 || y + reach < 0 || x - reach > width_ || y - reach > height_)
         return;
+    // A circle of no radius is a dot of the brush (two wide across a half-pixel
+    // centre); a stroke round it would vanish.
+    if (radius == 0) {
+        const double halfX = x - std::floor(x), halfY = y - std::floor(y);
+        shapes_.push_back({Kind::Area, penWidth, colour, std::floor(x), std::floor(y),
+                           penWidth + 2 * halfX, penWidth + 2 * halfY});
+        return;
+    }
     const double half = penWidth / 2.0;
     shapes_.push_back({Kind::Circle, penWidth, colour, x + half, y + half, double(radius), 0});
 }
@@ -210,8 +219,11 @@ void VectorPicture::paint(QPainter& painter) const
             close();
             if (s->kind == Kind::Circle)
                 paintCircles(painter, s, end);
-            else
+            else if (s->kind == Kind::Point)
                 paintPoints(painter, s, end);
+            else
+                for (Iterator a = s; a != end; ++a)
+                    painter.fillRect(QRectF(a->a, a->b, a->c, a->d), QColor::fromRgb(a->colour));
         }
         s = end;
     }

@@ -46,12 +46,12 @@ public:
     void paint(QPainter& painter) const;
 
 private:
-    enum class Kind : unsigned char { Line, Circle, Point };
+    enum class Kind : unsigned char { Line, Circle, Point, Area };
     struct Shape {
         Kind kind;
         int penWidth;
         QRgb colour;
-        double a, b, c, d;  // line: both ends; circle: centre and radius; point: its pixel
+        double a, b, c, d;  // line: both ends; circle: centre and radius; point: its pixel; area: its box
     };
     using Iterator = std::vector<Shape>::const_iterator;
     struct Chain;
