@@ -8,9 +8,9 @@ them, the SVG must hold shapes and text and no picture of pixels: every
 stroke of a colour lands on the PNG's pixels of that colour (the traces'
 points with their whole brush), and every PNG pixel of a colour outside the
 labels lies on a shape of that colour. The captions lobara-render prints
-must be texts of the SVG and selectable text of the PDF (read through the
-PDF's own ToUnicode maps). The frequency-response chart likewise holds its
-title and curves. Each file is a few tens of kB.
+and the user's label must be texts of the SVG and selectable text of the
+PDF (read through the PDF's own ToUnicode maps). The frequency-response
+chart likewise holds its title and curves. Each file is a few tens of kB.
 """
 
 import math
@@ -25,6 +25,7 @@ import zlib
 
 failures = []
 MAX_BYTES = 100_000
+LABEL = 'Variante <2> & "neu"'  # what XML escapes, in a user's label
 
 
 def fail(message):
@@ -321,13 +322,13 @@ def check_sizes_and_raster(name, svg, pdf, tags, pdf_images):
         fail("%s: the PDF holds an image" % name)
 
 
-def check_pattern(program, data, name, args, work, env):
+def check_pattern(program, data, name, args, work, env, label=None):
     base = os.path.join(work, name)
     lines = {fmt: render(program, args + ["-o", base + "." + fmt, os.path.join(data, "nec81/yagi3_14_fs361.out")],
                          env) for fmt in ("png", "svg", "pdf")}
     if len(set(lines.values())) != 1:
         fail("%s: the caption lines differ between formats" % name)
-    captions = [c for c in lines["png"].rstrip("\n").split("\t")[1:] if c.strip()]
+    captions = [c for c in lines["png"].rstrip("\n").split("\t")[1:] if c.strip()] + ([label] if label else [])
     shapes, boxes, texts, tags = read_svg(base + ".svg")
     text, images = pdf_text(base + ".pdf")
     check_sizes_and_raster(name, base + ".svg", base + ".pdf", tags, images)
@@ -367,11 +368,11 @@ def main():
         "polar": ["--plane", "hv"],
         "offset": ["--mode", "polar-offset", "--plane", "hv"],
         "cartesian": ["--mode", "cartesian", "--plane", "hv"],
-        "comparison": ["--compare", compare],
+        "comparison": ["--compare", compare, "--label", LABEL],
     }
     with tempfile.TemporaryDirectory() as work:
         for name, args in views.items():
-            check_pattern(program, data, name, args, work, env)
+            check_pattern(program, data, name, args, work, env, LABEL if "--label" in args else None)
         check_sweep(program, data, work, env)
     if failures:
         sys.exit(1)
