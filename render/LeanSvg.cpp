@@ -73,9 +73,8 @@ QString portableText(const QRegularExpressionMatch& m)
     QString tag = start;
     tag.replace(QStringLiteral("font-family=\"%1\"").arg(family),
                 QStringLiteral("font-family=\"'%1', 'Arial Narrow', sans-serif\"").arg(family));
-    tag.replace(QRegularExpression(QStringLiteral(R"re(\s+$)re")), QString());
-    return tag + QStringLiteral(" textLength=\"%1\" lengthAdjust=\"spacingAndGlyphs\">").arg(QString::number(width, 'f', 2))
-           + content + QStringLiteral("</text>");
+    const QString fitted = QStringLiteral(" textLength=\"%1\" lengthAdjust=\"spacingAndGlyphs\">");
+    return tag + fitted.arg(QString::number(width, 'f', 2)) + content + QStringLiteral("</text>");
 }
 
 }  // namespace

@@ -7,10 +7,11 @@ For patterns in each mode, with both planes, and with a comparison laid over
 them, the SVG must hold shapes and text and no picture of pixels: every
 stroke of a colour lands on the PNG's pixels of that colour (the traces'
 points with their whole brush), and every PNG pixel of a colour outside the
-labels lies on a shape of that colour. The captions lobara-render prints
-and the user's label must be texts of the SVG and selectable text of the
-PDF (read through the PDF's own ToUnicode maps). The frequency-response
-chart likewise holds its title and curves. Each file is a few tens of kB.
+labels lies on a shape of that colour; each text carries its width, within
+its label's box. The captions lobara-render prints and the user's label must
+be texts of the SVG and selectable text of the PDF (read through the PDF's
+own ToUnicode maps). The frequency-response chart likewise holds its title
+and curves. Each file is a few tens of kB.
 """
 
 import math
@@ -94,9 +95,10 @@ def numbers(text):
 
 
 def read_svg(path):
-    """Shapes in drawing order, label boxes, texts, and the tags used."""
+    """Shapes in drawing order, label boxes, texts, the tags used, and each
+    text's start, width and content."""
     root = ET.parse(path).getroot()
-    shapes, boxes, texts, tags = [], [], [], set()
+    shapes, boxes, texts, tags, placed = [], [], [], set(), []
 
     def walk(node, inherited):
         style = dict(inherited)
@@ -124,11 +126,13 @@ def read_svg(path):
                 shapes.append({"kind": "area", "colour": colour_of(style["fill"]), "box": box})
         elif tag == "text":
             texts.append("".join(node.itertext()))
+            placed.append((float(node.attrib["x"]), float(node.attrib["y"]), float(node.attrib.get("textLength", -1)),
+                           texts[-1]))
         for child in node:
             walk(child, style)
 
     walk(root, {})
-    return shapes, boxes[1:], texts, tags  # the first white box is the background
+    return shapes, boxes[1:], texts, tags, placed  # the first white box is the background
 
 
 def dash_pixels(shape):
@@ -329,7 +333,7 @@ def check_pattern(program, data, name, args, work, env, label=None):
     if len(set(lines.values())) != 1:
         fail("%s: the caption lines differ between formats" % name)
     captions = [c for c in lines["png"].rstrip("\n").split("\t")[1:] if c.strip()] + ([label] if label else [])
-    shapes, boxes, texts, tags = read_svg(base + ".svg")
+    shapes, boxes, texts, tags, placed = read_svg(base + ".svg")
     text, images = pdf_text(base + ".pdf")
     check_sizes_and_raster(name, base + ".svg", base + ".pdf", tags, images)
     for caption in captions:
@@ -337,6 +341,13 @@ def check_pattern(program, data, name, args, work, env, label=None):
             fail("%s: caption %r is no text of the SVG" % (name, caption))
         if squeeze(caption) not in squeeze(text):
             fail("%s: caption %r is not in the PDF's text" % (name, caption))
+    # Each text carries its width, and fits the label box it lies in.
+    for x, y, length, content in placed:
+        holders = [b for b in boxes if b[0] - 0.5 <= x and b[1] <= y <= b[1] + b[3]]
+        if length <= 0:
+            fail("%s: text %r has no width" % (name, content))
+        elif not any(x + length <= bx + bw + 1 for bx, _, bw, _ in holders):
+            fail("%s: text %r of width %.1f at %.1f is wider than its label" % (name, content, length, x))
     traces = [s for s in shapes if s["kind"] == "polyline" and s["width"] == 2]
     if sum(len(s["points"]) for s in traces) < 100:
         fail("%s: the SVG's traces have %d points" % (name, sum(len(s["points"]) for s in traces)))
@@ -348,7 +359,7 @@ def check_sweep(program, data, work, env):
     listing = os.path.join(data, "runs/yagi3_sweep_gnd.out")
     for fmt in ("svg", "pdf"):
         render(program, ["--sweep", "-o", base + "." + fmt, listing], env)
-    _, _, texts, tags = read_svg(base + ".svg")
+    _, _, texts, tags, _ = read_svg(base + ".svg")
     text, images = pdf_text(base + ".pdf")
     check_sizes_and_raster("sweep", base + ".svg", base + ".pdf", tags, images)
     title = "Frequenzgang: yagi3_sweep_gnd.out"
