@@ -4,10 +4,11 @@
 #include "ShippedFonts.h"
 #include "SweepsCsv.h"
 
-BatchRenderer::BatchRenderer(const RenderOptions& options, std::vector<Overlay> comparisons)
+BatchRenderer::BatchRenderer(const RenderOptions& options, std::vector<Overlay> comparisons, bool vectors)
     : options_(options), comparisons_(std::move(comparisons)), drawing_(&labelOwner_, windowFont()),
       commands_(drawing_, makeDiagramLabels(drawing_))
 {
+    drawing_.keepShapes(vectors);
     // As the window starts, before it opens a file.
     commands_.restoreStartState();
     commands_.view().Skala = options_.scale;
@@ -80,5 +81,7 @@ BatchRenderer::Picture BatchRenderer::render(const QString& pfad, const std::sha
         p.captions << l.LabelDateiVergleich->text() << l.LabelGewinnvergleich->text();
     p.captions << overlays.captions;
     p.csv = asWindow || comparisons_.empty() ? storeCsv(c.store(), asWindow) : overlaysCsv(c.store(), overlays.stores);
+    if (drawing_.keepsShapes())
+        p.vectors = drawing_.vectors();
     return p;
 }

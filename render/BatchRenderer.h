@@ -20,13 +20,15 @@ public:
     // The comparisons' runs are read once for every picture; none without
     // --compare. One is drawn as the window draws its comparison, several
     // (or one against the highest maximum) each in a style of its own with a legend.
-    BatchRenderer(const RenderOptions& options, std::vector<Overlay> comparisons);
+    // vectors: each picture as shapes too, for PDF and SVG.
+    BatchRenderer(const RenderOptions& options, std::vector<Overlay> comparisons, bool vectors = false);
 
     struct Picture {
         QImage image;        // the canvas with its labels, as the window shows it
         QStringList captions; // file, gain, beamwidth H and V [, each comparison's file and gain]
         QString frequency;    // of the picture: "14.150 MHz", "2", or empty for a NEC81 file
         std::string csv;      // the sweeps drawn, as a spreadsheet reads them
+        VectorPicture vectors{Drawing::width, Drawing::height};  // the same, as shapes and labels, if asked for
     };
 
     // Draws frequency k of the run read from pfad, as the window shows the

@@ -19,7 +19,7 @@ FileRender::FileRender(const RenderOptions& options, const FileNames& files, con
       frequencyThreads_(frequencyThreads)
 {
     if (claims_ && !options.sweep)
-        renderer_.emplace(options, comparisons_);
+        renderer_.emplace(options, comparisons_, isVectorFormat(target.format));
 }
 
 // A listing of impedances without a pattern (an SWR sweep of XQ cards) has
@@ -102,7 +102,8 @@ void FileRender::drawFrequenciesAtOnce(const QString& pfad, const std::shared_pt
         names.push_back(qHash(QFileInfo(picturePath(target_, pfad, f.name)).absoluteFilePath()));
     PictureClaims claims(names);
     const auto makeWorker = [&] {
-        return [this, &claims, &pfad, &run, renderer = std::make_shared<BatchRenderer>(options_, comparisons_)](
+        return [this, &claims, &pfad, &run, renderer = std::make_shared<BatchRenderer>(options_, comparisons_,
+                                                                                 isVectorFormat(target_.format))](
                    qsizetype k) {
             FileOutcome picture;
             QSet<QString> written = claims.awaitTurn(k);
@@ -151,5 +152,8 @@ bool FileRender::saveOnce(const QString& bild, QSet<QString>& written, const std
 bool FileRender::save(const BatchRenderer::Picture& picture, const QString& bild)
 {
     return target_.format == QLatin1String("csv") ? saveText(picture.csv, bild)
-                                                  : savePicture(picture.image, bild, target_.format);
+                                                  : savePicture(
+                                                        picture.image,
+                                                        [&](QPainter& painter) { picture.vectors.paint(painter); },
+                                                        bild, target_.format);
 }

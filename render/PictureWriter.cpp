@@ -1,5 +1,6 @@
 #include "PictureWriter.h"
 
+#include "LeanSvg.h"
 #include "PngBytes.h"
 
 #include <QBuffer>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QSvgGenerator>
 
 namespace {
 
@@ -17,41 +19,44 @@ bool writePng(const QImage& image, QIODevice& out)
     return out.write(png) == png.size();
 }
 
-// One page the size of the picture at the screen's 96 dots per inch.
-bool writePdf(const QImage& image, QIODevice& out)
+// One page the size of the picture at the screen's 96 dots per inch, as the
+// labels' fonts are measured.
+bool writePdf(const QSize& size, const PaintPicture& vectors, QIODevice& out)
 {
     QPdfWriter pdf(&out);
     pdf.setCreator(QStringLiteral("lobara-render"));
     pdf.setResolution(96);
     pdf.setPageMargins(QMarginsF());
-    pdf.setPageSize(QPageSize(QSizeF(image.size()) * 72.0 / 96.0, QPageSize::Point));
+    pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / 96.0, QPageSize::Point));
     QPainter painter;
     if (!painter.begin(&pdf))
         return false;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(QPoint(0, 0), image.size()), image);
+    vectors(painter);
     return painter.end();
 }
 
-// The picture as the PNG it is, inside an SVG: the diagram is made of pixels,
-// and an SVG of it would have to draw them one by one.
-bool writeSvg(const QImage& image, QIODevice& out)
+// Written whole before any of it goes out: the generator's stream does not
+// say when a write failed.
+bool writeSvg(const QSize& size, const PaintPicture& vectors, QIODevice& out)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
+    QByteArray svg;
+    QBuffer buffer(&svg);
     buffer.open(QIODevice::WriteOnly);
-    if (!writePng(image, buffer))
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(96);
+    generator.setTitle(QString());
+    generator.setDescription(QStringLiteral("lobara-render"));
+    QPainter painter;
+    if (!painter.begin(&generator))
         return false;
-    const QByteArray w = QByteArray::number(image.width()), h = QByteArray::number(image.height());
-    const QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                           "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
-                           " version=\"1.1\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h
-                           + "\">\n"
-                             "  <image x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h
-                           + "\" style=\"image-rendering:optimizeSpeed;image-rendering:pixelated\""
-                             " xlink:href=\"data:image/png;base64,"
-                           + png.toBase64() + "\"/>\n</svg>\n";
-    return out.write(svg) == svg.size();
+    vectors(painter);
+    if (!painter.end())
+        return false;
+    const QByteArray lean = leanSvg(svg);
+    return out.write(lean) == lean.size();
 }
 
 }  // namespace
@@ -65,7 +70,12 @@ QString pictureFormat(const QString& path)
     return {};
 }
 
-bool savePicture(const QImage& image, const QString& path, const QString& format)
+bool isVectorFormat(const QString& format)
+{
+    return format == QLatin1String("pdf") || format == QLatin1String("svg");
+}
+
+bool savePicture(const QImage& image, const PaintPicture& vectors, const QString& path, const QString& format)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -74,9 +84,9 @@ bool savePicture(const QImage& image, const QString& path, const QString& format
     if (format == QLatin1String("png"))
         ok = writePng(image, file);
     else if (format == QLatin1String("pdf"))
-        ok = writePdf(image, file);
+        ok = writePdf(image.size(), vectors, file);
     else if (format == QLatin1String("svg"))
-        ok = writeSvg(image, file);
+        ok = writeSvg(image.size(), vectors, file);
     if (!ok) {
         file.cancelWriting();
         return false;

@@ -6,6 +6,7 @@
 #include "ResponseChart.h"
 
 #include <QFileInfo>
+#include <QPainter>
 
 bool saveSweep(const PatternRun& run, const QString& pfad, const QString& bild, const QString& format, double z0)
 {
@@ -13,5 +14,6 @@ bool saveSweep(const PatternRun& run, const QString& pfad, const QString& bild, 
     if (format == QLatin1String("csv"))
         return saveText(responseCsv(points), bild);
     const ResponseChart chart(std::move(points), nameForDisplay(QFileInfo(pfad).fileName()));
-    return savePicture(chart.image(), bild, format);
+    const QSize size(ResponseChart::defaultWidth, ResponseChart::defaultHeight);
+    return savePicture(chart.image(size), [&](QPainter& painter) { chart.paint(painter, size); }, bild, format);
 }

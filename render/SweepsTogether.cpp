@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPainter>
 
 namespace {
 
@@ -84,8 +85,14 @@ int writeSweepsTogether(const RenderOptions& options, const FileNames& files, QT
     }
     if (runs.empty())
         return renderFailed;
-    const bool written = format == QLatin1String("csv") ? saveText(togetherCsv(runs), ziel)
-                                                        : savePicture(RunsChart(std::move(runs)).image(), ziel, format);
+    bool written = false;
+    if (format == QLatin1String("csv")) {
+        written = saveText(togetherCsv(runs), ziel);
+    } else {
+        const RunsChart chart(std::move(runs));
+        const QSize size(RunsChart::defaultWidth, RunsChart::defaultHeight);
+        written = savePicture(chart.image(size), [&](QPainter& painter) { chart.paint(painter, size); }, ziel, format);
+    }
     if (!written) {
         err << QCoreApplication::translate("lobara-render", "Datei %1 kann nicht geschrieben werden.")
                    .arg(nameForDisplay(ziel))

@@ -253,15 +253,14 @@ private slots:
         QFile pdf(dir.filePath("b.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
-        // The SVG holds the very picture of the PNG.
+        // Shapes and text, no picture of pixels (their match with the PNG: check_vector_pictures.py).
         QFile svg(dir.filePath("b.svg"));
         QVERIFY(svg.open(QIODevice::ReadOnly));
         const QByteArray text = svg.readAll();
-        const QByteArray mark = "data:image/png;base64,";
-        const qsizetype from = text.indexOf(mark) + mark.size();
-        QVERIFY(from > mark.size());
-        const QByteArray png = QByteArray::fromBase64(text.mid(from, text.indexOf('"', from) - from));
-        QCOMPARE(QImage::fromData(png).convertToFormat(QImage::Format_RGB32), picture(dir.filePath("b.png")));
+        QVERIFY(text.startsWith("<?xml"));
+        QVERIFY(!text.contains("<image"));
+        QVERIFY(text.contains("<polyline"));
+        QVERIFY(text.contains("Datei = yagi3_14_fs361.out</text>"));
     }
 
     void errors_data()

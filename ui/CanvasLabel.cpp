@@ -156,22 +156,19 @@ QSize labelSizeHint(const QString& text, bool textLabel, const QFont& font, Qt::
 
 QSize CanvasLabel::sizeHint() const { return labelSizeHint(text_, textLabel_, font_, alignment_); }
 
-void CanvasLabel::paint(QPainter& painter) const
+std::optional<LabelText> CanvasLabel::painted() const
 {
     if (hidden_ || box().isEmpty())
-        return;
-    painter.save();
-    painter.fillRect(geometry_, Qt::white);
-    if (!text_.isEmpty()) {
-        const bool rightToLeft = text_.isRightToLeft();
-        const int flags = visualAlignment(text_, alignment_)
-                          | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-        // As a style draws an enabled label's text: a pen of its colour, of the width the painter had.
-        painter.setPen(QPen(QBrush(QColor::fromRgb(colour_)), painter.pen().widthF()));
-        painter.setFont(font_);
-        painter.drawText(geometry_, flags, text_);
-    }
-    painter.restore();
+        return {};
+    const int flags = visualAlignment(text_, alignment_)
+                      | (text_.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    return LabelText{geometry_, text_, font_, colour_, flags};
+}
+
+void CanvasLabel::paint(QPainter& painter) const
+{
+    if (const std::optional<LabelText> label = painted())
+        paintLabelText(painter, *label);
 }
 
 void CanvasLabel::fit()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VectorPicture.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -78,6 +80,8 @@ public:
     // Draws the label where it lies, as a QLabel draws itself: its box in
     // white, then the text in its colour.
     void paint(QPainter& painter) const;
+    // What paint() draws; none while the label is hidden or has no area.
+    std::optional<LabelText> painted() const;
 
 private:
     // What a fit depends on besides the label's place.

@@ -103,6 +103,8 @@ void Drawing::clear()
 {
     image_.fill(0u);
     unfilled_ = false;
+    if (shapes_)
+        shapes_->clear();
     changed();
 }
 
@@ -110,6 +112,8 @@ void Drawing::line(double x1, double y1, double x2, double y2, QRgb colour)
 {
     const raster::Ink index = ink(colour);
     raster::line(pixels(), x1, y1, x2, y2, index, penWidth_);
+    if (shapes_)
+        shapes_->line(x1, y1, x2, y2, colour, penWidth_);
     changed();
 }
 
@@ -117,6 +121,8 @@ void Drawing::circle(double cx, double cy, long radius, QRgb colour)
 {
     const raster::Ink index = ink(colour);
     raster::circle(pixels(), cx, cy, radius, index, penWidth_);
+    if (shapes_)
+        shapes_->circle(cx, cy, radius, colour, penWidth_);
     changed();
 }
 
@@ -124,6 +130,8 @@ void Drawing::point(double x, double y, QRgb colour)
 {
     const raster::Ink index = ink(colour);
     raster::point(pixels(), raster::pixel(x), raster::pixel(y), index);
+    if (shapes_)
+        shapes_->point(x, y, colour);
     changed();
 }
 
@@ -142,4 +150,24 @@ QImage Drawing::snapshot() const
     painter.setFont(labelFont_);
     paintLabels(painter);
     return shot;
+}
+
+// Shapes drawn before it was turned on are not kept: turned on before the drawing starts.
+void Drawing::keepShapes(bool on)
+{
+    if (!on)
+        shapes_.reset();
+    else if (!shapes_)
+        shapes_ = std::make_unique<VectorPicture>(width, height);
+}
+
+VectorPicture Drawing::vectors() const
+{
+    VectorPicture picture = shapes_ ? *shapes_ : VectorPicture(width, height);
+    for (const QObject* child : labelOwner_->children()) {
+        if (const auto* label = qobject_cast<const CanvasLabel*>(child))
+            if (const std::optional<LabelText> text = label->painted())
+                picture.label(*text);
+    }
+    return picture;
 }

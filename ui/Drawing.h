@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Raster.h"
+#include "VectorPicture.h"
 
 #include <QFont>
 #include <QImage>
 #include <QRect>
 
 #include <functional>
+#include <memory>
 
 class QObject;
 class QPainter;
@@ -45,6 +47,14 @@ public:
     // In the order they were made, later ones over earlier ones, as sibling widgets lie.
     void paintLabels(QPainter& painter) const;
 
+    // Whether what is drawn is kept as shapes too, for a picture in vectors;
+    // not in the window, where only the pixels count.
+    void keepShapes(bool on);
+    bool keepsShapes() const { return bool(shapes_); }
+    // What was drawn since the picture was last cleared, as shapes, with every
+    // shown label over them; empty unless shapes are kept.
+    VectorPicture vectors() const;
+
     QObject* labelOwner() const { return labelOwner_; }
     QFont labelFont() const { return labelFont_; }
 
@@ -74,6 +84,7 @@ private:
     raster::Ink lastInk_{};
     bool dirty_ = false;
     int penWidth_ = 1;
+    std::unique_ptr<VectorPicture> shapes_;
     QObject* labelOwner_;
     QFont labelFont_;
     std::function<void(const QRect&)> repaint_;

@@ -46,12 +46,6 @@ public:
                 set<inside>(x + dx, y + dy, colour);
     }
 
-    // Whether no brush in the box touches the image.
-    bool misses(long left, long top, long right, long bottom, int penWidth) const
-    {
-        return right + penWidth <= 0 || bottom + penWidth <= 0 || left >= width_ || top >= height_;
-    }
-
     // Whether a brush at x, y lies beyond an edge that steps of sx, sy only
     // move further from.
     bool leaving(long x, long y, long sx, long sy, int penWidth) const
@@ -226,20 +220,30 @@ void point(Target& target, long x, long y, Ink colour)
     Pixels(target).set<false>(x, y, colour);
 }
 
-void line(Target& target, double x1, double y1, double x2, double y2, Ink colour, int penWidth)
+std::optional<LineEnds> lineEnds(double x1, double y1, double x2, double y2, int width, int height, int penWidth)
 {
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2))
-        return;
+        return {};
     const double limit = 4096;
     if (!(near(x1, limit) && near(y1, limit) && near(x2, limit) && near(y2, limit))
-        && !clip(x1, y1, x2, y2, target.width, target.height))
-        return;
+        && !clip(x1, y1, x2, y2, width, height))
+        return {};
+    const LineEnds ends{pixel(x1), pixel(y1), pixel(x2), pixel(y2)};
+    const long left = std::min(ends.x, ends.xe), top = std::min(ends.y, ends.ye);
+    const long right = std::max(ends.x, ends.xe), bottom = std::max(ends.y, ends.ye);
+    if (right + penWidth <= 0 || bottom + penWidth <= 0 || left >= width || top >= height)
+        return {};
+    return ends;
+}
 
-    Pixels pixels(target);
-    const long x = pixel(x1), y = pixel(y1), xe = pixel(x2), ye = pixel(y2);
-    const long left = std::min(x, xe), top = std::min(y, ye), right = std::max(x, xe), bottom = std::max(y, ye);
-    if (pixels.misses(left, top, right, bottom, penWidth))
+void line(Target& target, double x1, double y1, double x2, double y2, Ink colour, int penWidth)
+{
+    const std::optional<LineEnds> ends = lineEnds(x1, y1, x2, y2, target.width, target.height, penWidth);
+    if (!ends)
         return;
+    Pixels pixels(target);
+    const long x = ends->x, y = ends->y, xe = ends->xe, ye = ends->ye;
+    const long left = std::min(x, xe), top = std::min(y, ye), right = std::max(x, xe), bottom = std::max(y, ye);
     const bool inside = pixels.holds(left, top, right, bottom, penWidth);
     switch ((inside ? 10 : 0) + (penWidth == 1 || penWidth == 2 ? penWidth : 0)) {
     case 11: bresenham<true, 1>(pixels, x, y, xe, ye, colour, penWidth); break;
@@ -255,10 +259,8 @@ void circle(Target& target, double cx, double cy, long radius, Ink colour, int p
 {
     if (radius < 0 || std::isnan(cx) || std::isnan(cy) || radius > farAway)
         return;
-    const double fx = std::round(2 * (cx - std::floor(cx))) / 2;
-    const double fy = std::round(2 * (cy - std::floor(cy))) / 2;
-    const double bx = std::floor(cx) + fx, by = std::floor(cy) + fy;
-    const double ox = fx == 0.5 ? 0.5 : 0.0, oy = fy == 0.5 ? 0.5 : 0.0;
+    const double bx = circleCentre(cx), by = circleCentre(cy);
+    const double ox = bx - std::floor(bx) == 0.5 ? 0.5 : 0.0, oy = by - std::floor(by) == 0.5 ? 0.5 : 0.0;
     const double r = double(radius);
     Pixels pixels(target);
     // Lattice offsets stay within r + 1 of the centre; far from the canvas

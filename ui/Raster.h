@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 // Integer rasterising straight into an 8-bit indexed image, so the same pixels
 // come out on every machine: Bresenham lines, midpoint-style circles around
@@ -37,6 +38,21 @@ struct Target {
     int width;
     int height;
 };
+
+// The pixels a line from x1, y1 to x2, y2 runs between as line() draws it on
+// a target of that size: far ends cut to the canvas first, then rounded. None
+// for a line with no pixel on it (a NaN end, or wholly beyond the edge).
+struct LineEnds {
+    long x, y, xe, ye;
+};
+std::optional<LineEnds> lineEnds(double x1, double y1, double x2, double y2, int width, int height, int penWidth);
+
+// The centre circle() draws around: each coordinate to the nearest whole or half pixel.
+inline double circleCentre(double coordinate)
+{
+    const double whole = std::floor(coordinate);
+    return whole + std::round(2 * (coordinate - whole)) / 2;
+}
 
 void point(Target& target, long x, long y, Ink colour);
 void line(Target& target, double x1, double y1, double x2, double y2, Ink colour, int penWidth);
