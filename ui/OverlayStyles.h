@@ -36,7 +36,7 @@ public:
 
 private:
     Drawing& drawing_;
-    const OverlayStyle& style_;
+    OverlayStyle style_;  // a copy: callers pass temporaries
     int penWidth_;
     double x_ = 0, y_ = 0;
     int dash_ = 0;         // which entry of the pattern the pen is in
