@@ -32,6 +32,13 @@ struct TableInfo {
     std::shared_ptr<const Grid> grid;   // a 3-D table's grid
 };
 
+// The ellipse at each whole degree of the two sweeps, indexed as they are.
+using EllipseSweep = std::array<Ellipse, 361>;
+struct SweepEllipses {
+    EllipseSweep h{};
+    EllipseSweep v{};
+};
+
 // The two sweeps of one frequency, indexed by whole degree 0 to 360, nulls as
 // nullGewinn, completed and turned exactly as the store holds them after a load.
 struct FrequencyPattern {
@@ -56,6 +63,11 @@ struct FrequencyPattern {
     Sweep WinkelV{};
     Sweep GewinnV{};
     std::optional<FeedImpedance> impedance;  // from the listing's input parameters; none in a plot file
+    // What the gains are of, whether the listing printed the field of its
+    // directions, and the ellipses where a polarisation was asked of it.
+    Polarisation polarisation = Polarisation::Total;
+    bool felder = false;
+    std::shared_ptr<const SweepEllipses> ellipsen;
 };
 
 // Everything a file holds: its frequencies in the order the file gives them,
