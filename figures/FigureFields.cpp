@@ -23,7 +23,12 @@ QString figureText(const std::optional<double>& value, int decimals)
     return value ? QString::fromStdString(fixedText(*value, decimals)) : QString();
 }
 
-QString FigureField::text(const Figures& figures) const { return figureText(value(figures), decimals); }
+QString FigureField::text(const Figures& figures) const
+{
+    if (word)
+        return QString::fromLatin1(word(figures));
+    return figureText(value(figures), decimals);
+}
 
 QString FigureField::caption() const { return QCoreApplication::translate("FigureFields", label); }
 
@@ -48,6 +53,12 @@ const std::vector<FigureField>& figureFields()
         {"impedance_x_ohm", QT_TRANSLATE_NOOP("FigureFields", "X"), " Ω", 2, [](const Figures& f) { return f.impedanceX; }},
         {"swr", QT_TRANSLATE_NOOP("FigureFields", "SWR"), "", 3, [](const Figures& f) { return f.swr; }},
         {"swr_z0_ohm", QT_TRANSLATE_NOOP("FigureFields", "Z0"), " Ω", 2, [](const Figures& f) { return f.swrZ0; }},
+        {"polarisation", QT_TRANSLATE_NOOP("FigureFields", "Polarisation"), "", 0, nullptr,
+         [](const Figures& f) { return polarisationName(f.polarisation); }},
+        {"axial_ratio_db", QT_TRANSLATE_NOOP("FigureFields", "Achsenverhältnis"), " dB", 2,
+         [](const Figures& f) { return f.axialRatioDb; }},
+        {"polarisation_sense", QT_TRANSLATE_NOOP("FigureFields", "Drehsinn"), "", 0, nullptr,
+         [](const Figures& f) { return senseName(f.sense); }},
     };
     return fields;
 }

@@ -2,6 +2,7 @@
 
 #include "DbdOffset.h"
 #include "PatternStore.h"
+#include "Polarisation.h"
 
 #include <optional>
 
@@ -45,6 +46,11 @@ struct Figures {
     std::optional<double> impedanceX;
     std::optional<double> swr;
     std::optional<double> swrZ0;
+    // The component the gains are of, and its ellipse where it is largest
+    // (none where the file has no field columns or the wave is linear there).
+    Polarisation polarisation = Polarisation::Total;
+    std::optional<double> axialRatioDb;
+    Drehsinn sense = Drehsinn::Keiner;
 
     bool operator==(const Figures&) const = default;
 };

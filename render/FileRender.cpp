@@ -1,6 +1,7 @@
 #include "FileRender.h"
 
 #include "ChosenCuts.h"
+#include "ComponentLoad.h"
 #include "DeckNote.h"
 #include "FileFigures.h"
 #include "FileNameBytes.h"
@@ -35,13 +36,15 @@ FileOutcome FileRender::operator()(qsizetype index)
     const QString pfad = files_.at(index);
     FileOutcome outcome;
     auto run = std::make_shared<PatternRun>();
-    if (const LoadError e = loadRun(pfad, *run); e != LoadError::None && !impedanceOnly(e, *run)) {
+    if (const LoadError e = loadComponent(pfad, *run, Muster::Haupt, options_.polarisations, outcome.messages);
+        e != LoadError::None && !impedanceOnly(e, *run)) {
         outcome.messages << loadErrorText(e, pfad);
         outcome.failed = true;
         if (claims_)  // the later files of its name wait for it all the same
             claims_->done(index, claims_->awaitTurn(index));
         return outcome;
     }
+    outcome.failed = !outcome.messages.isEmpty();
     cutRunThrough(*run, {options_.elevation, options_.azimuth});
     if (const QString note = deckNote(pfad, *run); !note.isEmpty())
         outcome.messages << note;

@@ -7,6 +7,7 @@
 #include "FileRender.h"
 #include "InOrder.h"
 #include "NumberText.h"
+#include "ComponentLoad.h"
 #include "PatternFile.h"
 #include "PatternRun.h"
 #include "PictureWriter.h"
@@ -106,7 +107,9 @@ DrawingSetup prepareDrawing(const RenderOptions& options, PictureTarget target)
     std::shared_ptr<PatternRun> comparison;
     if (!options.compare.isEmpty()) {
         comparison = std::make_shared<PatternRun>();
-        if (const LoadError e = loadRun(options.compare, *comparison, Muster::Vergleich); e != LoadError::None)
+        QStringList unused;  // a comparison with the total alone is drawn as its total
+        if (const LoadError e = loadComponent(options.compare, *comparison, Muster::Vergleich, options.polarisations, unused);
+            e != LoadError::None)
             return {{}, {}, loadErrorText(e, options.compare)};
         cutRunThrough(*comparison, {options.elevation, options.azimuth});
     }
