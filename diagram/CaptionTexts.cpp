@@ -28,3 +28,20 @@ QString GewinnText(float gewinn, Einheit einheit)
     const double wert = std::floor((double(gewinn) - dBdVersatz) * 10) / 10;
     return QCoreApplication::translate("Captions", "Gewinn = %1 dBd ").arg(QString::fromStdString(numberText(wert)));
 }
+
+QString GewinnText(float gewinn, Einheit einheit, Polarisation komponente)
+{
+    if (komponente == Polarisation::Total)
+        return GewinnText(gewinn, einheit);
+    QString text = GewinnText(gewinn, einheit);
+    const char* kurz = komponente == Polarisation::Vertikal     ? "V"
+                       : komponente == Polarisation::Horizontal ? "H"
+                       : komponente == Polarisation::Rechts     ? "RHCP"
+                                                                : "LHCP";
+    const qsizetype gleich = text.indexOf(QLatin1Char('='));
+    if (gleich > 0)
+        text.insert(gleich, QLatin1String(kurz) + QLatin1Char(' '));
+    if (isCircular(komponente) && einheit == Einheit::dBi)
+        text.replace(QLatin1String(" dBi"), QLatin1String(" dBic"));
+    return text;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DbdOffset.h"
+#include "Polarisation.h"
 
 #include <QString>
 
@@ -13,3 +14,6 @@ QString DateinameAusPfad(const QString& pfad);
 
 // "Gewinn = " + the gain cut down to one decimal + " dBi " or " dBd ".
 QString GewinnText(float gewinn, Einheit einheit);
+// Of a component: "Gewinn RHCP = 8.5 dBic " (circular gain against the
+// isotropic circular radiator), "Gewinn V = ...", "Gewinn H = ..."; the total as above.
+QString GewinnText(float gewinn, Einheit einheit, Polarisation komponente);

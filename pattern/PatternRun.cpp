@@ -19,7 +19,9 @@ void storeFrequency(PatternStore& store, const FrequencyPattern& f, Muster muste
         store.HatV = f.hasV;
         store.Regel = f.engine ? Breitenregel::Keule : Breitenregel::Index0;
         store.HauptBoden = f.overGround;
+        store.Komponente = f.polarisation;
     } else {
+        store.VglKomponente = f.polarisation;
         store.VglMaxGewinn = f.maxGewinn;
         store.VglHatH = f.hasH;
         store.VglHatV = f.hasV;

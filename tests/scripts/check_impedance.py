@@ -77,7 +77,8 @@ def from_text(text):
     for line in text.splitlines():
         parts = line.split("\t")
         rec = {}
-        for name, field in zip(FIELDS, parts[-len(FIELDS):]):
+        # The impedance fields come before the polarisation's three.
+        for name, field in zip(FIELDS, parts[-len(FIELDS) - 3:-3]):
             label, unit = TEXT_LABELS[name]
             if not field.startswith(label):
                 fail("text field %r is not %s" % (field, label))
