@@ -77,6 +77,9 @@ public:
     // The frequency shown, with its cuts where they are drawn.
     const FrequencyPattern& shownFrequency() const { return shown_; }
     void selectUnit(Einheit einheit);
+    // Reads the main file and the comparison again for that component, at the
+    // frequency and cuts shown; on an error nothing changes.
+    LoadError selectPolarisation(Polarisation p);
     void showUserLabel(bool shown);
 
 private:
@@ -88,6 +91,7 @@ private:
     void runLoaded();
     void comparisonAtMainFrequency();
     FrequencyPattern cutAsChosen(const FrequencyPattern& f) const;
+    LoadError readRun(const QString& pfad, PatternRun& run, Muster muster, Polarisation p) const;
 
     Drawing& drawing_;
     DiagramLabels labels_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Polarisation.h"
+
 #include <QStringList>
 
 // The current view and what the menus offer, one bool per check mark or
@@ -17,6 +19,10 @@ struct ViewState {
     // "Einheit".
     bool dBi = false;
     bool dBD = true;
+    // "Einheit", below the units: the component drawn, and whether the main
+    // file has the field columns for any but the total.
+    Polarisation Komponente = Polarisation::Total;
+    bool KomponentenEnabled = false;
     // "Extras": whether the user label shows.
     bool Sichtbar = false;
     bool Unsichtbar = true;

@@ -28,6 +28,14 @@ void storeFrequency(PatternStore& store, const FrequencyPattern& f, Muster muste
     }
 }
 
+bool hasFieldColumns(const PatternRun& run)
+{
+    for (const FrequencyPattern& f : run.frequencies)
+        if (f.felder)
+            return true;
+    return false;
+}
+
 int nearestFrequency(const PatternRun& run, double mhz)
 {
     int beste = 0;

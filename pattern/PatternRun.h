@@ -85,6 +85,9 @@ struct PatternRun {
 // with Punkte, Bodenflag and the maximum as that pattern's reader sets them.
 void storeFrequency(PatternStore& store, const FrequencyPattern& f, Muster muster);
 
+// True when some frequency of the run comes from a listing with field columns.
+bool hasFieldColumns(const PatternRun& run);
+
 // The frequency of a run nearest to mhz (the first one when none has a value).
 int nearestFrequency(const PatternRun& run, double mhz);
 

@@ -6,11 +6,6 @@
 
 #include <algorithm>
 
-bool hasFieldColumns(const PatternRun& run)
-{
-    return std::any_of(run.frequencies.begin(), run.frequencies.end(), [](const FrequencyPattern& f) { return f.felder; });
-}
-
 LoadError loadComponent(const QString& pfad, PatternRun& run, Muster muster,
                         const std::vector<Polarisation>& komponenten, QStringList& messages)
 {

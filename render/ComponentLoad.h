@@ -13,6 +13,3 @@
 // for its total, and messages gets why, naming the file.
 LoadError loadComponent(const QString& pfad, PatternRun& run, Muster muster,
                         const std::vector<Polarisation>& komponenten, QStringList& messages);
-
-// True when some frequency of the run was read from a listing's field columns.
-bool hasFieldColumns(const PatternRun& run);

@@ -117,6 +117,18 @@
         <source>V-Schnitt</source>
         <translation>V cut</translation>
     </message>
+    <message>
+        <source>Polarisation</source>
+        <translation>Polarisation</translation>
+    </message>
+    <message>
+        <source>Achsenverhältnis</source>
+        <translation>Axial ratio</translation>
+    </message>
+    <message>
+        <source>Drehsinn</source>
+        <translation>Sense</translation>
+    </message>
 </context>
 <context>
     <name>Frequenz</name>
@@ -514,6 +526,26 @@
         <source>V-Schnitt zurückdrehen</source>
         <translation>Turn V cut back</translation>
     </message>
+    <message>
+        <source>&amp;Gesamtgewinn</source>
+        <translation>&amp;Total gain</translation>
+    </message>
+    <message>
+        <source>&amp;vertikal polarisiert</source>
+        <translation>&amp;Vertical polarisation</translation>
+    </message>
+    <message>
+        <source>&amp;horizontal polarisiert</source>
+        <translation>&amp;Horizontal polarisation</translation>
+    </message>
+    <message>
+        <source>&amp;RHCP (rechtsdrehend, dBic)</source>
+        <translation>&amp;RHCP (right-hand, dBic)</translation>
+    </message>
+    <message>
+        <source>&amp;LHCP (linksdrehend, dBic)</source>
+        <translation>&amp;LHCP (left-hand, dBic)</translation>
+    </message>
 </context>
 <context>
     <name>frmHilfe</name>
@@ -711,6 +743,18 @@ window shows them: lobara-render --help.
         <translation>θ %1 to %2 in %3°, φ %4 to %5 in %6°</translation>
     </message>
     <message>
+        <source>Dateiliste %1 enthält einen Namen über %2 Bytes.</source>
+        <translation>File list %1 holds a name of more than %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe kann nicht geschrieben werden.</source>
+        <translation>Standard output cannot be written.</translation>
+    </message>
+    <message>
+        <source>Datei %1 enthält nur den Gesamtgewinn, keine Feldspalten E(θ) und E(φ): gezeichnet ist der Gesamtgewinn, nicht %2.</source>
+        <translation>File %1 holds the total gain alone, no field columns E(θ) and E(φ): the total gain is drawn, not %2.</translation>
+    </message>
+    <message>
         <source>Aufruf: lobara-render [Optionen] DATEI...
 
 Zeichnet Strahlungsdiagramme aus NEC81- und NEC-2-Dateien (*.out, *.plt) genau so,
@@ -740,6 +784,11 @@ Optionen:
                    Ring durch ihr Maximum); für Bilder, CSV, Kennzahlen, jede Frequenz
   --azimuth GRAD   als V-Schnitt ihre senkrechte Ebene, deren Azimut GRAD am nächsten
                    liegt (Vorgabe: die Ebene durch ihr Maximum); echte Schnitte bleiben
+  --polarisation total|vertical|horizontal|rhcp|lhcp
+                   zeichnet den Gewinn dieser Komponente (Vorgabe total) aus E(θ) und E(φ)
+                   eines NEC-2-Listings, zirkulare in dBic; eine Liste mit Kommas
+                   (rhcp,lhcp) zeichnet mehrere in ein Diagramm, mit Legende; für Bilder,
+                   Kennzahlen (mit Achsenverhältnis und Drehsinn) und --sweep
   --list           zeichnet nichts und gibt für jede Datei die Tabellen aus, die Lobara
                    in ihr findet: eine Zeile je Tabelle mit Datei, Frequenz, Schnitt
                    (Azimut, Vertikal (Boden), Vertikal (frei), 3D), festem Winkel,
@@ -845,6 +894,11 @@ Options:
                    its maximum); for pictures, CSV, figures, every frequency
   --azimuth DEG    as its V cut the vertical plane whose azimuth lies nearest to DEG
                    (default: the plane through its maximum); true cuts stay
+  --polarisation total|vertical|horizontal|rhcp|lhcp
+                   draws the gain of that component (default total) from the E(θ) and
+                   E(φ) of a NEC-2 listing, circular ones in dBic; a comma list
+                   (rhcp,lhcp) draws several in one diagram, with a legend; for pictures,
+                   figures (with axial ratio and sense) and --sweep
   --list           draws nothing and prints, for each file, the tables Lobara finds in
                    it: one line per table with file, frequency, cut (Azimuth,
                    Vertical (ground), Vertical (free), 3D), fixed angle, points and
@@ -921,14 +975,6 @@ Examples:
   lobara-render --compare old.out -o pattern.csv new.out
   lobara-render --sweep --z0 75 -o response.csv run.out
 </translation>
-    </message>
-    <message>
-        <source>Dateiliste %1 enthält einen Namen über %2 Bytes.</source>
-        <translation>File list %1 holds a name of more than %2 bytes.</translation>
-    </message>
-    <message>
-        <source>Die Standardausgabe kann nicht geschrieben werden.</source>
-        <translation>Standard output cannot be written.</translation>
     </message>
 </context>
 </TS>
