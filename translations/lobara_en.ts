@@ -786,9 +786,8 @@ Optionen:
                    liegt (Vorgabe: die Ebene durch ihr Maximum); echte Schnitte bleiben
   --polarisation total|vertical|horizontal|rhcp|lhcp
                    zeichnet den Gewinn dieser Komponente (Vorgabe total) aus E(θ) und E(φ)
-                   eines NEC-2-Listings, zirkulare in dBic; eine Liste mit Kommas
-                   (rhcp,lhcp) zeichnet mehrere in ein Diagramm, mit Legende; für Bilder,
-                   Kennzahlen (mit Achsenverhältnis und Drehsinn) und --sweep
+                   eines NEC-2-Listings, zirkulare in dBic; für Bilder und Kennzahlen
+                   (mit Achsenverhältnis und Drehsinn)
   --list           zeichnet nichts und gibt für jede Datei die Tabellen aus, die Lobara
                    in ihr findet: eine Zeile je Tabelle mit Datei, Frequenz, Schnitt
                    (Azimut, Vertikal (Boden), Vertikal (frei), 3D), festem Winkel,
@@ -896,9 +895,8 @@ Options:
                    (default: the plane through its maximum); true cuts stay
   --polarisation total|vertical|horizontal|rhcp|lhcp
                    draws the gain of that component (default total) from the E(θ) and
-                   E(φ) of a NEC-2 listing, circular ones in dBic; a comma list
-                   (rhcp,lhcp) draws several in one diagram, with a legend; for pictures,
-                   figures (with axial ratio and sense) and --sweep
+                   E(φ) of a NEC-2 listing, circular ones in dBic; for pictures and
+                   figures (with axial ratio and sense)
   --list           draws nothing and prints, for each file, the tables Lobara finds in
                    it: one line per table with file, frequency, cut (Azimuth,
                    Vertical (ground), Vertical (free), 3D), fixed angle, points and
@@ -975,6 +973,10 @@ Examples:
   lobara-render --compare old.out -o pattern.csv new.out
   lobara-render --sweep --z0 75 -o response.csv run.out
 </translation>
+    </message>
+    <message>
+        <source>--polarisation nimmt eine Komponente: total, vertical, horizontal, rhcp oder lhcp.</source>
+        <translation>--polarisation takes one component: total, vertical, horizontal, rhcp or lhcp.</translation>
     </message>
 </context>
 </TS>
