@@ -58,8 +58,7 @@ Figures figuresOfFrequency(const FrequencyPattern& f, double z0)
     setImpedanceFigures(figures, f.impedance, z0);
     figures.polarisation = f.polarisation;
     const Ellipse e = ellipseAtMaximum(f);
-    figures.sense = e.sinn;
-    if (std::isfinite(e.achsenDb))
-        figures.axialRatioDb = e.achsenDb;
+    figures.sense = e.sinn();
+    figures.axialRatioDb = e.achsenDb();
     return figures;
 }

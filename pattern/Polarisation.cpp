@@ -1,23 +1,57 @@
 #include "Polarisation.h"
 
 #include <algorithm>
-#include <complex>
 
 namespace {
 
 constexpr double grad = M_PI / 180.0;
 constexpr float nullWert = -999.99f;
 
-std::complex<double> zeiger(float betrag, float phase) { return std::polar(double(betrag), phase * grad); }
-
-// The circular parts of the field: E(theta) + j E(phi) is right-hand for the
-// engine's time factor exp(j omega t), E(theta) - j E(phi) left-hand (each
-// over sqrt 2, left out here as only their ratio to the total counts).
+// The powers of the field's circular parts: |E(theta) + j E(phi)|^2 / 2 is
+// right-hand for the engine's time factor exp(j omega t), |E(theta) - j E(phi)|^2 / 2
+// left-hand; expanded, P/2 +- |E(theta)| |E(phi)| sin(phase(theta) - phase(phi)).
 std::pair<double, double> kreisAnteile(const Feld& f)
 {
-    const std::complex<double> et = zeiger(f.thetaBetrag, f.thetaPhase);
-    const std::complex<double> jep = std::complex<double>(0, 1) * zeiger(f.phiBetrag, f.phiPhase);
-    return {std::norm(et + jep) / 2, std::norm(et - jep) / 2};
+    const double t = f.thetaBetrag;
+    const double h = f.phiBetrag;
+    const double halb = (t * t + h * h) / 2;
+    // In float: a sine good to 1e-7 is plenty for a gain, and every row of a large table takes one.
+    const double kreuz = t * h * double(std::sin(float((double(f.thetaPhase) - f.phiPhase) * grad)));
+    return {std::max(0.0, halb + kreuz), std::max(0.0, halb - kreuz)};
+}
+
+double anteil(double t, double h, const std::pair<double, double>& rl, Polarisation p)
+{
+    switch (p) {
+    case Polarisation::Total: return 1.0;
+    case Polarisation::Vertikal: return t / (t + h);
+    case Polarisation::Horizontal: return h / (t + h);
+    case Polarisation::Rechts: return std::clamp(rl.first / (t + h), 0.0, 1.0);
+    case Polarisation::Links: return std::clamp(rl.second / (t + h), 0.0, 1.0);
+    }
+    return 0;
+}
+
+Ellipse ellipseAus(const std::pair<double, double>& rl)
+{
+    // Major and minor half axes are |E_R| + |E_L| and ||E_R| - |E_L||; their
+    // ratio is |R - L| / (sqrt R + sqrt L)^2 of the powers R and L.
+    const auto [r, l] = rl;
+    const double summe = r + l + 2 * std::sqrt(r * l);
+    if (!(summe > 0))
+        return {};
+    const double v = std::abs(r - l) / summe;
+    if (v < 1e-5)
+        return {0.0f};
+    return {float(r > l ? v : -v)};
+}
+
+float gewinn(float totalDbi, std::optional<double> anteil)
+{
+    if (!(totalDbi > -999.0f) || !anteil || !(*anteil > 0))
+        return nullWert;
+    const double g = totalDbi + 10 * double(std::log10(float(*anteil)));
+    return g > -999.0 ? float(g) : nullWert;
 }
 
 struct Name {
@@ -47,45 +81,32 @@ std::optional<double> componentShare(const Feld& f, Polarisation p)
         return std::nullopt;
     const double t = double(f.thetaBetrag) * f.thetaBetrag;
     const double h = double(f.phiBetrag) * f.phiBetrag;
-    const double ganz = t + h;
-    if (!(ganz > 0) || !std::isfinite(ganz))
+    if (!(t + h > 0) || !std::isfinite(t + h))
         return std::nullopt;
-    switch (p) {
-    case Polarisation::Total: return 1.0;
-    case Polarisation::Vertikal: return t / ganz;
-    case Polarisation::Horizontal: return h / ganz;
-    case Polarisation::Rechts: return std::clamp(kreisAnteile(f).first / ganz, 0.0, 1.0);
-    case Polarisation::Links: return std::clamp(kreisAnteile(f).second / ganz, 0.0, 1.0);
-    }
-    return std::nullopt;
+    return anteil(t, h, kreisAnteile(f), p);
 }
 
-float componentGain(float totalDbi, const Feld& f, Polarisation p)
+float componentGain(float totalDbi, const Feld& f, Polarisation p) { return gewinn(totalDbi, componentShare(f, p)); }
+
+float componentGain(float totalDbi, const Feld& f, Polarisation p, Ellipse& e)
 {
-    if (!(totalDbi > -999.0f))
-        return nullWert;
-    const auto anteil = componentShare(f, p);
-    if (!anteil || !(*anteil > 0))
-        return nullWert;
-    const double g = totalDbi + 10 * std::log10(*anteil);
-    return g > -999.0 ? float(g) : nullWert;
+    e = {};
+    const double t = double(f.thetaBetrag) * f.thetaBetrag;
+    const double h = double(f.phiBetrag) * f.phiBetrag;
+    if (!feldBrauchbar(f) || !(t + h > 0) || !std::isfinite(t + h))
+        return gewinn(totalDbi, std::nullopt);
+    const auto rl = kreisAnteile(f);
+    e = ellipseAus(rl);
+    return gewinn(totalDbi, anteil(t, h, rl, p));
 }
 
 Ellipse ellipseOf(const Feld& f)
 {
-    if (!feldBrauchbar(f))
+    const double t = double(f.thetaBetrag) * f.thetaBetrag;
+    const double h = double(f.phiBetrag) * f.phiBetrag;
+    if (!feldBrauchbar(f) || !(t + h > 0) || !std::isfinite(t + h))
         return {};
-    const auto [r, l] = kreisAnteile(f);
-    // Major and minor half axes are |E_R| + |E_L| and ||E_R| - |E_L||.
-    const double er = std::sqrt(r);
-    const double el = std::sqrt(l);
-    const double gross = er + el;
-    const double klein = std::abs(er - el);
-    if (!(gross > 0))
-        return {};
-    if (klein / gross < 1e-5)
-        return {NAN, Drehsinn::Linear};
-    return {float(20 * std::log10(gross / klein)), er > el ? Drehsinn::Rechts : Drehsinn::Links};
+    return ellipseAus(kreisAnteile(f));
 }
 
 const char* polarisationName(Polarisation p)

@@ -24,15 +24,28 @@ struct Feld {
     float phiPhase = 0;
 };
 
-// The polarisation ellipse of a direction: axial ratio in dB (major over minor
-// axis, 0 for circular; NaN where linear or unknown) and its sense.
+// The polarisation ellipse of a direction in four bytes, as every direction of
+// a whole-sphere table keeps one: minor over major axis, positive for right-hand,
+// negative for left-hand, 0 for linear, NaN for none.
 struct Ellipse {
-    float achsenDb = NAN;
-    Drehsinn sinn = Drehsinn::Keiner;
+    float verhaeltnis = NAN;
 
+    Drehsinn sinn() const
+    {
+        if (std::isnan(verhaeltnis))
+            return Drehsinn::Keiner;
+        return verhaeltnis > 0 ? Drehsinn::Rechts : verhaeltnis < 0 ? Drehsinn::Links : Drehsinn::Linear;
+    }
+    // Major over minor axis in dB, 0 for circular; none where linear or unknown.
+    std::optional<double> achsenDb() const
+    {
+        if (!(verhaeltnis != 0) || std::isnan(verhaeltnis))
+            return std::nullopt;
+        return -20 * std::log10(std::abs(double(verhaeltnis)));
+    }
     bool operator==(const Ellipse& o) const
     {
-        return sinn == o.sinn && (achsenDb == o.achsenDb || (std::isnan(achsenDb) && std::isnan(o.achsenDb)));
+        return verhaeltnis == o.verhaeltnis || (std::isnan(verhaeltnis) && std::isnan(o.verhaeltnis));
     }
 };
 
@@ -47,6 +60,9 @@ std::optional<double> componentShare(const Feld& f, Polarisation p);
 // The component's gain in dBi from the total gain and the field; the engine's
 // null (-999.99) where the total is one, the share is zero or the field unusable.
 float componentGain(float totalDbi, const Feld& f, Polarisation p);
+
+// Both at once, the field's circular parts worked out once: a table row's.
+float componentGain(float totalDbi, const Feld& f, Polarisation p, Ellipse& e);
 
 // The ellipse of the field; linear where the minor axis is below 1e-5 of the
 // major one, as the listing has it.
