@@ -4,6 +4,8 @@
 #include "NumberText.h"
 #include "PolarGeometry.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -57,6 +59,7 @@ CursorReading cursorReading(float x, float y, ReadoutScale scale, float radius, 
 {
     float w;
     float a;
+    bool rechts = false;
     if (scale == ReadoutScale::Polar) {
         const Polar p = polarReading(x, y, radius, width, height);
         w = p.w;
@@ -65,7 +68,8 @@ CursorReading cursorReading(float x, float y, ReadoutScale scale, float radius, 
         float u = float(x - double(kart::nullGradX));
         if (scale == ReadoutScale::CartesianHV) {
             u = float(x - double(kart::nullGradXH));
-            if (u > kart::versatzV)
+            rechts = u > kart::versatzV;
+            if (rechts)
                 u = float(u - double(kart::versatzV));
         }
         w = float(u * kart::gradProPixel);
@@ -73,9 +77,24 @@ CursorReading cursorReading(float x, float y, ReadoutScale scale, float radius, 
         if (a > 40)
             a = 40;
     }
-    return {float(std::floor(w)), float(std::floor(-a * 10.0) / 10)};
+    return {float(std::floor(w)), float(std::floor(-a * 10.0) / 10), rechts};
 }
 
 QString angleText(float angle) { return QString::fromStdString(numberText(angle)) + QStringLiteral("° "); }
 
 QString levelText(float level) { return QString::fromStdString(numberText(level)) + QStringLiteral("dB"); }
+
+QString axialRatioText(const Ellipse& e)
+{
+    switch (e.sinn()) {
+    case Drehsinn::Keiner: return {};
+    case Drehsinn::Linear: return QCoreApplication::translate("CursorReadout", "linear");
+    case Drehsinn::Rechts:
+        return QCoreApplication::translate("CursorReadout", "AV%1 dB rechts")
+            .arg(QString::fromStdString(numberText(float(std::floor(*e.achsenDb() * 10) / 10))));
+    case Drehsinn::Links:
+        return QCoreApplication::translate("CursorReadout", "AV%1 dB links")
+            .arg(QString::fromStdString(numberText(float(std::floor(*e.achsenDb() * 10) / 10))));
+    }
+    return {};
+}

@@ -3,11 +3,14 @@
 // naming the component, and the comparison drawn in the same component.
 #include "CanvasLabel.h"
 #include "MainCommands.h"
+#include "Canvas.h"
+#include "StatusBar.h"
 #include "TestSupport.h"
 #include "frmHaupt.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace {
@@ -48,6 +51,14 @@ struct Window {
             if (item(w, k)->isChecked())
                 return k;
         return {};
+    }
+    // Over the zenith of the V plane (straight above the centre of the polar grid).
+    QString readoutAtZenith()
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(266, 120), QPointF(266, 120), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(w.commands().canvas().surface(), &move);
+        return w.commands().statusBar().panelText(4) + "|" + w.commands().statusBar().panelText(6);
     }
 };
 
@@ -98,6 +109,28 @@ private slots:
         QCOMPARE(f.enabled(), QStringList{"mnuGesamt"});
         QCOMPARE(f.checked(), QString("mnuGesamt"));
         QVERIFY(!f.gain().contains("RHCP"));
+    }
+
+    // Under the mouse: the ellipse of the component's direction, in the plane's panel.
+    void readoutGivesTheAxialRatio_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("komponente");
+        QTest::addColumn<QString>("readout");
+        QTest::newRow("right-hand helix") << "helix_rhcp_gnd.out" << "mnuRHCP" << " 90° |AV 1.3 dB rechts";
+        QTest::newRow("left-hand helix, its cross-polar") << "helix_lhcp_gnd.out" << "mnuRHCP" << " 90° |AV 1.3 dB links";
+        QTest::newRow("the total: no ellipse") << "helix_rhcp_gnd.out" << "mnuGesamt" << " 90° |";
+    }
+    void readoutGivesTheAxialRatio()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, komponente);
+        QFETCH(QString, readout);
+        Window f;
+        f.open(testData("polarisation/" + datei));
+        item(f.w, "mnuvertikal")->trigger();
+        item(f.w, komponente.toUtf8().constData())->trigger();
+        QCOMPARE(f.readoutAtZenith(), readout);
     }
 
     // The comparison file follows the main file's component.

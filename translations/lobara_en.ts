@@ -48,6 +48,21 @@
     </message>
 </context>
 <context>
+    <name>CursorReadout</name>
+    <message>
+        <source>linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>AV%1 dB rechts</source>
+        <translation>AR%1 dB right</translation>
+    </message>
+    <message>
+        <source>AV%1 dB links</source>
+        <translation>AR%1 dB left</translation>
+    </message>
+</context>
+<context>
     <name>FigureFields</name>
     <message>
         <source>Gewinn</source>
