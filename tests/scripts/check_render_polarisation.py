@@ -77,6 +77,28 @@ def check_figures(binary, runs, work):
                     fail("%s %s %s: %r, expected %r" % (component, k, f, got[k][f], want[k][f]))
 
 
+def check_sweep(binary, runs, work):
+    """--sweep --polarisation rhcp gives the component's gain and the axial
+    ratio at each frequency as --figures does; without it, no such column."""
+    path = [r for r in runs if os.path.basename(r) == "helix_rhcp_sweep_gnd.out"][0]
+    figures = records(render(binary, ["--figures", "--format", "csv", "--polarisation", "rhcp", path], work).stdout)
+    out = os.path.join(work, "sweep.csv")
+    render(binary, ["--sweep", "--polarisation", "rhcp", path, "-o", out], work)
+    with open(out, encoding="utf-8") as f:
+        rows = list(csv.DictReader(f))
+    if len(rows) != 3:
+        fail("--sweep of three frequencies gives %d rows" % len(rows))
+    for r in rows:
+        want = figures[(os.path.basename(path), r["frequency_mhz"])]
+        for f in ("max_dbi", "axial_ratio_db"):
+            if r.get(f) != want[f]:
+                fail("--sweep %s %s: %r, --figures %r" % (r["frequency_mhz"], f, r.get(f), want[f]))
+    render(binary, ["--sweep", path, "-o", out], work)
+    with open(out, encoding="utf-8") as f:
+        if "axial_ratio_db" in f.readline():
+            fail("--sweep without --polarisation has an axial ratio column")
+
+
 def check_senses(runs):
     """The helix wound right-handed is right-hand circular up its axis, the
     one wound the other way left-hand: their co-polar gain is within 0.1 dB of
@@ -158,6 +180,7 @@ def main(binary, data):
     runs = sorted(glob.glob(os.path.join(data, "polarisation", "*.out")))
     with tempfile.TemporaryDirectory() as work:
         check_figures(binary, runs, work)
+        check_sweep(binary, runs, work)
         check_senses(runs)
         check_listing_columns(runs)
         check_refusals(binary, data, work)
