@@ -6,7 +6,7 @@
 
 BatchRenderer::BatchRenderer(const RenderOptions& options, std::shared_ptr<const PatternRun> comparison)
     : options_(options), comparison_(std::move(comparison)), drawing_(&labelOwner_, windowFont()),
-      commands_(drawing_, makeDiagramLabels(drawing_))
+      commands_(drawing_, makeDiagramLabels(drawing_)), overlay_(drawing_)
 {
     // As the window starts, before it opens a file.
     commands_.restoreStartState();
@@ -34,7 +34,8 @@ std::string storeCsv(const PatternStore& s, bool comparison)
 
 }  // namespace
 
-BatchRenderer::Picture BatchRenderer::render(const QString& pfad, const std::shared_ptr<const PatternRun>& run, int k)
+BatchRenderer::Picture BatchRenderer::render(const QString& pfad, const std::shared_ptr<const PatternRun>& run, int k,
+                                             const std::vector<ComponentRun>& weitere)
 {
     DiagramCommands& c = commands_;
     const DiagramLabels& l = c.labels();
@@ -45,12 +46,25 @@ BatchRenderer::Picture BatchRenderer::render(const QString& pfad, const std::sha
     c.selectView(options_.mode, options_.plane);
     if (comparison_)
         c.showComparison(options_.compare, comparison_);
+    QStringList legende;
+    if (weitere.empty()) {
+        overlay_.hide();
+    } else {
+        const QString& name = run->frequencies.at(std::size_t(c.view().Frequenz)).name;
+        std::vector<ComponentOverlay::Weitere> w;
+        for (const ComponentRun& r : weitere)
+            if (const int j = frequencyNamed(*r.run, name); j >= 0)
+                w.push_back({r.komponente, &r.run->frequencies[std::size_t(j)]});
+        overlay_.draw(c.store(), c.view(), w, options_.unit == RenderOptions::Unit::dBi ? Einheit::dBi : Einheit::dBd,
+                      legende);
+    }
 
     Picture p{drawing_.snapshot(), {}, run->frequencies.at(std::size_t(c.view().Frequenz)).name, {}};
     for (const CanvasLabel* label : {l.LabelDatei, l.LabelGewinn, l.Label_3DB_H, l.Label_3dB_V})
         p.captions << label->text();
     if (comparison_)
         p.captions << l.LabelDateiVergleich->text() << l.LabelGewinnvergleich->text();
+    p.captions += legende;
     p.csv = storeCsv(c.store(), bool(comparison_));
     return p;
 }

@@ -46,6 +46,15 @@ FileOutcome FileRender::operator()(qsizetype index)
     }
     outcome.failed = !outcome.messages.isEmpty();
     cutRunThrough(*run, {options_.elevation, options_.azimuth});
+    weitere_.clear();
+    if (claims_ && !options_.sweep && options_.polarisations.size() > 1 && hasFieldColumns(*run))
+        for (std::size_t k = 1; k < options_.polarisations.size(); ++k) {
+            auto w = std::make_shared<PatternRun>();
+            if (loadRun(pfad, *w, Muster::Haupt, options_.polarisations[k]) == LoadError::None) {
+                cutRunThrough(*w, {options_.elevation, options_.azimuth});
+                weitere_.push_back({options_.polarisations[k], std::move(w)});
+            }
+        }
     if (const QString note = deckNote(pfad, *run); !note.isEmpty())
         outcome.messages << note;
     if (options_.figures)
@@ -77,7 +86,7 @@ void FileRender::drawPictures(qsizetype index, const QString& pfad, const std::s
 void FileRender::drawPicture(BatchRenderer& renderer, const QString& pfad, const std::shared_ptr<const PatternRun>& run,
                              int k, QSet<QString>& written, FileOutcome& outcome)
 {
-    const BatchRenderer::Picture picture = renderer.render(pfad, run, k);
+    const BatchRenderer::Picture picture = renderer.render(pfad, run, k, weitere_);
     const QString bild = picturePath(target_, pfad, options_.everyFrequency ? picture.frequency : QString());
     if (!saveOnce(bild, written, [&] { return save(picture, bild); }, outcome))
         return;

@@ -241,12 +241,6 @@ std::optional<RenderOptions> settled(Reading r, QString& error)
         }
         (o.figures ? o.figuresFormat : o.format) = *r.format;
     }
-    if (o.polarisations.size() > 1) {
-        error = QCoreApplication::translate("lobara-render",
-                                            "--polarisation nimmt eine Komponente: total, vertical, horizontal, "
-                                            "rhcp oder lhcp.");
-        return std::nullopt;
-    }
     if (o.nulSeparated && o.filesFrom.isEmpty()) {
         error = QCoreApplication::translate("lobara-render", "-0 gilt nur mit --files-from.");
         return std::nullopt;

@@ -27,7 +27,8 @@ struct RenderOptions {
     bool everyFrequency = false;      // a picture for each frequency of each file
     std::optional<double> elevation;  // degrees: the H ring of a 3-D table nearest to it
     std::optional<double> azimuth;    // degrees: its V plane nearest to it
-    // The components drawn, in their order; empty: the total, the field columns not read.
+    // The components drawn, in their order, the first as the pattern, the others laid
+    // over it; empty: the total, the field columns not read.
     std::vector<Polarisation> polarisations;
     bool list = false;                // print the tables of each file, draw nothing
     QString format = QStringLiteral("png");  // for pictures named after their input: png, pdf, svg, csv

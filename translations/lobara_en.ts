@@ -46,6 +46,10 @@
         <source>V-Diagramm -3dB = – </source>
         <translation>V pattern -3dB = – </translation>
     </message>
+    <message>
+        <source>gesamt</source>
+        <translation>total</translation>
+    </message>
 </context>
 <context>
     <name>CursorReadout</name>
@@ -801,8 +805,10 @@ Optionen:
                    liegt (Vorgabe: die Ebene durch ihr Maximum); echte Schnitte bleiben
   --polarisation total|vertical|horizontal|rhcp|lhcp
                    zeichnet den Gewinn dieser Komponente (Vorgabe total) aus E(θ) und E(φ)
-                   eines NEC-2-Listings, zirkulare in dBic; für Bilder und Kennzahlen
-                   (mit Achsenverhältnis und Drehsinn)
+                   eines NEC-2-Listings, zirkulare in dBic; für Bilder, Kennzahlen (mit
+                   Achsenverhältnis und Drehsinn) und --sweep; eine Liste mit Kommas
+                   (rhcp,lhcp) legt die weiteren über die erste, jede in eigener Farbe
+                   und Strichart, mit Legende, ihre Pegel gegen das Maximum der ersten
   --list           zeichnet nichts und gibt für jede Datei die Tabellen aus, die Lobara
                    in ihr findet: eine Zeile je Tabelle mit Datei, Frequenz, Schnitt
                    (Azimut, Vertikal (Boden), Vertikal (frei), 3D), festem Winkel,
@@ -910,8 +916,10 @@ Options:
                    (default: the plane through its maximum); true cuts stay
   --polarisation total|vertical|horizontal|rhcp|lhcp
                    draws the gain of that component (default total) from the E(θ) and
-                   E(φ) of a NEC-2 listing, circular ones in dBic; for pictures and
-                   figures (with axial ratio and sense)
+                   E(φ) of a NEC-2 listing, circular ones in dBic; for pictures, figures
+                   (with axial ratio and sense) and --sweep; a comma list (rhcp,lhcp)
+                   lays the others over the first, each in its own colour and dash, with
+                   a legend, their levels against the first one&apos;s maximum
   --list           draws nothing and prints, for each file, the tables Lobara finds in
                    it: one line per table with file, frequency, cut (Azimuth,
                    Vertical (ground), Vertical (free), 3D), fixed angle, points and
@@ -988,10 +996,6 @@ Examples:
   lobara-render --compare old.out -o pattern.csv new.out
   lobara-render --sweep --z0 75 -o response.csv run.out
 </translation>
-    </message>
-    <message>
-        <source>--polarisation nimmt eine Komponente: total, vertical, horizontal, rhcp oder lhcp.</source>
-        <translation>--polarisation takes one component: total, vertical, horizontal, rhcp or lhcp.</translation>
     </message>
 </context>
 </TS>
