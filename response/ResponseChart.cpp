@@ -11,6 +11,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <string_view>
 #include <cmath>
 #include <numeric>
 
@@ -26,6 +27,7 @@ const QColor purpur(0xCC, 0x79, 0xA7);
 const QColor himmelblau(0x56, 0xB4, 0xE9);
 const QColor schwarz(0, 0, 0);
 const QColor grau(128, 128, 128);
+const QColor weinrot(0x88, 0x22, 0x55);
 
 constexpr double seitenRand = 8;
 constexpr double achsenRand = 56;   // left and right of the panels, for the numbers
@@ -163,7 +165,7 @@ ResponseChart::Layout ResponseChart::layout(const QSize& size) const
             }
         if (p.figures.takeOff)
             gradHi = std::max(gradHi, double(*p.figures.takeOff));
-        for (const auto& v : {p.figures.maxGainDbi, p.figures.frontToBack})
+        for (const auto& v : {p.figures.maxGainDbi, p.figures.frontToBack, p.figures.axialRatioDb})
             if (v && std::abs(*v) <= maxAchse) {
                 dbLo = std::min(dbLo, *v);
                 dbHi = std::max(dbHi, *v);
@@ -189,6 +191,11 @@ QString ResponseChart::swrNote() const
     if (hasImpedance())
         return tr("SWR an jeder Frequenz über %1").arg(number(maxSwr, 3));
     return tr("keine Eingangsimpedanz in der Datei");
+}
+
+bool ResponseChart::hasAxialRatio() const
+{
+    return std::any_of(points_.begin(), points_.end(), [](const ResponsePoint& p) { return p.figures.axialRatioDb; });
 }
 
 bool ResponseChart::hasTakeOff() const
@@ -378,6 +385,8 @@ void ResponseChart::paint(QPainter& p, const QSize& size, std::optional<int> mar
     for (const Series& s : alle) {
         if (!s.upper && !s.leftAxis && !hasTakeOff())
             continue;  // free space: no take-off
+        if (s.field == std::string_view("axial_ratio_db") && !hasAxialRatio())
+            continue;  // read without --polarisation, or no field columns
         (s.upper ? oben : unten).push_back(&s);
         paintSeries(p, l, s);
     }
@@ -430,5 +439,6 @@ std::vector<ResponseChart::Series> ResponseChart::series()
         {"max_dbi", tr("Gewinn in dBi"), zinnober, {}, Marke::Raute, false, true},
         {"fb_db", tr("F/B in dB"), purpur, {5, 3}, Marke::Kreuz, false, true},
         {"takeoff_deg", tr("Erhebung in °"), himmelblau, {7, 2, 1.5, 2}, Marke::Ring, false, false},
+        {"axial_ratio_db", tr("Achsenverhältnis in dB"), weinrot, {2, 2}, Marke::Quadrat, false, true},
     };
 }

@@ -79,6 +79,18 @@ private slots:
         QVERIFY(anders > 100);
     }
 
+    // The frequency-response chart draws the axial ratio where --polarisation read it.
+    void sweepChartShowsTheAxialRatio()
+    {
+        QTemporaryDir dir;
+        const QString pfad = testData("polarisation/helix_rhcp_sweep_gnd.out");
+        QCOMPARE(render({"--sweep", "--polarisation", "rhcp", pfad, "-o", dir.filePath("mit.png")}).exitCode, 0);
+        QCOMPARE(render({"--sweep", pfad, "-o", dir.filePath("ohne.png")}).exitCode, 0);
+        const QRgb weinrot = qRgb(0x88, 0x22, 0x55);
+        QVERIFY(countPixels(QImage(dir.filePath("mit.png")).convertToFormat(QImage::Format_RGB32), weinrot) > 100);
+        QCOMPARE(countPixels(QImage(dir.filePath("ohne.png")).convertToFormat(QImage::Format_RGB32), weinrot), 0);
+    }
+
     // A file with the total alone is drawn as its total, without a legend.
     void totalAloneHasNoOverlay()
     {

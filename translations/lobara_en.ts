@@ -342,6 +342,10 @@
         <source>SWR an jeder Frequenz über %1</source>
         <translation>SWR above %1 at every frequency</translation>
     </message>
+    <message>
+        <source>Achsenverhältnis in dB</source>
+        <translation>Axial ratio in dB</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>
