@@ -1,4 +1,4 @@
-// Angle and level under the mouse, in status-bar panels 4 and 5.
+// Angle and level under the mouse, in status-bar panels 4 and 5; the ellipse there in 6.
 #include "MainCommands.h"
 
 #include "Canvas.h"
@@ -16,4 +16,10 @@ void MainCommands::PicDiagramm_MouseMove(float x, float y)
                                           canvas().drawing().scaleHeight(), {view_.Skala, view_.kompass()});
     statusBar().setPanelText(4, angleText(r.angle));
     statusBar().setPanelText(5, levelText(r.level));
+    // With a component chosen, the plane's panel gives the ellipse in the direction under the mouse.
+    const FrequencyPattern& f = picture_.shownFrequency();
+    if (view_.Komponente != Polarisation::Total && f.ellipsen && r.angle >= 0 && r.angle <= 360) {
+        const bool v = view_.vertikal || (view_.HV && r.rightPanel);
+        statusBar().setPanelText(6, axialRatioText((v ? f.ellipsen->v : f.ellipsen->h)[std::size_t(r.angle)]));
+    }
 }

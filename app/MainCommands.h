@@ -86,6 +86,8 @@ public:
 
     // "Einheit".
     void mnudBi_Click();
+    // The component drawn, read anew from the main and the comparison file.
+    void selectPolarisation(Polarisation p);
     void mnudBD_Click();
 
     // "Frequenz": show frequency k of the main file (and the comparison at the

@@ -56,6 +56,10 @@ void frmHaupt::showState()
     const bool raster = commands_->hasGridCuts();
     for (QAction* a : {mnuSchnitte, mnuSchnitteMaximum, mnuRingHoeher, mnuRingTiefer, mnuEbeneWeiter, mnuEbeneZurueck})
         a->setEnabled(raster);
+    for (std::size_t k = 0; k < mnuKomponenten.size(); ++k) {
+        mnuKomponenten[k]->setChecked(v.Komponente == Polarisation(k));
+        mnuKomponenten[k]->setEnabled(k == 0 || v.KomponentenEnabled);
+    }
     showFrequencies();
 }
 

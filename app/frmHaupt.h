@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 
 class QAction;
@@ -74,6 +75,8 @@ private:
     QMenu* mnuEinheit = nullptr;
     QAction* mnudBi = nullptr;
     QAction* mnudBD = nullptr;
+    // Total, vertical, horizontal, RHCP, LHCP, in the order of Polarisation.
+    std::array<QAction*, 5> mnuKomponenten{};
     QMenu* mnuFrequenz = nullptr;
     QAction* mnuFrequenzgang = nullptr;  // greyed for a file of one frequency
     QList<QAction*> mnuFrequenzen;       // one item per frequency of the main file

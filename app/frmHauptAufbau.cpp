@@ -88,6 +88,13 @@ void frmHaupt::createActions()
 
     mnudBi = item(QStringLiteral("mnudBi"), QStringLiteral("dBi"), true);
     mnudBD = item(QStringLiteral("mnudBD"), QStringLiteral("dBd"), true);
+    const std::pair<const char*, QString> komponenten[] = {{"mnuGesamt", tr("&Gesamtgewinn")},
+                                                            {"mnuVertikalKomponente", tr("&vertikal polarisiert")},
+                                                            {"mnuHorizontalKomponente", tr("&horizontal polarisiert")},
+                                                            {"mnuRHCP", tr("&RHCP (rechtsdrehend, dBic)")},
+                                                            {"mnuLHCP", tr("&LHCP (linksdrehend, dBic)")}};
+    for (std::size_t k = 0; k < mnuKomponenten.size(); ++k)
+        mnuKomponenten[k] = item(QString::fromLatin1(komponenten[k].first), komponenten[k].second, true);
 
     // Keys of the window, not items of a menu: they step through the frequencies.
     mnuNaechsteFrequenz = item(QStringLiteral("mnuNaechsteFrequenz"), tr("nächste Frequenz"));
@@ -126,6 +133,9 @@ void frmHaupt::createMenus()
     mnuDvergleich = menu(QStringLiteral("mnuDvergleich"), tr("&Vergleichen"),
                          {mnuDateiVergleichen, mnuVergleichen, mnuvergleichloeschen});
     mnuEinheit = menu(QStringLiteral("mnuEinheit"), tr("&Einheit"), {mnudBi, mnudBD});
+    mnuEinheit->addSeparator();
+    for (QAction* a : mnuKomponenten)
+        mnuEinheit->addAction(a);
     // Below the chart of all of them come the frequencies of the file shown (showFrequencies).
     mnuFrequenz = menu(QStringLiteral("mnuFrequenz"), tr("&Frequenz"), {mnuFrequenzgang});
     mnuFrequenz->addSeparator();
@@ -179,6 +189,11 @@ void frmHaupt::connectActions()
             showState();
         });
     }
+    for (std::size_t k = 0; k < mnuKomponenten.size(); ++k)
+        connect(mnuKomponenten[k], &QAction::triggered, this, [this, k] {
+            commands_->selectPolarisation(Polarisation(k));
+            showState();
+        });
     connect(PicDiagramm, &Canvas::mouseMoved, this,
             [this](float x, float y) { commands_->PicDiagramm_MouseMove(x, y); });
 }

@@ -36,3 +36,20 @@ QString GewinnWert(float gewinn, Einheit einheit)
     const qsizetype at = text.indexOf(gleich);
     return (at < 0 ? text : text.mid(at + gleich.size())).trimmed();
 }
+
+QString GewinnText(float gewinn, Einheit einheit, Polarisation komponente)
+{
+    if (komponente == Polarisation::Total)
+        return GewinnText(gewinn, einheit);
+    QString text = GewinnText(gewinn, einheit);
+    const char* kurz = komponente == Polarisation::Vertikal     ? "V"
+                       : komponente == Polarisation::Horizontal ? "H"
+                       : komponente == Polarisation::Rechts     ? "RHCP"
+                                                                : "LHCP";
+    const qsizetype gleich = text.indexOf(QLatin1Char('='));
+    if (gleich > 0)
+        text.insert(gleich, QLatin1String(kurz) + QLatin1Char(' '));
+    if (isCircular(komponente) && einheit == Einheit::dBi)
+        text.replace(QLatin1String(" dBi"), QLatin1String(" dBic"));
+    return text;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DbdOffset.h"
+#include "Polarisation.h"
 
 #include <QString>
 
@@ -16,3 +17,7 @@ QString GewinnText(float gewinn, Einheit einheit);
 
 // The gain as GewinnText cuts it down, with its unit: "5.8 dBd".
 QString GewinnWert(float gewinn, Einheit einheit);
+
+// Of a component: "Gewinn RHCP = 8.5 dBic " (circular gain against the
+// isotropic circular radiator), "Gewinn V = ...", "Gewinn H = ..."; the total as above.
+QString GewinnText(float gewinn, Einheit einheit, Polarisation komponente);

@@ -58,7 +58,7 @@ void lobeCaptions(PatternStore& store, const DiagramLabels& labels)
 
 void Diagram::GewinnSchreiben(Einheit einheit)
 {
-    labels_.LabelGewinn->setCaption(GewinnText(store_.MaxGewinn, einheit));
+    labels_.LabelGewinn->setCaption(GewinnText(store_.MaxGewinn, einheit, store_.Komponente));
 }
 
 void Diagram::DiagrammTexte()
@@ -78,7 +78,7 @@ void Diagram::VergleichTexte()
 {
     labels_.LabelDateiVergleich->setCaption(fileCaption(store_.VglPfad));
     if (view_.dBi)
-        labels_.LabelGewinnvergleich->setCaption(GewinnText(store_.vglMaxGewinn(), Einheit::dBi));
+        labels_.LabelGewinnvergleich->setCaption(GewinnText(store_.vglMaxGewinn(), Einheit::dBi, store_.VglKomponente));
     if (view_.dBD)
-        labels_.LabelGewinnvergleich->setCaption(GewinnText(store_.vglMaxGewinn(), Einheit::dBd));
+        labels_.LabelGewinnvergleich->setCaption(GewinnText(store_.vglMaxGewinn(), Einheit::dBd, store_.VglKomponente));
 }

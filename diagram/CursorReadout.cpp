@@ -5,6 +5,8 @@
 #include "NumberText.h"
 #include "PolarGeometry.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -84,6 +86,8 @@ CursorReading cursorReading(float x, float y, ReadoutScale scale, float radius, 
 {
     float w;
     float a;
+    // In the cartesian H + V view, the V panel lies right of the H panel.
+    const bool rechts = scale == ReadoutScale::CartesianHV && float(x - double(kart::nullGradXH)) > kart::versatzV;
     if (scale == ReadoutScale::Polar) {
         const Polar p = polarReading(x, y, radius, width, height, ansicht.skala);
         w = ansicht.kompass ? float(bearingOnScreen(p.w)) : p.w;
@@ -97,9 +101,24 @@ CursorReading cursorReading(float x, float y, ReadoutScale scale, float radius, 
         if (a > 40)
             a = 40;
     }
-    return {float(std::floor(w)), float(std::floor(-a * 10.0) / 10)};
+    return {float(std::floor(w)), float(std::floor(-a * 10.0) / 10), rechts};
 }
 
 QString angleText(float angle) { return QString::fromStdString(numberText(angle)) + QStringLiteral("° "); }
 
 QString levelText(float level) { return QString::fromStdString(numberText(level)) + QStringLiteral("dB"); }
+
+QString axialRatioText(const Ellipse& e)
+{
+    switch (e.sinn()) {
+    case Drehsinn::Keiner: return {};
+    case Drehsinn::Linear: return QCoreApplication::translate("CursorReadout", "linear");
+    case Drehsinn::Rechts:
+        return QCoreApplication::translate("CursorReadout", "AV%1 dB rechts")
+            .arg(QString::fromStdString(numberText(float(std::floor(*e.achsenDb() * 10) / 10))));
+    case Drehsinn::Links:
+        return QCoreApplication::translate("CursorReadout", "AV%1 dB links")
+            .arg(QString::fromStdString(numberText(float(std::floor(*e.achsenDb() * 10) / 10))));
+    }
+    return {};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LevelScale.h"
+#include "Polarisation.h"
 
 #include <QString>
 
@@ -13,6 +14,7 @@ enum class ReadoutScale { Polar, Cartesian, CartesianHV };
 struct CursorReading {
     float angle;
     float level;
+    bool rightPanel = false;  // in the cartesian H + V grid: over the V panel
 };
 
 // Angle and level at pixel (x, y) of a drawing area of the given size. The
@@ -31,3 +33,7 @@ CursorReading cursorReading(float x, float y, ReadoutScale scale, float radius, 
 // Panel texts: number text followed by "° " and by "dB".
 QString angleText(float angle);
 QString levelText(float level);
+
+// The ellipse there, for the panel of the plane: "AV 1.3 dB rechts", "linear",
+// empty where the direction has none.
+QString axialRatioText(const Ellipse& e);

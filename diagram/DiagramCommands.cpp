@@ -28,10 +28,22 @@ void DiagramCommands::restoreStartState()
     l.Label_Beschriftung->setCaption(QStringLiteral(">> kelvor <<"));
 }
 
+// A file read for the component, or for its total where it has no field
+// columns; the total reads none, as it always did.
+LoadError DiagramCommands::readRun(const QString& pfad, PatternRun& run, Muster muster, Polarisation p) const
+{
+    if (p == Polarisation::Total)
+        return loadRun(pfad, run, muster);
+    const LoadError fehler = loadRun(pfad, run, muster, p);
+    if (fehler != LoadError::None || hasFieldColumns(run))
+        return fehler;
+    return loadRun(pfad, run, muster);
+}
+
 LoadError DiagramCommands::openMain(const QString& pfad)
 {
     auto run = std::make_shared<PatternRun>();
-    if (const LoadError fehler = loadRun(pfad, *run); fehler != LoadError::None) {
+    if (const LoadError fehler = readRun(pfad, *run, Muster::Haupt, view_.Komponente); fehler != LoadError::None) {
         problem_ = run->problem;
         return fehler;
     }
@@ -43,6 +55,8 @@ void DiagramCommands::showMain(const QString& pfad, std::shared_ptr<const Patter
 {
     storeRun(store_, pfad, *run, Muster::Haupt);
     lauf_ = std::move(run);
+    view_.KomponentenEnabled = hasFieldColumns(*lauf_);
+    view_.Komponente = lauf_->frequencies.empty() ? Polarisation::Total : lauf_->frequencies.front().polarisation;
     cutChoice_ = {};
     shown_ = lauf_->frequencies.empty() ? FrequencyPattern{} : lauf_->frequencies.front();
     runLoaded();
@@ -64,7 +78,7 @@ void DiagramCommands::runLoaded()
 LoadError DiagramCommands::openComparison(const QString& pfad)
 {
     auto run = std::make_shared<PatternRun>();
-    if (const LoadError fehler = loadRun(pfad, *run, Muster::Vergleich); fehler != LoadError::None) {
+    if (const LoadError fehler = readRun(pfad, *run, Muster::Vergleich, view_.Komponente); fehler != LoadError::None) {
         problem_ = run->problem;
         return fehler;
     }
@@ -158,6 +172,30 @@ void DiagramCommands::selectUnit(Einheit einheit)
     view_.dBi = einheit == Einheit::dBi;
     view_.dBD = einheit == Einheit::dBd;
     diagram_.GewinnSchreiben(einheit);
+}
+
+LoadError DiagramCommands::selectPolarisation(Polarisation p)
+{
+    if (!view_.KomponentenEnabled || p == view_.Komponente)
+        return LoadError::None;
+    auto run = std::make_shared<PatternRun>();
+    if (const LoadError fehler = readRun(store_.DateiPfad, *run, Muster::Haupt, p); fehler != LoadError::None)
+        return fehler;
+    const bool vergleich = view_.vergleichloeschenEnabled && !vglLauf_->frequencies.empty();
+    auto vgl = std::make_shared<PatternRun>();
+    if (vergleich) {
+        if (const LoadError fehler = readRun(store_.VglPfad, *vgl, Muster::Vergleich, p); fehler != LoadError::None)
+            return fehler;
+        vglLauf_ = std::move(vgl);
+    }
+    // The file may have changed on disk since: its frequencies are taken anew.
+    const int k = view_.Frequenz;
+    lauf_ = std::move(run);
+    runLoaded();
+    view_.Komponente = p;
+    if (!selectFrequency(k < int(lauf_->frequencies.size()) ? k : 0))
+        redrawView(ScaleLabels::OnPolarGrid);
+    return LoadError::None;
 }
 
 void DiagramCommands::showUserLabel(bool shown)

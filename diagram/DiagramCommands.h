@@ -108,6 +108,9 @@ public:
     // again as a mode command draws it; both stay for the next file.
     void selectScale(const LevelScale& skala);
     void selectBearing(Peilung peilung);
+    // Reads the main file and the comparison again for that component, at the
+    // frequency and cuts shown; on an error nothing changes.
+    LoadError selectPolarisation(Polarisation p);
     void showUserLabel(bool shown);
 
 private:
@@ -121,6 +124,7 @@ private:
     FrequencyPattern cutAsChosen(const FrequencyPattern& f) const;
     PatternStore overlayStore(const Overlay& o) const;
     std::vector<LegendEntry> mainLegend() const;
+    LoadError readRun(const QString& pfad, PatternRun& run, Muster muster, Polarisation p) const;
 
     Drawing& drawing_;
     DiagramLabels labels_;

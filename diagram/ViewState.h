@@ -2,6 +2,7 @@
 
 #include "Bearing.h"
 #include "LevelScale.h"
+#include "Polarisation.h"
 
 #include <QStringList>
 
@@ -23,6 +24,10 @@ struct ViewState {
     // The level scale and how the H cut's angles are counted; both stay for the next file.
     LevelScale Skala;
     BearingView Winkel;
+    // "Einheit", below the units: the component drawn, and whether the main
+    // file has the field columns for any but the total.
+    Polarisation Komponente = Polarisation::Total;
+    bool KomponentenEnabled = false;
     // "Extras": whether the user label shows.
     bool Sichtbar = false;
     bool Unsichtbar = true;

@@ -23,7 +23,12 @@ QString figureText(const std::optional<double>& value, int decimals)
     return value ? QString::fromStdString(fixedText(*value, decimals)) : QString();
 }
 
-QString FigureField::text(const Figures& figures) const { return figureText(value(figures), decimals); }
+QString FigureField::text(const Figures& figures) const
+{
+    if (word)
+        return QString::fromLatin1(word(figures));
+    return figureText(value(figures), decimals);
+}
 
 QString FigureField::caption() const { return QCoreApplication::translate("FigureFields", label); }
 
@@ -54,6 +59,12 @@ const std::vector<FigureField>& figureFields()
         {"stated_beamwidth_v_deg", QT_TRANSLATE_NOOP("FigureFields", "Angabe Breite V"), "°", 2, [](const Figures& f) { return f.stated.beamwidthV; }},
         {"stated_front_to_back_db", QT_TRANSLATE_NOOP("FigureFields", "Angabe F/B"), " dB", 2, [](const Figures& f) { return f.stated.frontToBack; }},
         {"stated_tilt_deg", QT_TRANSLATE_NOOP("FigureFields", "Angabe Neigung"), "°", 2, [](const Figures& f) { return f.stated.tilt; }},
+        {"polarisation", QT_TRANSLATE_NOOP("FigureFields", "Polarisation"), "", 0, nullptr,
+         [](const Figures& f) { return polarisationName(f.polarisation); }},
+        {"axial_ratio_db", QT_TRANSLATE_NOOP("FigureFields", "Achsenverhältnis"), " dB", 2,
+         [](const Figures& f) { return f.axialRatioDb; }},
+        {"polarisation_sense", QT_TRANSLATE_NOOP("FigureFields", "Drehsinn"), "", 0, nullptr,
+         [](const Figures& f) { return senseName(f.sense); }},
     };
     return fields;
 }

@@ -16,8 +16,10 @@ struct FigureField {
     const char* unit;
     int decimals;
     std::optional<double> (*value)(const Figures&);
+    // A field that is a word, not a number: its text, empty where there is none.
+    const char* (*word)(const Figures&) = nullptr;
 
-    // The figure's number text, empty where the figure is.
+    // The figure's number text (or word), empty where the figure is none.
     QString text(const Figures& figures) const;
     // The label in the user's language; the name never changes.
     QString caption() const;

@@ -3,6 +3,7 @@
 #include "DbdOffset.h"
 #include "PatternStore.h"
 #include "StatedFigures.h"
+#include "Polarisation.h"
 
 #include <optional>
 
@@ -49,6 +50,11 @@ struct Figures {
     std::optional<double> swrZ0;
     // What a planning-tool pattern file states of itself, beside the above.
     StatedFigures stated;
+    // The component the gains are of, and its ellipse where it is largest
+    // (none where the file has no field columns or the wave is linear there).
+    Polarisation polarisation = Polarisation::Total;
+    std::optional<double> axialRatioDb;
+    Drehsinn sense = Drehsinn::Keiner;
 
     bool operator==(const Figures&) const = default;
 };

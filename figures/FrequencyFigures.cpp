@@ -16,6 +16,34 @@ void gridFigures(Figures& fig, const Grid& grid, bool overGround)
         fig.takeOff = int(std::lround(m.elevation()));
 }
 
+// The first whole degree of the largest gain of a sweep's first n, or none.
+std::optional<std::size_t> groesster(const Sweep& s, std::size_t n)
+{
+    std::optional<std::size_t> best;
+    for (std::size_t k = 0; k < n; ++k)
+        if (!isNullGain(s[k]) && (!best || s[k] > s[*best]))
+            best = k;
+    return best;
+}
+
+// The ellipse where the gain of the frequency is largest: of the grid's
+// maximum when both cuts come from it, else of the larger of the two cuts'
+// maxima (H on a tie, as the largest gain is taken).
+Ellipse ellipseAtMaximum(const FrequencyPattern& f)
+{
+    if (!f.ellipsen)
+        return {};
+    if (f.grid && f.hFromGrid && f.vFromGrid) {
+        const GridPoint& m = gridMaximum(*f.grid);
+        return ellipseAt(*f.grid, m.theta, m.phi);
+    }
+    const auto h = f.hasH ? groesster(f.GewinnH, 360) : std::nullopt;
+    const auto v = f.hasV ? groesster(f.GewinnV, f.overGround ? 181 : 360) : std::nullopt;
+    if (h && (!v || f.GewinnH[*h] >= f.GewinnV[*v]))
+        return f.ellipsen->h[*h];
+    return v ? f.ellipsen->v[*v] : Ellipse{};
+}
+
 }  // namespace
 
 Figures figuresOfFrequency(const FrequencyPattern& f, double z0, NorthAxis north)
@@ -31,5 +59,9 @@ Figures figuresOfFrequency(const FrequencyPattern& f, double z0, NorthAxis north
         figures.bearing = int(std::lround(compassBearing(*figures.azimuth, north))) % 360;
     setImpedanceFigures(figures, f.impedance, z0);
     figures.stated = f.stated;
+    figures.polarisation = f.polarisation;
+    const Ellipse e = ellipseAtMaximum(f);
+    figures.sense = e.sinn();
+    figures.axialRatioDb = e.achsenDb();
     return figures;
 }

@@ -98,6 +98,18 @@ void checkRun(const QString& pfad)
     for (const TableInfo& t : run.tables)
         if ((t.festerWinkel && !std::isfinite(*t.festerWinkel)) || (t.maxGewinn && !std::isfinite(*t.maxGewinn)))
             broken("a table figure is not finite at", t.frequenz.toStdString());
+    // Read for a component, every gain is finite and every axial ratio one of 0 dB or more.
+    PatternRun rechts;
+    loadRun(pfad, rechts, Muster::Haupt, Polarisation::Rechts);
+    for (const FrequencyPattern& f : rechts.frequencies) {
+        for (const Sweep* s : {&f.GewinnH, &f.GewinnV})
+            finite(*s, "a frequency read for RHCP");
+        if (f.ellipsen)
+            for (const EllipseSweep* e : {&f.ellipsen->h, &f.ellipsen->v})
+                for (const Ellipse& x : *e)
+                    if (const auto db = x.achsenDb(); db && !(*db >= 0 && std::isfinite(*db)))
+                        broken("an axial ratio that is none:", std::to_string(*db));
+    }
 }
 
 LoadError loadAndCheck(const PatternStore& vorher, Muster muster, const QString& pfad)

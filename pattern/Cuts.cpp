@@ -46,6 +46,8 @@ Cut vertikal(const EngineTable& t, std::size_t von, std::size_t bis)
         c.winkel.push_back(t.rows[i].theta);
         c.gewinn.push_back(t.rows[i].gain);
     }
+    if (t.ellipsen.size() == t.rows.size())
+        c.ellipsen.assign(t.ellipsen.begin() + long(von), t.ellipsen.begin() + long(bis));
     c.art = vertikalArt(c.winkel, t.ground);
     return c;
 }
@@ -57,7 +59,7 @@ Cut raum(const EngineTable& t)
     c.nummer = t.nummer;
     for (const TableRow& r : t.rows)
         c.gewinn.push_back(r.gain);
-    if (auto g = gridOf(t.rows, t.ground))
+    if (auto g = gridOf(t.rows, t.ground, t.ellipsen.size() == t.rows.size() ? &t.ellipsen : nullptr))
         c.grid = std::make_shared<const Grid>(std::move(*g));
     return c;
 }
@@ -67,7 +69,23 @@ const auto phi = [](const TableRow& r) { return r.phi; };
 
 }  // namespace
 
+namespace {
+
+void schnitteAus(const EngineTable& t, std::vector<Cut>& schnitte);
+
+}  // namespace
+
 void cutsOfTable(const EngineTable& t, std::vector<Cut>& schnitte)
+{
+    const std::size_t erster = schnitte.size();
+    schnitteAus(t, schnitte);
+    for (std::size_t k = erster; k < schnitte.size(); ++k)
+        schnitte[k].felder = t.felder;
+}
+
+namespace {
+
+void schnitteAus(const EngineTable& t, std::vector<Cut>& schnitte)
 {
     const std::size_t n = t.rows.size();
     if (n == 0)
@@ -86,6 +104,8 @@ void cutsOfTable(const EngineTable& t, std::vector<Cut>& schnitte)
             c.winkel.push_back(r.phi);
             c.gewinn.push_back(r.gain);
         }
+        if (t.ellipsen.size() == n)
+            c.ellipsen = t.ellipsen;
         schnitte.push_back(std::move(c));
         return;
     }
@@ -105,8 +125,6 @@ void cutsOfTable(const EngineTable& t, std::vector<Cut>& schnitte)
     }
     schnitte.push_back(raum(t));
 }
-
-namespace {
 
 // Where each table of a plot file starts: wherever the step from one angle to
 // the next is not the step of the table so far.

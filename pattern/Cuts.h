@@ -19,6 +19,8 @@ struct Cut {
     std::optional<float> festerWinkel;
     std::vector<float> winkel;
     std::vector<float> gewinn;
+    std::vector<Ellipse> ellipsen;  // beside the gains, where the table has them
+    bool felder = false;            // its table printed the field of its directions
     std::optional<double> mhz;
     int nummer = 0;  // frequency number of a plot file without its deck, from 1; 0 for none
     std::shared_ptr<const Grid> grid;  // of a 3-D table that is a sound grid

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Polarisation.h"
+
 #include <optional>
 #include <vector>
 
@@ -17,4 +19,8 @@ struct EngineTable {
     std::vector<TableRow> rows;
     int nummer = 0;  // without a frequency: which of the file's unnamed ones, from 1; 0 for none
     std::optional<bool> ground;  // over ground, when the file says
+    // Where a polarisation was asked for: whether a row held field columns, and
+    // the ellipse of each row (else empty); the rows' gains are the component's.
+    bool felder = false;
+    std::vector<Ellipse> ellipsen;
 };

@@ -159,7 +159,8 @@ GridPoint groessterPunkt(const Grid& g)
 
 }  // namespace
 
-std::optional<Grid> gridOf(const std::vector<TableRow>& rows, std::optional<bool> ground)
+std::optional<Grid> gridOf(const std::vector<TableRow>& rows, std::optional<bool> ground,
+                           const std::vector<Ellipse>* ellipsen)
 {
     std::vector<float> th;
     std::vector<float> ph;
@@ -175,12 +176,18 @@ std::optional<Grid> gridOf(const std::vector<TableRow>& rows, std::optional<bool
     if (g.theta.size() < 2 || g.phi.size() < 2 || paare > 4 * rows.size() + 64)
         return std::nullopt;
     g.gain.assign(paare, NAN);
-    for (const TableRow& r : rows) {
+    if (ellipsen)
+        g.ellipse.assign(paare, Ellipse{});
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const TableRow& r = rows[k];
         if (!gesund(r))
             continue;
-        float& zelle = g.gain[indexIn(g.phi, r.phi) * g.theta.size() + indexIn(g.theta, r.theta)];
-        if (std::isnan(zelle))
-            zelle = istNull(r.gain) ? nullWert : r.gain;
+        const std::size_t zelle = indexIn(g.phi, r.phi) * g.theta.size() + indexIn(g.theta, r.theta);
+        if (std::isnan(g.gain[zelle])) {
+            g.gain[zelle] = istNull(r.gain) ? nullWert : r.gain;
+            if (ellipsen)
+                g.ellipse[zelle] = (*ellipsen)[k];
+        }
     }
     bool einGewinn = false;
     for (float& zelle : g.gain) {
@@ -271,4 +278,55 @@ void planeSweep(const Grid& g, double azimuth, Sweep& sweep)
     if (g.overGround)
         for (int k = 0; k <= 180; ++k)
             sweep[std::size_t(360 - k)] = sweep[std::size_t(k)];
+}
+
+namespace {
+
+// The index of the value within toleranz of w, or none.
+std::optional<std::size_t> genau(const std::vector<float>& werte, double w)
+{
+    const std::size_t k = indexIn(werte, float(w));
+    if (k < werte.size() && std::abs(werte[k] - w) <= toleranz)
+        return k;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Ellipse ellipseAt(const Grid& g, double theta, double phi)
+{
+    if (g.ellipse.empty())
+        return {};
+    // A direction may be held as (theta, phi), (theta, phi - 360) or (-theta, phi + 180).
+    const double gedreht = kreis(phi + 180);
+    const std::pair<double, double> formen[] = {{theta, phi}, {theta, phi - 360}, {theta, phi + 360},
+                                                 {-theta, gedreht}, {-theta, gedreht - 360}, {360 - theta, gedreht}};
+    for (const auto& [t, p] : formen) {
+        const auto i = genau(g.theta, t);
+        const auto j = genau(g.phi, p);
+        if (i && j)
+            return g.ellipse[*j * g.theta.size() + *i];
+    }
+    return {};
+}
+
+void ringEllipses(const Grid& g, std::size_t ring, std::array<Ellipse, 361>& e)
+{
+    const double theta = gefaltet(g.theta[ring], 0).first;
+    for (int d = 0; d <= 360; ++d)
+        e[std::size_t(d)] = ellipseAt(g, theta, d);
+}
+
+void planeEllipses(const Grid& g, double azimuth, std::array<Ellipse, 361>& e)
+{
+    const double vorne = kreis(azimuth);
+    const double hinten = kreis(azimuth + 180);
+    for (int d = 0; d <= 360; ++d) {
+        if (g.overGround) {
+            const int k = d <= 180 ? d : 360 - d;
+            e[std::size_t(d)] = k <= 90 ? ellipseAt(g, 90 - k, vorne) : ellipseAt(g, k - 90, hinten);
+        } else {
+            e[std::size_t(d)] = d <= 180 ? ellipseAt(g, d, vorne) : ellipseAt(g, 360 - d, hinten);
+        }
+    }
 }

@@ -24,6 +24,7 @@ struct Grid {
     std::vector<float> theta;
     std::vector<float> phi;
     std::vector<float> gain;  // theta varies fastest: gain[j * theta.size() + i]
+    std::vector<Ellipse> ellipse;  // laid out as gain, where the table has them; else empty
     float thetaStep = 0;      // the smallest step between two of its thetas
     float phiStep = 0;
     bool overGround = false;
@@ -38,7 +39,17 @@ struct Grid {
 // turn or whose gain is no antenna's are left out; of two rows for one pair the
 // first counts. ground says whether the antenna stands over ground; without it,
 // a grid that has no gain below the horizon is over ground.
-std::optional<Grid> gridOf(const std::vector<TableRow>& rows, std::optional<bool> ground);
+std::optional<Grid> gridOf(const std::vector<TableRow>& rows, std::optional<bool> ground,
+                           const std::vector<Ellipse>* ellipsen = nullptr);
+
+// The ellipse of the grid's direction (theta 0..180, phi 0..360, as folded);
+// none where the grid holds no ellipses or not that direction.
+Ellipse ellipseAt(const Grid& g, double theta, double phi);
+
+// The ellipses along the ring and the plane as ringSweep and planeSweep lay
+// their gains, on the whole degrees that are grid directions.
+void ringEllipses(const Grid& g, std::size_t ring, std::array<Ellipse, 361>& e);
+void planeEllipses(const Grid& g, double azimuth, std::array<Ellipse, 361>& e);
 
 // The largest gain of the grid; of equal ones the one of the smallest phi,
 // then of the lowest elevation. Found once, when the grid is made.

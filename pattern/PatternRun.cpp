@@ -19,11 +19,21 @@ void storeFrequency(PatternStore& store, const FrequencyPattern& f, Muster muste
         store.HatV = f.hasV;
         store.Regel = f.engine ? Breitenregel::Keule : Breitenregel::Index0;
         store.HauptBoden = f.overGround;
+        store.Komponente = f.polarisation;
     } else {
+        store.VglKomponente = f.polarisation;
         store.VglMaxGewinn = f.maxGewinn;
         store.VglHatH = f.hasH;
         store.VglHatV = f.hasV;
     }
+}
+
+bool hasFieldColumns(const PatternRun& run)
+{
+    for (const FrequencyPattern& f : run.frequencies)
+        if (f.felder)
+            return true;
+    return false;
 }
 
 int nearestFrequency(const PatternRun& run, double mhz)

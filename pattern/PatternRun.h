@@ -33,6 +33,13 @@ struct TableInfo {
     std::shared_ptr<const Grid> grid;   // a 3-D table's grid
 };
 
+// The ellipse at each whole degree of the two sweeps, indexed as they are.
+using EllipseSweep = std::array<Ellipse, 361>;
+struct SweepEllipses {
+    EllipseSweep h{};
+    EllipseSweep v{};
+};
+
 // The two sweeps of one frequency, indexed by whole degree 0 to 360, nulls as
 // nullGewinn, completed and turned exactly as the store holds them after a load.
 struct FrequencyPattern {
@@ -57,6 +64,11 @@ struct FrequencyPattern {
     Sweep WinkelV{};
     Sweep GewinnV{};
     std::optional<FeedImpedance> impedance;  // from the listing's input parameters; none in a plot file
+    // What the gains are of, whether the listing printed the field of its
+    // directions, and the ellipses where a polarisation was asked of it.
+    Polarisation polarisation = Polarisation::Total;
+    bool felder = false;
+    std::shared_ptr<const SweepEllipses> ellipsen;
     StatedFigures stated;  // what a planning-tool pattern file says of itself
 };
 
@@ -82,6 +94,9 @@ struct PatternRun {
 // Put one frequency of a run into the main or comparison pattern of the store,
 // with Punkte, Bodenflag and the maximum as that pattern's reader sets them.
 void storeFrequency(PatternStore& store, const FrequencyPattern& f, Muster muster);
+
+// True when some frequency of the run comes from a listing with field columns.
+bool hasFieldColumns(const PatternRun& run);
 
 // The frequency of a run nearest to mhz (the first one when none has a value).
 int nearestFrequency(const PatternRun& run, double mhz);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Polarisation.h"
+
 #include <QString>
 
 #include <array>
@@ -47,6 +49,9 @@ struct PatternStore {
     // over ground; Bodenflag is the last read's, which may be the comparison's.
     Breitenregel Regel = Breitenregel::Index0;
     bool HauptBoden = false;
+    // The component the gains of each pattern are of.
+    Polarisation Komponente = Polarisation::Total;
+    Polarisation VglKomponente = Polarisation::Total;
 
     float vglMaxGewinn() const { return VglMaxGewinn.value_or(0.0f); }
 

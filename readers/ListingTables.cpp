@@ -1,5 +1,6 @@
 #include "ListingTables.h"
 
+#include "FieldColumns.h"
 #include "Frequency.h"
 #include "LeadingNumber.h"
 #include "LineFields.h"
@@ -60,6 +61,10 @@ bool ListingTables::tableRow(std::string_view line)
         || !istZahl(nextField(line, pos)) || !istZahl(nextField(line, pos))
         || !zahl(nextField(line, pos), row.gain))
         return false;
+    if (komponente_)
+        takeComponent(line, pos, *komponente_, row, tabellen_.back());
+    else if (tabellen_.back().rows.empty())  // a table tells whether it has field columns by its first row
+        tabellen_.back().felder = fieldColumns(line, pos).has_value();
     tabellen_.back().rows.push_back(row);
     return true;
 }
@@ -87,7 +92,7 @@ void ListingTables::zeile(std::string_view line)
     }
     if (isEngineHeader(line)) {
         if (!normiert_) {
-            tabellen_.push_back({mhz_, {}, mhz_ ? 0 : unbenannt_, boden_});
+            tabellen_.push_back({mhz_, {}, mhz_ ? 0 : unbenannt_, boden_, false, {}});
             inTabelle_ = true;
         }
         normiert_ = false;
@@ -110,6 +115,9 @@ bool ListingTables::letzteRaeumlich() const
 
 void ListingTables::letzteZeileVerwerfen()
 {
-    if (!tabellen_.empty() && !tabellen_.back().rows.empty())
+    if (!tabellen_.empty() && !tabellen_.back().rows.empty()) {
         tabellen_.back().rows.pop_back();
+        if (!tabellen_.back().ellipsen.empty())
+            tabellen_.back().ellipsen.pop_back();
+    }
 }

@@ -18,6 +18,8 @@
 // "FINITE GROUND ...", "PERFECT GROUND").
 class ListingTables {
 public:
+    // Rows then carry that component's gain and their ellipse (FieldColumns.h).
+    void mitKomponente(Polarisation p) { komponente_ = p; }
     void zeile(std::string_view line);
     // False when the file ended inside a table: it was cut off.
     bool abgeschlossen() const { return !inTabelle_; }
@@ -35,6 +37,7 @@ private:
     std::optional<bool> boden_;
     bool inTabelle_ = false;
     bool normiert_ = false;
+    std::optional<Polarisation> komponente_;
 };
 
 // True when the line is the header line of a listing's table: NEC81 puts two

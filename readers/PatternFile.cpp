@@ -42,7 +42,7 @@ std::optional<std::vector<DeckTable>> deckBeside(const QString& pfad)
     return std::nullopt;
 }
 
-LoadError lauf(const QString& pfad, Muster muster, PatternRun& run)
+LoadError lauf(const QString& pfad, Muster muster, PatternRun& run, std::optional<Polarisation> komponente)
 {
     QFile file;
     std::uint64_t size = 0;
@@ -53,13 +53,14 @@ LoadError lauf(const QString& pfad, Muster muster, PatternRun& run)
     }
     const auto deck = isListing(pfad) ? std::nullopt : deckBeside(pfad);
     LineReader lines(file, LineReader::defaultMaxLine, size);
-    return fromRead(readRun(pfad, lines, muster, deck ? &*deck : nullptr, run));
+    return fromRead(readRun(pfad, lines, muster, deck ? &*deck : nullptr, run, komponente));
 }
 
-LoadError lade(PatternStore& store, const QString& pfad, Muster muster, PatternRun* ziel)
+LoadError lade(PatternStore& store, const QString& pfad, Muster muster, PatternRun* ziel,
+               std::optional<Polarisation> komponente)
 {
     PatternRun run;
-    if (const LoadError fehler = lauf(pfad, muster, run); fehler != LoadError::None)
+    if (const LoadError fehler = lauf(pfad, muster, run, komponente); fehler != LoadError::None)
         return fehler;
     storeRun(store, pfad, run, muster);
     if (ziel)
@@ -69,17 +70,22 @@ LoadError lade(PatternStore& store, const QString& pfad, Muster muster, PatternR
 
 }  // namespace
 
-LoadError loadMainPattern(PatternStore& store, const QString& pfad, PatternRun* run)
+LoadError loadMainPattern(PatternStore& store, const QString& pfad, PatternRun* run,
+                          std::optional<Polarisation> komponente)
 {
-    return lade(store, pfad, Muster::Haupt, run);
+    return lade(store, pfad, Muster::Haupt, run, komponente);
 }
 
-LoadError loadComparisonPattern(PatternStore& store, const QString& pfad, PatternRun* run)
+LoadError loadComparisonPattern(PatternStore& store, const QString& pfad, PatternRun* run,
+                                std::optional<Polarisation> komponente)
 {
-    return lade(store, pfad, Muster::Vergleich, run);
+    return lade(store, pfad, Muster::Vergleich, run, komponente);
 }
 
-LoadError loadRun(const QString& pfad, PatternRun& run, Muster muster) { return lauf(pfad, muster, run); }
+LoadError loadRun(const QString& pfad, PatternRun& run, Muster muster, std::optional<Polarisation> komponente)
+{
+    return lauf(pfad, muster, run, komponente);
+}
 
 void storeRun(PatternStore& store, const QString& pfad, const PatternRun& run, Muster muster)
 {

@@ -28,9 +28,11 @@ ReadStatus fromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
 }
 
 // A listing: NEC81's one table, or every table of an engine run.
-ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run)
+ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run, std::optional<Polarisation> komponente)
 {
     ListingTables finder;
+    if (komponente)
+        finder.mitKomponente(*komponente);
     InputParameters eingang;
     bool engine = false;
     bool letzteInTabelle = false;  // the last line read was a row or ended a table
@@ -67,6 +69,8 @@ ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run)
     for (const EngineTable& t : finder.tables())
         cutsOfTable(t, schnitte);
     const ReadStatus st = fromCuts(schnitte, run);
+    for (FrequencyPattern& f : run.frequencies)
+        f.polarisation = komponente.value_or(Polarisation::Total);
     eingang.addTo(run, finder.tables());
     return st;
 }
@@ -77,7 +81,7 @@ std::vector<Cut> cutsWithDeck(const std::vector<std::pair<float, float>>& z, con
     std::vector<Cut> schnitte;
     std::size_t zeile = 0;
     for (const DeckTable& d : deck) {
-        EngineTable t{d.mhz, {}, 0, std::nullopt};
+        EngineTable t{d.mhz, {}, 0, std::nullopt, false, {}};
         for (int j = 0; j < d.nph; ++j)
             for (int i = 0; i < d.nth; ++i)
                 t.rows.push_back({float(double(d.theta0) + i * double(d.dtheta)),
@@ -134,12 +138,12 @@ ReadStatus readEnginePlot(ReadLines& zeilen, const std::vector<DeckTable>* deck,
 bool isListing(const QString& pfad) { return pfad.right(3) == QLatin1String("out"); }
 
 ReadStatus readRun(const QString& pfad, LineReader& lines, Muster muster, const std::vector<DeckTable>* deck,
-                     PatternRun& run)
+                     PatternRun& run, std::optional<Polarisation> komponente)
 {
     run = {};
     ReadLines zeilen(lines);
     if (isListing(pfad))
-        return readListing(muster, zeilen, run);
+        return readListing(muster, zeilen, run, komponente);
     bool engine = false;
     if (const auto st = zeilen.peekLayout(engine); st != LineReader::Status::Line)
         return statusOf(st);

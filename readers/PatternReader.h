@@ -5,6 +5,7 @@
 #include "PatternRun.h"
 #include "PatternStore.h"
 
+#include <optional>
 #include <vector>
 
 // Why a read did not give a usable pattern.
@@ -19,8 +20,10 @@ enum class ReadStatus {
 // of an engine run with the pattern of each frequency. The path chooses the
 // layout; the deck (the plot tables of the .nec file beside a plot file) is
 // optional. The muster only matters for how NEC81's reader counts Punkte.
+// With a polarisation, an engine listing's gains are that component's and its
+// frequencies carry the ellipses; without one the field columns are not read.
 ReadStatus readRun(const QString& pfad, LineReader& lines, Muster muster, const std::vector<DeckTable>* deck,
-                     PatternRun& run);
+                     PatternRun& run, std::optional<Polarisation> komponente = std::nullopt);
 
 // Read the main (DateiLesen) or comparison (VergleichLesen) pattern from the
 // lines of one file: its first frequency, completed; the path in the store

@@ -69,13 +69,15 @@ void rundUmDenKreis(const std::vector<float>& theta, const std::vector<float>& g
     eintragen(lage, werte, g);
 }
 
-void halbeErgaenzen(Sweep& g)
+template <typename S>
+void halbeErgaenzen(S& g)
 {
     for (int i = 0; i <= 180; ++i)
         g[180 + i] = g[180 - i];
 }
 
-void spiegeln(Sweep& g)
+template <typename S>
+void spiegeln(S& g)
 {
     for (int k = 0; k <= 180; ++k)
         g[360 - k] = g[k];
@@ -110,6 +112,29 @@ void sweepAus(const Cut& c, Sweep& g)
     aufGanzeGrade(c.winkel, c.gewinn, g);
     if (halb(c))
         halbeErgaenzen(g);
+}
+
+// The ellipses of a cut at the whole degrees it has a sample on, laid out as its sweep.
+void ellipsenAus(const Cut& c, EllipseSweep& e)
+{
+    e.fill({});
+    if (c.ellipsen.size() != c.winkel.size())
+        return;
+    const bool grund = c.art == CutKind::VertikalGrund;
+    const bool zenit = durchDenZenit(c);
+    for (std::size_t i = 0; i < c.winkel.size(); ++i) {
+        const float theta = c.winkel[i];
+        const double lage = grund ? 90.0 - theta : theta < 0 ? theta + 360.0 : double(theta);
+        const double r = std::round(lage);
+        if (std::abs(lage - r) <= 0.001 && r >= 0 && r <= 360)
+            e[std::size_t(r)] = c.ellipsen[i];
+        if (zenit && r == 0 && std::abs(lage) <= 0.001)
+            e[360] = c.ellipsen[i];  // the circle closes on itself
+    }
+    if (grund)
+        spiegeln(e);
+    else if (halb(c))
+        halbeErgaenzen(e);
 }
 
 struct Gruppe {
@@ -187,6 +212,15 @@ FrequencyPattern muster(const Gruppe& gr)
     const Cut* erster = h ? h : v;
     f.punkte = erster && halb(*erster) ? 181 : 361;
     f.maxGewinn = maximum(f);
+    f.felder = (h && h->felder) || (v && v->felder) || (gr.raum && gr.raum->felder);
+    if ((h && !h->ellipsen.empty()) || (v && !v->ellipsen.empty()) || (gr.raum && !gr.raum->grid->ellipse.empty())) {
+        auto e = std::make_shared<SweepEllipses>();
+        if (h)
+            ellipsenAus(*h, e->h);
+        if (v)
+            ellipsenAus(*v, e->v);
+        f.ellipsen = std::move(e);
+    }
     // A 3-D table gives the cuts the frequency has no true one for.
     if (gr.raum && (!h || !v)) {
         f.grid = gr.raum->grid;

@@ -6,7 +6,7 @@
 
 BatchRenderer::BatchRenderer(const RenderOptions& options, std::vector<Overlay> comparisons, bool vectors)
     : options_(options), comparisons_(std::move(comparisons)), drawing_(&labelOwner_, windowFont()),
-      commands_(drawing_, makeDiagramLabels(drawing_))
+      commands_(drawing_, makeDiagramLabels(drawing_)), overlay_(drawing_)
 {
     drawing_.keepShapes(vectors);
     // As the window starts, before it opens a file.
@@ -55,7 +55,8 @@ std::string overlaysCsv(const PatternStore& s, const std::vector<PatternStore>& 
 
 }  // namespace
 
-BatchRenderer::Picture BatchRenderer::render(const QString& pfad, const std::shared_ptr<const PatternRun>& run, int k)
+BatchRenderer::Picture BatchRenderer::render(const QString& pfad, const std::shared_ptr<const PatternRun>& run, int k,
+                                             const std::vector<ComponentRun>& weitere)
 {
     DiagramCommands& c = commands_;
     const DiagramLabels& l = c.labels();
@@ -73,6 +74,18 @@ BatchRenderer::Picture BatchRenderer::render(const QString& pfad, const std::sha
         overlays = c.showOverlays(comparisons_, options_.normalise == RenderOptions::Normalise::Common
                                                     ? Bezug::Gemeinsam
                                                     : Bezug::Eigen);
+    QStringList legende;
+    if (weitere.empty()) {
+        overlay_.hide();
+    } else {
+        const QString& name = run->frequencies.at(std::size_t(c.view().Frequenz)).name;
+        std::vector<ComponentOverlay::Weitere> w;
+        for (const ComponentRun& r : weitere)
+            if (const int j = frequencyNamed(*r.run, name); j >= 0)
+                w.push_back({r.komponente, &r.run->frequencies[std::size_t(j)]});
+        overlay_.draw(c.store(), c.view(), w, options_.unit == RenderOptions::Unit::dBi ? Einheit::dBi : Einheit::dBd,
+                      legende);
+    }
 
     Picture p{drawing_.snapshot(), {}, run->frequencies.at(std::size_t(c.view().Frequenz)).name, {}};
     for (const CanvasLabel* label : {l.LabelDatei, l.LabelGewinn, l.Label_3DB_H, l.Label_3dB_V})
@@ -80,6 +93,7 @@ BatchRenderer::Picture BatchRenderer::render(const QString& pfad, const std::sha
     if (asWindow)
         p.captions << l.LabelDateiVergleich->text() << l.LabelGewinnvergleich->text();
     p.captions << overlays.captions;
+    p.captions += legende;
     p.csv = asWindow || comparisons_.empty() ? storeCsv(c.store(), asWindow) : overlaysCsv(c.store(), overlays.stores);
     if (drawing_.keepsShapes())
         p.vectors = drawing_.vectors();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentOverlay.h"
 #include "DiagramCommands.h"
 #include "Drawing.h"
 #include "RenderOptions.h"
@@ -11,6 +12,12 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// A file read for one more polarisation component.
+struct ComponentRun {
+    Polarisation komponente;
+    std::shared_ptr<const PatternRun> run;
+};
 
 // Draws file after file as the window's canvas shows them, on a drawing of its
 // own and with no window: open, the view, the unit, the comparison and the
@@ -33,7 +40,9 @@ public:
 
     // Draws frequency k of the run read from pfad, as the window shows the
     // file opened and then set to that frequency.
-    Picture render(const QString& pfad, const std::shared_ptr<const PatternRun>& run, int k);
+    // Further components of the file (its runs read for them) are laid over it with a legend.
+    Picture render(const QString& pfad, const std::shared_ptr<const PatternRun>& run, int k,
+                   const std::vector<ComponentRun>& weitere = {});
 
     DiagramCommands& commands() { return commands_; }
 
@@ -43,4 +52,5 @@ private:
     QObject labelOwner_;
     Drawing drawing_;
     DiagramCommands commands_;
+    ComponentOverlay overlay_;
 };

@@ -73,9 +73,11 @@ QString jsonObject(const FigureRecord& r)
     QStringList parts{QStringLiteral("\"file\": ") + jsonString(r.file),
                       QStringLiteral("\"frequency_mhz\": ") + orNull(frequencyOf(r)),
                       QStringLiteral("\"cuts\": ") + jsonString(cutsOf(r))};
-    for (const FigureField& f : figureFields())
+    for (const FigureField& f : figureFields()) {
+        const QString text = f.text(r.figures);
         parts << QStringLiteral("\"%1\": %2").arg(QString::fromLatin1(f.name),
-                                                  orNull(f.text(r.figures)));
+                                                  f.word && !text.isEmpty() ? jsonString(text) : orNull(text));
+    }
     return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 

@@ -1,6 +1,7 @@
 #include "FileRender.h"
 
 #include "ChosenCuts.h"
+#include "ComponentLoad.h"
 #include "DeckNote.h"
 #include "FileFigures.h"
 #include "FileNameBytes.h"
@@ -36,14 +37,25 @@ FileOutcome FileRender::operator()(qsizetype index)
     const QString pfad = files_.at(index);
     FileOutcome outcome;
     auto run = std::make_shared<PatternRun>();
-    if (const LoadError e = loadRun(pfad, *run); e != LoadError::None && !impedanceOnly(e, *run)) {
+    if (const LoadError e = loadComponent(pfad, *run, Muster::Haupt, options_.polarisations, outcome.messages);
+        e != LoadError::None && !impedanceOnly(e, *run)) {
         outcome.messages << loadErrorText(e, pfad, run->problem);
         outcome.failed = true;
         if (claims_)  // the later files of its name wait for it all the same
             claims_->done(index, claims_->awaitTurn(index));
         return outcome;
     }
+    outcome.failed = !outcome.messages.isEmpty();
     cutRunThrough(*run, {options_.elevation, options_.azimuth});
+    weitere_.clear();
+    if (claims_ && !options_.sweep && options_.polarisations.size() > 1 && hasFieldColumns(*run))
+        for (std::size_t k = 1; k < options_.polarisations.size(); ++k) {
+            auto w = std::make_shared<PatternRun>();
+            if (loadRun(pfad, *w, Muster::Haupt, options_.polarisations[k]) == LoadError::None) {
+                cutRunThrough(*w, {options_.elevation, options_.azimuth});
+                weitere_.push_back({options_.polarisations[k], std::move(w)});
+            }
+        }
     if (const QString note = deckNote(pfad, *run); !note.isEmpty())
         outcome.messages << note;
     if (options_.figures)
@@ -75,7 +87,7 @@ void FileRender::drawPictures(qsizetype index, const QString& pfad, const std::s
 void FileRender::drawPicture(BatchRenderer& renderer, const QString& pfad, const std::shared_ptr<const PatternRun>& run,
                              int k, QSet<QString>& written, FileOutcome& outcome)
 {
-    const BatchRenderer::Picture picture = renderer.render(pfad, run, k);
+    const BatchRenderer::Picture picture = renderer.render(pfad, run, k, weitere_);
     const QString bild = picturePath(target_, pfad, options_.everyFrequency ? picture.frequency : QString());
     const auto write = [&] {
         if (target_.format == QLatin1String("msi"))

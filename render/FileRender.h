@@ -59,4 +59,5 @@ private:
     std::vector<Overlay> comparisons_;
     int frequencyThreads_;
     std::optional<BatchRenderer> renderer_;
+    std::vector<ComponentRun> weitere_;  // the file read for each component after the first
 };

@@ -7,6 +7,7 @@
 #include "FileRender.h"
 #include "InOrder.h"
 #include "NumberText.h"
+#include "ComponentLoad.h"
 #include "PatternFile.h"
 #include "PatternRun.h"
 #include "PictureWriter.h"
@@ -111,7 +112,9 @@ DrawingSetup prepareDrawing(const RenderOptions& options, PictureTarget target)
     DrawingSetup setup{target, {}, {}, {}};
     for (const QString& pfad : options.compare) {
         auto comparison = std::make_shared<PatternRun>();
-        if (const LoadError e = loadRun(pfad, *comparison, Muster::Vergleich); e != LoadError::None) {
+        QStringList unused;  // a comparison with the total alone is drawn as its total
+        if (const LoadError e = loadComponent(pfad, *comparison, Muster::Vergleich, options.polarisations, unused);
+            e != LoadError::None) {
             setup.comparisonErrors << loadErrorText(e, pfad, comparison->problem);
             continue;
         }

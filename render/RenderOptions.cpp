@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -91,6 +92,19 @@ bool threadCount(const QString& text, int& jobs)
     return ok && jobs >= 1;
 }
 
+// Components as a comma list, each once: "rhcp,lhcp".
+bool components(const QString& text, std::vector<Polarisation>& list)
+{
+    list.clear();
+    for (const QString& name : text.split(QLatin1Char(','))) {
+        const auto p = polarisationNamed(name.toStdString());
+        if (!p || std::find(list.begin(), list.end(), *p) != list.end())
+            return false;
+        list.push_back(*p);
+    }
+    return true;
+}
+
 const RenderOption renderOptions[] = {
     {{"mode"}, "modus", [](Reading& r, const QString& v) { return choose(modes, v, r.options.mode); }},
     {{"plane"}, "ebene", [](Reading& r, const QString& v) { return choose(planes, v, r.options.plane); }},
@@ -108,6 +122,7 @@ const RenderOption renderOptions[] = {
     {{"every-frequency"}, {}, [](Reading& r, const QString&) { return r.options.everyFrequency = true; }},
     {{"elevation"}, "grad", [](Reading& r, const QString& v) { return elevationDegrees(v, r.options.elevation); }},
     {{"azimuth"}, "grad", [](Reading& r, const QString& v) { return azimuthDegrees(v, r.options.azimuth); }},
+    {{"polarisation"}, "komponente", [](Reading& r, const QString& v) { return components(v, r.options.polarisations); }},
     {{"list"}, {}, [](Reading& r, const QString&) { return r.options.list = true; }},
     {{"figures"}, {}, [](Reading& r, const QString&) { return r.options.figures = true; }},
     {{"sweep"}, {}, [](Reading& r, const QString&) { return r.options.sweep = true; }},

@@ -2,6 +2,7 @@
 
 #include "Bearing.h"
 #include "LevelScale.h"
+#include "Polarisation.h"
 #include "Swr.h"
 #include "ViewChoice.h"
 
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // What lobara-render was asked to draw, from its command line. An option is a
 // field here, its declaration in RenderOptions.cpp and its line in RenderHelp.cpp.
@@ -33,6 +35,9 @@ struct RenderOptions {
     bool everyFrequency = false;      // a picture for each frequency of each file
     std::optional<double> elevation;  // degrees: the H ring of a 3-D table nearest to it
     std::optional<double> azimuth;    // degrees: its V plane nearest to it
+    // The components drawn, in their order, the first as the pattern, the others laid
+    // over it; empty: the total, the field columns not read.
+    std::vector<Polarisation> polarisations;
     bool list = false;                // print the tables of each file, draw nothing
     QString format = QStringLiteral("png");  // for pictures named after their input: png, pdf, svg, csv
     bool figures = false;                     // print the figures of every file and frequency

@@ -32,16 +32,20 @@ std::vector<ResponsePoint> sweepResponse(const PatternRun& run, double z0)
     return points;
 }
 
-std::string responseCsv(const std::vector<ResponsePoint>& points)
+std::string responseCsv(const std::vector<ResponsePoint>& points, bool axialRatio)
 {
     QStringList header{QStringLiteral("frequency_mhz")};
     for (const char* name : columns)
         header << QString::fromLatin1(name);
+    if (axialRatio)
+        header << QStringLiteral("axial_ratio_db");
     QString csv = header.join(QLatin1Char(',')) + QLatin1Char('\n');
     for (const ResponsePoint& p : points) {
         QStringList row{figureText(p.mhz, 3)};
         for (const char* name : columns)
             row << figureField(name).text(p.figures);
+        if (axialRatio)
+            row << figureField("axial_ratio_db").text(p.figures);
         csv += row.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return csv.toStdString();

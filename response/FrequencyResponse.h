@@ -29,4 +29,5 @@ std::vector<ResponsePoint> sweepResponse(const PatternRun& run, double z0);
 // "frequency_mhz,impedance_r_ohm,impedance_x_ohm,swr,max_dbi,max_dbd,fb_db,
 // fr_db,takeoff_deg,azimuth_deg,beamwidth_h_deg,beamwidth_v_deg", then the
 // number texts of --figures, empty fields where a figure is. LF line ends.
-std::string responseCsv(const std::vector<ResponsePoint>& points);
+// With axialRatio a last column axial_ratio_db: the ellipse where the gain is largest.
+std::string responseCsv(const std::vector<ResponsePoint>& points, bool axialRatio = false);

@@ -12,6 +12,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <string_view>
 #include <cmath>
 #include <numeric>
 
@@ -25,6 +26,7 @@ const QColor blaugruen(0x00, 0x9E, 0x73);
 const QColor zinnober(0xD5, 0x5E, 0x00);
 const QColor purpur(0xCC, 0x79, 0xA7);
 const QColor himmelblau(0x56, 0xB4, 0xE9);
+const QColor weinrot(0x88, 0x22, 0x55);
 
 constexpr double seitenRand = 8;
 constexpr double achsenRand = 56;   // left and right of the panels, for the numbers
@@ -113,7 +115,7 @@ ResponseChart::Layout ResponseChart::layout(const QSize& size) const
             }
         if (p.figures.takeOff)
             gradHi = std::max(gradHi, double(*p.figures.takeOff));
-        for (const auto& v : {p.figures.maxGainDbi, p.figures.frontToBack})
+        for (const auto& v : {p.figures.maxGainDbi, p.figures.frontToBack, p.figures.axialRatioDb})
             if (v && std::abs(*v) <= maxAchse) {
                 dbLo = std::min(dbLo, *v);
                 dbHi = std::max(dbHi, *v);
@@ -139,6 +141,11 @@ QString ResponseChart::swrNote() const
     if (hasImpedance())
         return tr("SWR an jeder Frequenz über %1").arg(number(maxSwr, 3));
     return tr("keine Eingangsimpedanz in der Datei");
+}
+
+bool ResponseChart::hasAxialRatio() const
+{
+    return std::any_of(points_.begin(), points_.end(), [](const ResponsePoint& p) { return p.figures.axialRatioDb; });
 }
 
 bool ResponseChart::hasTakeOff() const
@@ -328,6 +335,8 @@ void ResponseChart::paint(QPainter& p, const QSize& size, std::optional<int> mar
     for (const Series& s : alle) {
         if (!s.upper && !s.leftAxis && !hasTakeOff())
             continue;  // free space: no take-off
+        if (s.field == std::string_view("axial_ratio_db") && !hasAxialRatio())
+            continue;  // read without --polarisation, or no field columns
         (s.upper ? oben : unten).push_back(&s);
         paintSeries(p, l, s);
     }
@@ -380,5 +389,6 @@ std::vector<ResponseChart::Series> ResponseChart::series()
         {"max_dbi", tr("Gewinn in dBi"), zinnober, {}, Marke::Raute, false, true},
         {"fb_db", tr("F/B in dB"), purpur, {5, 3}, Marke::Kreuz, false, true},
         {"takeoff_deg", tr("Erhebung in °"), himmelblau, {7, 2, 1.5, 2}, Marke::Ring, false, false},
+        {"axial_ratio_db", tr("Achsenverhältnis in dB"), weinrot, {2, 2}, Marke::Quadrat, false, true},
     };
 }

@@ -16,7 +16,8 @@ class QPainter;
 
 // The frequency-response chart of one run: SWR over frequency with the 2:1
 // line and its minimum, R and X on the upper panel, gain and F/B (and over
-// ground the take-off angle) on the lower one, over a shared frequency axis.
+// ground the take-off angle, and the axial ratio where the run has one) on the
+// lower one, over a shared frequency axis.
 // Drawn with no widget onto any painter and at any size; the window asks it
 // which frequency lies under the mouse.
 class ResponseChart {
@@ -67,6 +68,7 @@ private:
     const ResponsePoint* point(int index) const;
     bool hasImpedance() const;
     bool hasTakeOff() const;
+    bool hasAxialRatio() const;
 
     std::vector<ResponsePoint> points_;
     std::vector<double> xs_;          // each point's place on the frequency axis

@@ -46,6 +46,25 @@
         <source>V-Diagramm -3dB = – </source>
         <translation>V pattern -3dB = – </translation>
     </message>
+    <message>
+        <source>gesamt</source>
+        <translation>total</translation>
+    </message>
+</context>
+<context>
+    <name>CursorReadout</name>
+    <message>
+        <source>linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>AV%1 dB rechts</source>
+        <translation>AR%1 dB right</translation>
+    </message>
+    <message>
+        <source>AV%1 dB links</source>
+        <translation>AR%1 dB left</translation>
+    </message>
 </context>
 <context>
     <name>FigureFields</name>
@@ -140,6 +159,18 @@
     <message>
         <source>Angabe Neigung</source>
         <translation>Stated tilt</translation>
+    </message>
+    <message>
+        <source>Polarisation</source>
+        <translation>Polarisation</translation>
+    </message>
+    <message>
+        <source>Achsenverhältnis</source>
+        <translation>Axial ratio</translation>
+    </message>
+    <message>
+        <source>Drehsinn</source>
+        <translation>Sense</translation>
     </message>
 </context>
 <context>
@@ -416,6 +447,10 @@
     <message>
         <source>SWR an jeder Frequenz über %1</source>
         <translation>SWR above %1 at every frequency</translation>
+    </message>
+    <message>
+        <source>Achsenverhältnis in dB</source>
+        <translation>Axial ratio in dB</translation>
     </message>
 </context>
 <context>
@@ -695,6 +730,26 @@
         <source>&amp;Kompass (Norden = y)</source>
         <translation>&amp;compass (north = y)</translation>
     </message>
+    <message>
+        <source>&amp;Gesamtgewinn</source>
+        <translation>&amp;Total gain</translation>
+    </message>
+    <message>
+        <source>&amp;vertikal polarisiert</source>
+        <translation>&amp;Vertical polarisation</translation>
+    </message>
+    <message>
+        <source>&amp;horizontal polarisiert</source>
+        <translation>&amp;Horizontal polarisation</translation>
+    </message>
+    <message>
+        <source>&amp;RHCP (rechtsdrehend, dBic)</source>
+        <translation>&amp;RHCP (right-hand, dBic)</translation>
+    </message>
+    <message>
+        <source>&amp;LHCP (linksdrehend, dBic)</source>
+        <translation>&amp;LHCP (left-hand, dBic)</translation>
+    </message>
 </context>
 <context>
     <name>frmHilfe</name>
@@ -900,6 +955,10 @@ window shows them: lobara-render --help.
         <translation>Unknown picture format: %1 (possible are .png, .pdf, .svg, .csv and .msi).</translation>
     </message>
     <message>
+        <source>Datei %1 enthält nur den Gesamtgewinn, keine Feldspalten E(θ) und E(φ): gezeichnet ist der Gesamtgewinn, nicht %2.</source>
+        <translation>File %1 holds the total gain alone, no field columns E(θ) and E(φ): the total gain is drawn, not %2.</translation>
+    </message>
+    <message>
         <source>Aufruf: lobara-render [Optionen] DATEI...
 
 Zeichnet Strahlungsdiagramme aus NEC81- und NEC-2-Dateien (*.out, *.plt) und aus
@@ -947,6 +1006,12 @@ Optionen:
                    Ring durch ihr Maximum); für Bilder, CSV, Kennzahlen, jede Frequenz
   --azimuth GRAD   als V-Schnitt ihre senkrechte Ebene, deren Azimut GRAD am nächsten
                    liegt (Vorgabe: die Ebene durch ihr Maximum); echte Schnitte bleiben
+  --polarisation total|vertical|horizontal|rhcp|lhcp
+                   zeichnet den Gewinn dieser Komponente (Vorgabe total) aus E(θ) und E(φ)
+                   eines NEC-2-Listings, zirkulare in dBic; für Bilder, Kennzahlen (mit
+                   Achsenverhältnis und Drehsinn) und --sweep; eine Liste mit Kommas
+                   (rhcp,lhcp) legt die weiteren über die erste, jede in eigener Farbe
+                   und Strichart, mit Legende, ihre Pegel gegen das Maximum der ersten
   --list           zeichnet nichts und gibt für jede Datei die Tabellen aus, die Lobara
                    in ihr findet: eine Zeile je Tabelle mit Datei, Frequenz, Schnitt
                    (Azimut, Vertikal (Boden), Vertikal (frei), 3D), festem Winkel,
@@ -1079,6 +1144,12 @@ Options:
                    its maximum); for pictures, CSV, figures, every frequency
   --azimuth DEG    as its V cut the vertical plane whose azimuth lies nearest to DEG
                    (default: the plane through its maximum); true cuts stay
+  --polarisation total|vertical|horizontal|rhcp|lhcp
+                   draws the gain of that component (default total) from the E(θ) and
+                   E(φ) of a NEC-2 listing, circular ones in dBic; for pictures, figures
+                   (with axial ratio and sense) and --sweep; a comma list (rhcp,lhcp)
+                   lays the others over the first, each in its own colour and dash, with
+                   a legend, their levels against the first one&apos;s maximum
   --list           draws nothing and prints, for each file, the tables Lobara finds in
                    it: one line per table with file, frequency, cut (Azimuth,
                    Vertical (ground), Vertical (free), 3D), fixed angle, points and

@@ -117,7 +117,8 @@ def check_other_outputs(render, work, decks, listings):
     p = run(render, ["--figures", "--format", "csv"] + files, work)
     for row in csv.DictReader(io.StringIO(p.stdout)):
         for key, value in row.items():
-            if key not in ("file", "cuts") and value != "" and not math.isfinite(float(value)):
+            if key not in ("file", "cuts", "polarisation", "polarisation_sense") and value != "" \
+                    and not math.isfinite(float(value)):
                 fail("CSV %s: %s is %r" % (row["file"], key, value))
     outputs = {"text": run(render, ["--figures"] + files, work),
                "--list": run(render, ["--list"] + files, work),

@@ -1,0 +1,107 @@
+// lobara-render --polarisation with a list: the first component is the
+// pattern, drawn as it is alone; each further one is laid over it in its own
+// colour and dash, with a legend naming every one.
+#include "TestSupport.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run render(const QStringList& arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral(LOBARA_RENDER), arguments);
+    if (!p.waitForFinished(30000))
+        return {};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+const QRgb lhcpFarbe = qRgb(200, 0, 200);
+const QRgb horizontalFarbe = qRgb(0, 128, 128);
+const QRect legendenFeld(0, 30, 190, 50);
+
+}  // namespace
+
+class tst_ComponentOverlay : public QObject {
+    Q_OBJECT
+private slots:
+    void furtherComponentsLieOverTheFirst_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QStringList>("ansicht");
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<QRgb>("farbe");
+        QTest::addColumn<QString>("legende");
+        QTest::newRow("helix, polar V: RHCP and its cross-polar")
+            << "helix_rhcp_gnd.out" << QStringList{"--plane", "v", "--unit", "dbi"} << "rhcp,lhcp" << lhcpFarbe
+            << "Gewinn LHCP = -5.7 dBic";
+        QTest::newRow("dipole, cartesian H + V: vertical and horizontal")
+            << "dipole_h_gnd.out" << QStringList{"--mode", "cartesian", "--plane", "hv"} << "vertical,horizontal"
+            << horizontalFarbe << "Gewinn H =  4.9 dBd";
+    }
+    void furtherComponentsLieOverTheFirst()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QStringList, ansicht);
+        QFETCH(QString, liste);
+        QFETCH(QRgb, farbe);
+        QFETCH(QString, legende);
+        QTemporaryDir dir;
+        const QString pfad = testData("polarisation/" + datei);
+        const QString erste = liste.section(',', 0, 0);
+        const Run allein = render(ansicht + QStringList{"--polarisation", erste, "-o", dir.filePath("a.png"), pfad});
+        const Run mit = render(ansicht + QStringList{"--polarisation", liste, "-o", dir.filePath("b.png"), pfad});
+        QCOMPARE(allein.exitCode, 0);
+        QCOMPARE(mit.exitCode, 0);
+        QVERIFY2(mit.out.contains(legende), qPrintable(mit.out));
+        QVERIFY(mit.out.startsWith(allein.out.section('\t', 0, -2)));
+        const QImage a = QImage(dir.filePath("a.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage b = QImage(dir.filePath("b.png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(countPixels(a, farbe), 0);
+        QVERIFY(countPixels(b, farbe) > 100);
+        // Outside the legend, what changed is the further trace alone.
+        int anders = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y) && !legendenFeld.contains(x, y)) {
+                    ++anders;
+                    QVERIFY2(b.pixel(x, y) == farbe, qPrintable(QString("%1,%2").arg(x).arg(y)));
+                }
+        QVERIFY(anders > 100);
+    }
+
+    // The frequency-response chart draws the axial ratio where --polarisation read it.
+    void sweepChartShowsTheAxialRatio()
+    {
+        QTemporaryDir dir;
+        const QString pfad = testData("polarisation/helix_rhcp_sweep_gnd.out");
+        QCOMPARE(render({"--sweep", "--polarisation", "rhcp", pfad, "-o", dir.filePath("mit.png")}).exitCode, 0);
+        QCOMPARE(render({"--sweep", pfad, "-o", dir.filePath("ohne.png")}).exitCode, 0);
+        const QRgb weinrot = qRgb(0x88, 0x22, 0x55);
+        QVERIFY(countPixels(QImage(dir.filePath("mit.png")).convertToFormat(QImage::Format_RGB32), weinrot) > 100);
+        QCOMPARE(countPixels(QImage(dir.filePath("ohne.png")).convertToFormat(QImage::Format_RGB32), weinrot), 0);
+    }
+
+    // A file with the total alone is drawn as its total, without a legend.
+    void totalAloneHasNoOverlay()
+    {
+        QTemporaryDir dir;
+        const Run r = render({"--polarisation", "rhcp,lhcp", "-o", dir.filePath("c.png"), testData("nec81/dipole14_fs181.out")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.err.contains("dipole14_fs181.out"));
+        QCOMPARE(countPixels(QImage(dir.filePath("c.png")).convertToFormat(QImage::Format_RGB32), lhcpFarbe), 0);
+        QVERIFY(!r.out.contains("LHCP"));
+    }
+};
+
+QTEST_MAIN(tst_ComponentOverlay)
+#include "tst_componentoverlay.moc"
