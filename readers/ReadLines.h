@@ -29,6 +29,8 @@ public:
     // Reads ahead to the first line that holds anything and tells whether it is
     // in the engine's plot form; every line read is given again.
     LineReader::Status peekLayout(bool& engine);
+    // The line peekLayout stopped at; empty when the file holds nothing.
+    std::string_view peeked() const { return vorrat_.empty() ? std::string_view() : vorrat_.back(); }
 
     bool cutOff() const { return lines_.cut(); }
 

@@ -232,7 +232,9 @@ private slots:
         QTest::newRow("missing file, the others still drawn")
             << QStringList{"/nicht/da.out", gut} << "Datei /nicht/da.out nicht gefunden." << 1 << 1;
         QTest::newRow("no usable pattern") << QStringList{"kopf.out"}
-                                           << "Datei kopf.out enthält kein verwendbares Strahlungsdiagramm." << 1
+                                           << "Datei kopf.out ist keine Ausgabe eines Programms, die Lobara liest. Lobara liest die "
+                                              "Listen von nec2c, nec2++ (auch -c), NEC-2D (nec2dxs), NEC-4, NEC-5, "
+                                              "MININEC und pymininec, deren Plotdateien und NEC81-Dateien." << 1
                                            << 0;
         QTest::newRow("missing comparison file")
             << QStringList{"--compare", "/nicht/da.plt", gut} << "Datei /nicht/da.plt nicht gefunden." << 1 << 0;
