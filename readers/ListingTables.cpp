@@ -61,7 +61,8 @@ void ListingTables::zeile(std::string_view line, ListingState& state)
 {
     if (state.frequencyLine())
         return;
-    if (enthaelt(line, "NORMALIZED GAIN")) {
+    // The heading ("- - - - NORMALIZED GAIN - - - -", "---- NORMALIZED GAIN ----"), not a comment naming one.
+    if (enthaelt(line, "NORMALIZED GAIN -")) {
         normiert_ = true;
         return;
     }

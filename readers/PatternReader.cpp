@@ -75,9 +75,12 @@ ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run)
         if (finder.tables().size() > maxTabellen)
             return ReadStatus::NoPattern;
     }
-    run.engine = QString::fromUtf8(stand.dialect().name.data(), qsizetype(stand.dialect().name.size()));
+    const QString programm = stand.engineRun() || !finder.tables().empty()
+                                 ? QString::fromUtf8(stand.dialect().name.data(), qsizetype(stand.dialect().name.size()))
+                                 : QString();
     // No pattern table; its input parameters still make a frequency response.
     if (finder.tables().empty()) {
+        run.engine = programm;
         eingang.addTo(run, {});
         return stand.engineRun() || !zeichen ? ReadStatus::NoPattern : ReadStatus::NotListing;
     }
@@ -93,6 +96,7 @@ ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run)
     for (const EngineTable& t : finder.tables())
         cutsOfTable(t, schnitte);
     const ReadStatus st = fromCuts(schnitte, run);
+    run.engine = programm;
     eingang.addTo(run, finder.tables());
     return st;
 }
@@ -147,11 +151,10 @@ ReadStatus readEnginePlot(ReadLines& zeilen, const std::vector<DeckTable>* deck,
         if (!std::isfinite(z.back().first) || !std::isfinite(z.back().second))
             return ReadStatus::NoPattern;
     }
-    run.engine = QStringLiteral("nec2c-Plotdatei");
     const bool trusted = deck && allFrequencies(*deck);
-    if (trusted && !deck->empty() && deckRows(*deck) == z.size())
-        return fromCuts(cutsWithDeck(z, *deck), run);
-    const ReadStatus st = fromCuts(cutsWithoutDeck(z), run);
+    const bool mitDeck = trusted && !deck->empty() && deckRows(*deck) == z.size();
+    const ReadStatus st = fromCuts(mitDeck ? cutsWithDeck(z, *deck) : cutsWithoutDeck(z), run);
+    run.engine = QStringLiteral("nec2c-Plotdatei");
     run.deckSetAside = deck && !trusted;
     return st;
 }

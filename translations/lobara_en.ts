@@ -210,6 +210,10 @@
         <source>Datei %1 enthält keinen Schnitt durch das Strahlungsdiagramm und keine räumliche Tabelle, die einen ergibt (mindestens zwei θ- und zwei φ-Winkel mit einem Gewinn). Die Karten für Schnitte nennt das Hilfefenster.</source>
         <translation>File %1 holds no cut through the radiation pattern and no 3-D table that gives one (at least two θ and two φ angles with a gain). The help window names the cards for cuts.</translation>
     </message>
+    <message>
+        <source>Datei %1 ist keine Ausgabe eines Programms, die Lobara liest. Lobara liest die Listen von nec2c, nec2++ (auch -c), NEC-2D (nec2dxs), NEC-4, NEC-5, MININEC und pymininec, deren Plotdateien und NEC81-Dateien.</source>
+        <translation>File %1 is no output of a program that Lobara reads. Lobara reads the listings of nec2c, nec2++ (-c too), NEC-2D (nec2dxs), NEC-4, NEC-5, MININEC and pymininec, their plot files and NEC81 files.</translation>
+    </message>
 </context>
 <context>
     <name>PatternRun</name>
@@ -711,6 +715,14 @@ window shows them: lobara-render --help.
         <translation>θ %1 to %2 in %3°, φ %4 to %5 in %6°</translation>
     </message>
     <message>
+        <source>Dateiliste %1 enthält einen Namen über %2 Bytes.</source>
+        <translation>File list %1 holds a name of more than %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe kann nicht geschrieben werden.</source>
+        <translation>Standard output cannot be written.</translation>
+    </message>
+    <message>
         <source>Aufruf: lobara-render [Optionen] DATEI...
 
 Zeichnet Strahlungsdiagramme aus NEC81- und NEC-2-Dateien (*.out, *.plt) genau so,
@@ -740,8 +752,12 @@ Optionen:
                    Ring durch ihr Maximum); für Bilder, CSV, Kennzahlen, jede Frequenz
   --azimuth GRAD   als V-Schnitt ihre senkrechte Ebene, deren Azimut GRAD am nächsten
                    liegt (Vorgabe: die Ebene durch ihr Maximum); echte Schnitte bleiben
-  --list           zeichnet nichts und gibt für jede Datei die Tabellen aus, die Lobara
-                   in ihr findet: eine Zeile je Tabelle mit Datei, Frequenz, Schnitt
+  --list           zeichnet nichts und gibt für jede Datei das Programm aus, das sie
+                   schrieb (eine Zeile mit Datei und Programm: nec2c, nec2++, NEC-2D,
+                   NEC-4, NEC-5, MININEC, pymininec, nec2c-Plotdatei, NEC81), dann die
+                   Tabellen, die Lobara in ihr findet: eine Zeile je Tabelle mit Datei,
+                   Frequenz (&quot;7.000 MHz, Boden 2&quot; für den Lauf über der zweiten
+                   Umgebung einer Liste, die eine Frequenz über mehreren rechnet), Schnitt
                    (Azimut, Vertikal (Boden), Vertikal (frei), 3D), festem Winkel,
                    Punkten und größtem Gewinn in dBi, bei einer räumlichen Tabelle dazu
                    ihre θ und φ (von, bis, Schritt), durch Tabulatoren getrennt; eine
@@ -845,8 +861,12 @@ Options:
                    its maximum); for pictures, CSV, figures, every frequency
   --azimuth DEG    as its V cut the vertical plane whose azimuth lies nearest to DEG
                    (default: the plane through its maximum); true cuts stay
-  --list           draws nothing and prints, for each file, the tables Lobara finds in
-                   it: one line per table with file, frequency, cut (Azimuth,
+  --list           draws nothing and prints, for each file, the program that wrote it
+                   (a line of file and program: nec2c, nec2++, NEC-2D, NEC-4, NEC-5,
+                   MININEC, pymininec, nec2c plot file, NEC81), then the tables Lobara
+                   finds in it: one line per table with file, frequency (&quot;7.000 MHz,
+                   Boden 2&quot; for the run over the second environment of a listing that
+                   runs one frequency over several), cut (Azimuth,
                    Vertical (ground), Vertical (free), 3D), fixed angle, points and
                    largest gain in dBi, for a 3-D table also its θ and φ (from, to,
                    step), separated by tabs; a frequency whose tables
@@ -921,14 +941,6 @@ Examples:
   lobara-render --compare old.out -o pattern.csv new.out
   lobara-render --sweep --z0 75 -o response.csv run.out
 </translation>
-    </message>
-    <message>
-        <source>Dateiliste %1 enthält einen Namen über %2 Bytes.</source>
-        <translation>File list %1 holds a name of more than %2 bytes.</translation>
-    </message>
-    <message>
-        <source>Die Standardausgabe kann nicht geschrieben werden.</source>
-        <translation>Standard output cannot be written.</translation>
     </message>
 </context>
 </TS>
