@@ -56,13 +56,11 @@ bool groundConstant(std::string_view line)
 
 bool ListingState::frequency(std::string_view line)
 {
+    // Before a banner any engine's frequency line counts; after it, its engine's.
     std::string_view mark = dialect_->frequencyMark;
     std::size_t at = line.find(mark);
-    // Before a banner any engine's frequency line counts.
-    for (const Dialect& d : dialects()) {
-        if (at != std::string_view::npos || bannerSeen_)
-            break;
-        mark = d.frequencyMark;
+    for (std::size_t d = 0; at == std::string_view::npos && !bannerSeen_ && d < dialects().size(); ++d) {
+        mark = dialects()[d].frequencyMark;
         at = line.find(mark);
     }
     if (at == std::string_view::npos)

@@ -31,8 +31,9 @@ ReadStatus fromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
 bool istKarte(std::string_view line)
 {
     const auto gross = [](char c) { return c >= 'A' && c <= 'Z'; };
-    return line.size() >= 2 && gross(line[0]) && gross(line[1])
-           && (line.size() == 2 || line[2] == ' ' || line[2] == ',' || line[2] == '\t' || (line[2] >= '0' && line[2] <= '9'));
+    if (line.size() < 2 || !gross(line[0]) || !gross(line[1]))
+        return false;
+    return line.size() == 2 || std::string_view(" ,\t0123456789").find(line[2]) != std::string_view::npos;
 }
 
 bool istSchlusszeichen(std::string_view line) { return line == "\x1a"; }
