@@ -715,14 +715,6 @@ window shows them: lobara-render --help.
         <translation>θ %1 to %2 in %3°, φ %4 to %5 in %6°</translation>
     </message>
     <message>
-        <source>Dateiliste %1 enthält einen Namen über %2 Bytes.</source>
-        <translation>File list %1 holds a name of more than %2 bytes.</translation>
-    </message>
-    <message>
-        <source>Die Standardausgabe kann nicht geschrieben werden.</source>
-        <translation>Standard output cannot be written.</translation>
-    </message>
-    <message>
         <source>Aufruf: lobara-render [Optionen] DATEI...
 
 Zeichnet Strahlungsdiagramme aus NEC81- und NEC-2-Dateien (*.out, *.plt) genau so,
@@ -941,6 +933,14 @@ Examples:
   lobara-render --compare old.out -o pattern.csv new.out
   lobara-render --sweep --z0 75 -o response.csv run.out
 </translation>
+    </message>
+    <message>
+        <source>Dateiliste %1 enthält einen Namen über %2 Bytes.</source>
+        <translation>File list %1 holds a name of more than %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe kann nicht geschrieben werden.</source>
+        <translation>Standard output cannot be written.</translation>
     </message>
 </context>
 </TS>
