@@ -9,8 +9,9 @@ constexpr std::string_view mininecBanner = "MINI-NUMERICAL ELECTROMAGNETICS CODE
 
 // Name, banner, frequency line, table headers, source block, integer columns,
 // impedance in brackets, commas, environment line. The banners are tried in
-// this order: MININEC's holds NEC's, and NEC-2D's is NEC's without a name.
-constexpr std::array<Dialect, 7> table{{
+// this order: MININEC's holds NEC's, and the original NEC-2's is NEC's
+// without a program named.
+constexpr std::array<Dialect, 8> table{{
     {"MININEC", mininecBanner, "FREQUENCY (MHZ):", {"PATTERN (DB)", {}}, {"SOURCE DATA", {}}, 0, true, false,
      "ENVIRONMENT (+1 FOR FREE SPACE, -1 FOR GROUND PLANE):"},
     {"pymininec", {}, "FREQUENCY (MHZ):", {"PATTERN (DB)", {}}, {"SOURCE DATA", {}}, 0, true, false,
@@ -24,7 +25,9 @@ constexpr std::array<Dialect, 7> table{{
      false, false, {}},
     {"NEC-5", "NUMERICAL ELECTROMAGNETICS CODE (NEC-5", "FREQUENCY=", {fortranHeader, {}}, {inputParameters, {}}, 3,
      false, false, {}},
-    {"NEC-2D", "NUMERICAL ELECTROMAGNETICS CODE", "FREQUENCY=", {fortranHeader, {}}, {inputParameters, {}}, 2, false,
+    {"NEC-2D", "NUMERICAL ELECTROMAGNETICS CODE (NEC-2D)", "FREQUENCY=", {fortranHeader, {}}, {inputParameters, {}},
+     2, false, false, {}},
+    {"NEC-2", "NUMERICAL ELECTROMAGNETICS CODE", "FREQUENCY=", {fortranHeader, {}}, {inputParameters, {}}, 2, false,
      false, {}},
 }};
 
@@ -36,7 +39,7 @@ bool holds(std::string_view line, std::string_view text) { return line.find(text
 
 }  // namespace
 
-const std::array<Dialect, 7>& dialects() { return table; }
+const std::array<Dialect, 8>& dialects() { return table; }
 
 const Dialect& unknownDialect() { return unknown; }
 
@@ -48,7 +51,7 @@ const Dialect* dialectOfBanner(std::string_view line)
         const std::size_t at = d.banner.empty() ? std::string_view::npos : line.find(d.banner);
         if (at == std::string_view::npos)
             continue;
-        // NEC-2D's banner names no program; one that names another is not NEC-2D's.
+        // The original's banner names no program; one that names another is none of these.
         if (&d == &table.back() && holds(line.substr(at + d.banner.size()), "("))
             return nullptr;
         return &d;

@@ -36,7 +36,7 @@ const Dialect* dialectOfBanner(std::string_view line);
 const Dialect& unknownDialect();
 
 // Every dialect, in the order the banners are tried.
-const std::array<Dialect, 7>& dialects();
+const std::array<Dialect, 8>& dialects();
 
 // MININEC BASIC and pymininec write the same banner; pymininec names its
 // wires "NO. OF WIRES", the BASIC original "NO. OF GEO-OBJECTS".

@@ -28,13 +28,24 @@ bool engineLine(std::string_view line)
     return false;
 }
 
-// An environment named in words, as the NEC engines do.
+bool startsAnyCase(std::string_view text, std::string_view start)
+{
+    if (text.size() < start.size())
+        return false;
+    for (std::size_t i = 0; i < start.size(); ++i)
+        if (text[i] != start[i] && !(text[i] >= 'a' && text[i] <= 'z' && text[i] - 'a' + 'A' == start[i]))
+            return false;
+    return true;
+}
+
+// An environment named in words, as the NEC engines do (some builds of
+// nec2dxs write "FINITE ground.").
 std::optional<bool> environmentInWords(std::string_view line)
 {
     const std::string_view t = trimmed(line);
-    if (t == "FREE SPACE")
+    if (t.size() == 10 && startsAnyCase(t, "FREE SPACE"))
         return false;
-    if (t.starts_with("FINITE GROUND") || t.starts_with("PERFECT GROUND"))
+    if (startsAnyCase(t, "FINITE GROUND") || startsAnyCase(t, "PERFECT GROUND"))
         return true;
     return std::nullopt;
 }

@@ -66,7 +66,7 @@ QByteArray fortranListing(const QByteArray& banner, const QByteArray& sourceRow,
     return t + "\n\n";
 }
 
-const QByteArray nec2dBanner = "        NUMERICAL ELECTROMAGNETICS CODE";
+const QByteArray nec2dBanner = "        NUMERICAL ELECTROMAGNETICS CODE (NEC-2D)";
 const QByteArray nec4Banner = "   *  NUMERICAL ELECTROMAGNETICS CODE (NEC-4.1)  *";
 const QByteArray nec5Banner = "   *  NUMERICAL ELECTROMAGNETICS CODE (NEC-5.0)  *";
 

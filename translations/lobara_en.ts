@@ -746,15 +746,16 @@ Optionen:
                    liegt (Vorgabe: die Ebene durch ihr Maximum); echte Schnitte bleiben
   --list           zeichnet nichts und gibt für jede Datei das Programm aus, das sie
                    schrieb (eine Zeile mit Datei und Programm: nec2c, nec2++, NEC-2D,
-                   NEC-4, NEC-5, MININEC, pymininec, nec2c-Plotdatei, NEC81), dann die
-                   Tabellen, die Lobara in ihr findet: eine Zeile je Tabelle mit Datei,
-                   Frequenz (&quot;7.000 MHz, Boden 2&quot; für den Lauf über der zweiten
-                   Umgebung einer Liste, die eine Frequenz über mehreren rechnet), Schnitt
-                   (Azimut, Vertikal (Boden), Vertikal (frei), 3D), festem Winkel,
-                   Punkten und größtem Gewinn in dBi, bei einer räumlichen Tabelle dazu
-                   ihre θ und φ (von, bis, Schritt), durch Tabulatoren getrennt; eine
-                   Frequenz, deren Tabellen nur Nullwerte (-999.99) halten, ist ausgelassen
-                   und ihre Tabellen tragen dahinter &quot;ausgelassen: nur Nullwerte&quot;
+                   NEC-2, NEC-4, NEC-5, MININEC, pymininec, nec2c-Plotdatei, NEC81),
+                   dann die Tabellen, die Lobara in ihr findet: eine Zeile je Tabelle
+                   mit Datei, Frequenz (&quot;7.000 MHz, Boden 2&quot; für den Lauf über der
+                   zweiten Umgebung einer Liste, die eine Frequenz über mehreren
+                   rechnet), Schnitt (Azimut, Vertikal (Boden), Vertikal (frei), 3D),
+                   festem Winkel, Punkten und größtem Gewinn in dBi, bei einer
+                   räumlichen Tabelle dazu ihre θ und φ (von, bis, Schritt), durch
+                   Tabulatoren getrennt; eine Frequenz, deren Tabellen nur Nullwerte
+                   (-999.99) halten, ist ausgelassen und ihre Tabellen tragen dahinter
+                   &quot;ausgelassen: nur Nullwerte&quot;
   --figures        druckt die Kennzahlen jeder Datei und Frequenz statt der Zeilen mit
                    den Beschriftungen; zeichnet nur, wenn -o dabei ist
   --figures --format text|csv|json
@@ -854,11 +855,11 @@ Options:
   --azimuth DEG    as its V cut the vertical plane whose azimuth lies nearest to DEG
                    (default: the plane through its maximum); true cuts stay
   --list           draws nothing and prints, for each file, the program that wrote it
-                   (a line of file and program: nec2c, nec2++, NEC-2D, NEC-4, NEC-5,
-                   MININEC, pymininec, nec2c plot file, NEC81), then the tables Lobara
-                   finds in it: one line per table with file, frequency (&quot;7.000 MHz,
-                   Boden 2&quot; for the run over the second environment of a listing that
-                   runs one frequency over several), cut (Azimuth,
+                   (a line of file and program: nec2c, nec2++, NEC-2D, NEC-2, NEC-4,
+                   NEC-5, MININEC, pymininec, nec2c plot file, NEC81), then the tables
+                   Lobara finds in it: one line per table with file, frequency
+                   (&quot;7.000 MHz, Boden 2&quot; for the run over the second environment of a
+                   listing that runs one frequency over several), cut (Azimuth,
                    Vertical (ground), Vertical (free), 3D), fixed angle, points and
                    largest gain in dBi, for a 3-D table also its θ and φ (from, to,
                    step), separated by tabs; a frequency whose tables

@@ -76,8 +76,9 @@ def read_listing(path):
         m = re.search(r"FREQUENCY(?: \(MHZ\):|=|\s*:)\s*(\S+)", line)
         if m and "- FREQUENCY -" not in line:
             mhz = float(m.group(1))
-        elif s == "FREE SPACE" or s.startswith(("FINITE GROUND", "PERFECT GROUND")) or s.startswith("ENVIRONMENT ("):
-            ground = s.startswith(("FINITE", "PERFECT")) or s.endswith(": -1")
+        elif (s.upper() == "FREE SPACE" or s.upper().startswith(("FINITE GROUND", "PERFECT GROUND"))
+              or s.startswith("ENVIRONMENT (")):
+            ground = s.upper().startswith(("FINITE", "PERFECT")) or s.endswith(": -1")
             key = [s]
             i += 1
             while i < len(lines) and lines[i].strip():
