@@ -68,7 +68,7 @@ QByteArray fortranListing(const QByteArray& banner, const QByteArray& sourceRow,
 
 const QByteArray nec2dBanner = "        NUMERICAL ELECTROMAGNETICS CODE (NEC-2D)";
 const QByteArray nec4Banner = "   *  NUMERICAL ELECTROMAGNETICS CODE (NEC-4.1)  *";
-const QByteArray nec5Banner = "   *  NUMERICAL ELECTROMAGNETICS CODE (NEC-5.0)  *";
+const QByteArray nec5Banner = "   *  NUMERICAL ELECTROMAGNETICS CODE (NEC-5)    *";
 
 // R 82.6996, X -46.3057: the current's and the reactance's minus run into the number before.
 const QByteArray runTogether = "     0     4 1.00000E+00 0.00000E+00 9.20578E-03-5.15456E-03 8.26996E+01-4.63057E+01 "
