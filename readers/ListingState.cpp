@@ -21,8 +21,9 @@ bool isBlankLine(std::string_view line) { return trimmed(line).empty(); }
 // Lines that only an engine's listing holds, whichever engine wrote it.
 bool engineLine(std::string_view line)
 {
+    // The card echo is "DATA CARD No:", "***** DATA CARD NO." or "*****  DATA CARD N0.".
     for (std::string_view text : {"ANTENNA INPUT PARAMETERS", "STRUCTURE SPECIFICATION", "ANTENNA ENVIRONMENT",
-                                  "DATA CARD No", "***** INPUT LINE", "***** DATA CARD", "SOURCE DATA"})
+                                  "DATA CARD N", "***** INPUT LINE", "SOURCE DATA"})
         if (holds(line, text))
             return true;
     return false;
