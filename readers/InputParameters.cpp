@@ -59,36 +59,31 @@ std::optional<FeedImpedance> sound(double r, double x)
 // A source row of columns; none when it is not one whole.
 std::optional<SourceRow> columnRow(std::string_view line, const Dialect& dialect)
 {
-    SourceRow row;
+    std::vector<int> ganze;  // tag, segment (NEC-5: and its end index)
     std::vector<double> werte;
-    int ganze = 0;
+    const auto add = [&](double v) { werte.push_back(v); };
     std::size_t pos = 0;
-    bool gut = true;
     for (;;) {
         const std::string_view field = dialect.commaFields ? nextCommaField(line, pos) : nextField(line, pos);
         if (field.empty())
             break;
-        if (field == "*" && ganze == 1)  // NEC-4: the source is a current slope discontinuity
+        if (field == "*" && ganze.size() == 1)  // NEC-4: the source is a current slope discontinuity
             continue;
-        if (ganze < dialect.sourceIntegers) {
+        if (int(ganze.size()) < dialect.sourceIntegers) {
             int n = 0;
             if (!wholeNumber(field, n))
                 return std::nullopt;
-            (ganze == 0 ? row.tag : ganze == 1 ? row.segment : n) = n;
-            ++ganze;
-            continue;
-        }
-        gut = gut && splitNumbers(field, [&](double v) { werte.push_back(v); });
-        if (!gut || werte.size() > komplexeWerte)
+            ganze.push_back(n);
+        } else if (!splitNumbers(field, add) || werte.size() > komplexeWerte) {
             return std::nullopt;
+        }
     }
-    if (ganze < dialect.sourceIntegers || werte.size() != komplexeWerte)
+    if (int(ganze.size()) < dialect.sourceIntegers || ganze.size() < 2 || werte.size() != komplexeWerte)
         return std::nullopt;
     const auto z = sound(werte[feldR], werte[feldX]);
     if (!z)
         return std::nullopt;
-    row.z = *z;
-    return row;
+    return SourceRow{ganze[0], ganze[1], *z};
 }
 
 bool startsWithNumber(std::string_view line)
