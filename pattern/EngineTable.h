@@ -17,7 +17,10 @@ struct TableRow {
 struct EngineTable {
     std::optional<double> mhz;
     std::vector<TableRow> rows;
-    int nummer = 0;  // without a frequency: which of the file's unnamed ones, from 1; 0 for none
+    // Without a frequency: which of the file's unnamed ones, from 1; 0 for none.
+    // With one: which of the listing's environments it was computed over, from
+    // 1; 0 where the listing names none.
+    int nummer = 0;
     std::optional<bool> ground;  // over ground, when the file says
     // Where a polarisation was asked for: whether a row held field columns, and
     // the ellipse of each row (else empty); the rows' gains are the component's.

@@ -45,6 +45,9 @@ struct SweepEllipses {
 struct FrequencyPattern {
     QString name;                  // "14.150 MHz", or "1", "2" for a plot file without its deck
     std::optional<double> mhz;
+    // Which of the listing's environments the frequency was run over, from 1,
+    // where the listing runs it over more than one ("7.000 MHz, Boden 2"); else 0.
+    int boden = 0;
     bool hasH = false;
     bool hasV = false;
     bool overGround = false;       // the V sweep is a cut over ground (Bodenflag)
@@ -83,6 +86,8 @@ struct ReadProblem {
 struct PatternRun {
     std::vector<FrequencyPattern> frequencies;
     std::vector<TableInfo> tables;
+    // The program that wrote the file, as --list names it: "nec2c", "NEC-4", "NEC81".
+    QString engine;
     bool deckSetAside = false;  // the deck beside a plot file named no frequency somewhere: read without it
     // Frequencies of an engine listing with input parameters but no pattern
     // table (an XQ card), by frequency: only the frequency response shows them.

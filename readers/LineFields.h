@@ -24,3 +24,15 @@ inline std::string_view nextField(std::string_view line, std::size_t& pos)
         ++pos;
     return line.substr(start, pos - start);
 }
+
+// The next field where commas separate fields as well as blanks (nec2++ -c);
+// the commas of a field's end are passed over with its blanks.
+inline std::string_view nextCommaField(std::string_view line, std::size_t& pos)
+{
+    while (pos < line.size() && (isBlank(line[pos]) || line[pos] == ','))
+        ++pos;
+    const std::size_t start = pos;
+    while (pos < line.size() && !isBlank(line[pos]) && line[pos] != ',')
+        ++pos;
+    return line.substr(start, pos - start);
+}

@@ -1,102 +1,87 @@
 #include "ListingTables.h"
 
 #include "FieldColumns.h"
-#include "Frequency.h"
 #include "LeadingNumber.h"
 #include "LineFields.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
 
-bool istZahl(std::string_view feld)
-{
-    double wert = 0;
-    return numberField(feld, wert);
-}
-
-bool zahl(std::string_view feld, float& wert)
-{
-    double d = 0;
-    if (!numberField(feld, d))
-        return false;
-    wert = toSingle(d);
-    return std::isfinite(wert);
-}
-
 bool enthaelt(std::string_view line, std::string_view text) { return line.find(text) != std::string_view::npos; }
 
-std::string_view ohneRand(std::string_view line)
+// The columns of a pattern row that are read, in the order the engines write
+// them; a reader of more columns (the fields of E(theta), E(phi)) adds them here.
+enum Spalte : std::size_t { Theta, Phi, Vertikal, Horizontal, Total, spalten };
+
+template <bool kommas>
+bool rowFields(std::string_view line, std::array<double, spalten>& werte, std::size_t& pos)
 {
-    while (!line.empty() && isBlank(line.front()))
-        line.remove_prefix(1);
-    while (!line.empty() && (isBlank(line.back()) || line.back() == '\r'))
-        line.remove_suffix(1);
-    return line;
+    for (double& wert : werte)
+        if (!numberField(kommas ? nextCommaField(line, pos) : nextField(line, pos), wert))
+            return false;
+    return true;
 }
 
-// The environment line of the listing's ANTENNA ENVIRONMENT block.
-std::optional<bool> umgebung(std::string_view line)
+bool winkel(double d, float& wert)
 {
-    const std::string_view t = ohneRand(line);
-    if (t == "FREE SPACE")
-        return false;
-    if (t.starts_with("FINITE GROUND") || t.starts_with("PERFECT GROUND"))
-        return true;
-    return std::nullopt;
+    wert = toSingle(d);
+    return std::isfinite(wert);
 }
 
 }  // namespace
 
 bool istNec81Kopf(std::string_view line) { return enthaelt(line, "DEGREES  DEGREES"); }
 
-bool isEngineHeader(std::string_view line) { return enthaelt(line, "DEGREES   DEGREES"); }
-
-bool ListingTables::tableRow(std::string_view line)
+bool isTableHeader(std::string_view line, const Dialect& dialect)
 {
-    // Theta, phi, two gains that are not used, TOTAL.
-    TableRow row;
-    std::size_t pos = 0;
-    if (!zahl(nextField(line, pos), row.theta) || !zahl(nextField(line, pos), row.phi)
-        || !istZahl(nextField(line, pos)) || !istZahl(nextField(line, pos))
-        || !zahl(nextField(line, pos), row.gain))
-        return false;
-    if (komponente_)
-        takeComponent(line, pos, *komponente_, row, tabellen_.back());
-    else if (tabellen_.back().rows.empty())  // a table tells whether it has field columns by its first row
-        tabellen_.back().felder = fieldColumns(line, pos).has_value();
-    tabellen_.back().rows.push_back(row);
-    return true;
+    for (std::string_view kopf : dialect.tableHeaders)
+        if (!kopf.empty() && enthaelt(line, kopf))
+            return true;
+    return false;
 }
 
-void ListingTables::zeile(std::string_view line)
+bool ListingTables::row(std::string_view line)
 {
-    if (inTabelle_) {
-        if (tableRow(line))
-            return;
-        inTabelle_ = false;
+    if (!inTabelle_)
+        return false;
+    std::array<double, spalten> werte;
+    std::size_t pos = 0;
+    TableRow r;
+    if ((kommas_ ? rowFields<true>(line, werte, pos) : rowFields<false>(line, werte, pos))
+        && winkel(werte[Theta], r.theta) && winkel(werte[Phi], r.phi) && winkel(werte[Total], r.gain)) {
+        EngineTable& t = tabellen_.back();
+        // The field columns after TOTAL are blank-separated; a comma layout gives the total alone.
+        if (komponente_ && !kommas_)
+            takeComponent(line, pos, *komponente_, r, t);
+        else if (t.rows.empty() && !kommas_)  // a table tells whether it has field columns by its first row
+            t.felder = fieldColumns(line, pos).has_value();
+        t.rows.push_back(r);
+        return true;
     }
-    if (const std::size_t f = line.find("FREQUENCY :"); f != std::string_view::npos) {
-        mhz_ = listingFrequency(line.substr(f + 11));
-        if (!mhz_)
-            ++unbenannt_;
+    inTabelle_ = false;
+    return false;
+}
+
+void ListingTables::zeile(std::string_view line, ListingState& state)
+{
+    if (state.frequencyLine())
         return;
-    }
-    if (const auto boden = umgebung(line)) {
-        boden_ = boden;
-        return;
-    }
-    if (enthaelt(line, "NORMALIZED GAIN")) {
+    // The heading ("- - - - NORMALIZED GAIN - - - -", "---- NORMALIZED GAIN ----"), not a comment naming one.
+    if (enthaelt(line, "NORMALIZED GAIN -")) {
         normiert_ = true;
         return;
     }
-    if (isEngineHeader(line)) {
-        if (!normiert_) {
-            tabellen_.push_back({mhz_, {}, mhz_ ? 0 : unbenannt_, boden_, false, {}});
-            inTabelle_ = true;
-        }
-        normiert_ = false;
+    if (!isTableHeader(line, state.dialect()))
+        return;
+    if (!normiert_) {
+        const auto mhz = state.mhz();
+        tabellen_.push_back({mhz, {}, mhz ? state.environment() : state.unnamedNumber(), state.ground()});
+        inTabelle_ = true;
+        kommas_ = state.dialect().commaFields;
     }
+    normiert_ = false;
 }
 
 bool ListingTables::letzteRaeumlich() const
@@ -115,9 +100,6 @@ bool ListingTables::letzteRaeumlich() const
 
 void ListingTables::letzteZeileVerwerfen()
 {
-    if (!tabellen_.empty() && !tabellen_.back().rows.empty()) {
+    if (!tabellen_.empty() && !tabellen_.back().rows.empty())
         tabellen_.back().rows.pop_back();
-        if (!tabellen_.back().ellipsen.empty())
-            tabellen_.back().ellipsen.pop_back();
-    }
 }

@@ -21,6 +21,7 @@ LoadError fromRead(ReadStatus st)
     case ReadStatus::Ok: return LoadError::None;
     case ReadStatus::Unreadable: return LoadError::Unreadable;
     case ReadStatus::NoCut: return LoadError::NoCut;
+    case ReadStatus::NotListing: return LoadError::NotListing;
     case ReadStatus::NoPattern: break;
     }
     return LoadError::NoPattern;
@@ -113,6 +114,13 @@ QString loadErrorText(LoadError error, const QString& dateiname, const std::opti
                                            "räumliche Tabelle, die einen ergibt (mindestens zwei θ- und zwei "
                                            "φ-Winkel mit einem Gewinn). Die Karten für Schnitte nennt das "
                                            "Hilfefenster.")
+            .arg(pfad);
+    case LoadError::NotListing:
+        return QCoreApplication::translate("PatternFile",
+                                           "Datei %1 ist keine Ausgabe eines Programms, die Lobara liest. Lobara "
+                                           "liest die Listen von nec2c, nec2++ (auch -c), NEC-2D (nec2dxs), NEC-4, "
+                                           "NEC-5, MININEC und pymininec, deren Plotdateien, NEC81- und "
+                                           "MSI/Planet-Dateien.")
             .arg(pfad);
     case LoadError::NoPattern: break;
     }

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-enum class LoadError { None, NotFound, Unreadable, NoPattern, NoCut };
+enum class LoadError { None, NotFound, Unreadable, NoPattern, NoCut, NotListing };
 
 // Open and read the main or comparison pattern of a file, at its first
 // frequency, completed; the whole run goes to run when one is given. On any

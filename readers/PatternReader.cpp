@@ -4,6 +4,7 @@
 #include "EngineLayout.h"
 #include "InputParameters.h"
 #include "LeadingNumber.h"
+#include "ListingState.h"
 #include "ListingTables.h"
 #include "MsiReader.h"
 #include "Nec81Reader.h"
@@ -27,15 +28,31 @@ ReadStatus fromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
     return run.tables.empty() || nurNullen ? ReadStatus::NoPattern : ReadStatus::NoCut;
 }
 
-// A listing: NEC81's one table, or every table of an engine run.
+// A card of a deck ("CM yagi", "GW 1,21,..."): a deck opened as a plot file.
+bool istKarte(std::string_view line)
+{
+    const auto gross = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (line.size() < 2 || !gross(line[0]) || !gross(line[1]))
+        return false;
+    return line.size() == 2 || std::string_view(" ,\t0123456789").find(line[2]) != std::string_view::npos;
+}
+
+bool istSchlusszeichen(std::string_view line) { return line == "\x1a"; }
+
+// A listing: NEC81's one table, or every table of an engine run in the
+// dialect of its engine. Telling them apart costs a look at each line that is
+// no row: a lone table with NEC81's header is NEC81's, one after anything
+// only an engine run holds (ListingState) is the engine's.
 ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run, std::optional<Polarisation> komponente)
 {
+    ListingState stand;
     ListingTables finder;
     if (komponente)
         finder.mitKomponente(*komponente);
     InputParameters eingang;
-    bool engine = false;
     bool letzteInTabelle = false;  // the last line read was a row or ended a table
+    bool zeichen = false;          // the file holds anything but blanks
+    bool geschlossen = false;      // ended at its ^Z: whole, whatever the last line
     std::string_view line;
     for (;;) {
         const auto st = zeilen.nextLine(line);
@@ -43,23 +60,37 @@ ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run, std::o
             break;
         if (st != LineReader::Status::Line)
             return statusOf(st);
-        if (!engine && istNec81Kopf(line))
-            return readNec81(muster, zeilen, true, run);
-        engine = engine || isEngineHeader(line);
+        if (istSchlusszeichen(line)) {  // the ^Z that closes a file written under DOS
+            finder.schliessen();
+            geschlossen = true;
+            break;
+        }
         letzteInTabelle = !finder.abgeschlossen();
-        finder.zeile(line);
-        if (finder.abgeschlossen())  // rows of a table hold no input parameters, and most lines are rows
-            eingang.zeile(line);
+        if (finder.row(line))
+            continue;
+        if (!stand.engineRun() && finder.tables().empty() && istNec81Kopf(line)) {
+            run.engine = QStringLiteral("NEC81");
+            return readNec81(muster, zeilen, true, run);
+        }
+        zeichen = zeichen || hatZeichen(line);
+        stand.zeile(line);
+        finder.zeile(line, stand);
+        eingang.zeile(line, stand);
         if (finder.tables().size() > maxTabellen)
             return ReadStatus::NoPattern;
     }
+    const QString programm = stand.engineRun() || !finder.tables().empty()
+                                 ? QString::fromUtf8(stand.dialect().name.data(), qsizetype(stand.dialect().name.size()))
+                                 : QString();
+    // No pattern table; its input parameters still make a frequency response.
+    if (finder.tables().empty()) {
+        run.engine = programm;
+        eingang.addTo(run, {});
+        return stand.engineRun() || !zeichen ? ReadStatus::NoPattern : ReadStatus::NotListing;
+    }
     // A table must end at a whole line: a last line without its end was cut off.
     // Of a 3-D table cut off, its whole rows are kept.
-    if (!engine) {  // no pattern table; its input parameters still make a frequency response
-        eingang.addTo(run, {});
-        return ReadStatus::NoPattern;
-    }
-    if (!finder.abgeschlossen() || (letzteInTabelle && zeilen.cutOff())) {
+    if (!finder.abgeschlossen() || (letzteInTabelle && zeilen.cutOff() && !geschlossen)) {
         if (!finder.letzteRaeumlich())
             return ReadStatus::NoPattern;
         if (!finder.abgeschlossen() && zeilen.cutOff())
@@ -71,6 +102,7 @@ ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run, std::o
     const ReadStatus st = fromCuts(schnitte, run);
     for (FrequencyPattern& f : run.frequencies)
         f.polarisation = komponente.value_or(Polarisation::Total);
+    run.engine = programm;
     eingang.addTo(run, finder.tables());
     return st;
 }
@@ -126,9 +158,9 @@ ReadStatus readEnginePlot(ReadLines& zeilen, const std::vector<DeckTable>* deck,
             return ReadStatus::NoPattern;
     }
     const bool trusted = deck && allFrequencies(*deck);
-    if (trusted && !deck->empty() && deckRows(*deck) == z.size())
-        return fromCuts(cutsWithDeck(z, *deck), run);
-    const ReadStatus st = fromCuts(cutsWithoutDeck(z), run);
+    const bool mitDeck = trusted && !deck->empty() && deckRows(*deck) == z.size();
+    const ReadStatus st = fromCuts(mitDeck ? cutsWithDeck(z, *deck) : cutsWithoutDeck(z), run);
+    run.engine = QStringLiteral("nec2c-Plotdatei");
     run.deckSetAside = deck && !trusted;
     return st;
 }
@@ -147,9 +179,17 @@ ReadStatus readRun(const QString& pfad, LineReader& lines, Muster muster, const 
     bool engine = false;
     if (const auto st = zeilen.peekLayout(engine); st != LineReader::Status::Line)
         return statusOf(st);
-    if (isMsiFile(pfad, zeilen.peeked()))
-        return readMsi(zeilen, run);
-    return engine ? readEnginePlot(zeilen, deck, run) : readNec81(muster, zeilen, false, run);
+    if (isMsiFile(pfad, zeilen.peeked())) {
+        const ReadStatus st = readMsi(zeilen, run);
+        run.engine = QStringLiteral("MSI/Planet");
+        return st;
+    }
+    if (engine)
+        return readEnginePlot(zeilen, deck, run);
+    if (istKarte(zeilen.peeked()))
+        return ReadStatus::NotListing;
+    run.engine = QStringLiteral("NEC81");
+    return readNec81(muster, zeilen, false, run);
 }
 
 namespace {

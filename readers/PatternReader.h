@@ -14,6 +14,7 @@ enum class ReadStatus {
     Unreadable,      // the device failed while reading
     NoPattern,       // no header, no point, a point beyond index 360, a value out of range, cut off
     NoCut,           // tables, but none of them a cut (3-D tables only)
+    NotListing,      // a listing of text that is no engine's (another program's, a deck)
 };
 
 // Everything a file holds: NEC81's two sweeps as one frequency, or every table

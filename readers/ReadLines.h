@@ -29,7 +29,6 @@ public:
     // Reads ahead to the first line that holds anything and tells whether it is
     // in the engine's plot form; every line read is given again.
     LineReader::Status peekLayout(bool& engine);
-
     // The line peekLayout stopped at; empty before it or in a file of blanks.
     std::string_view peeked() const
     {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -140,23 +141,27 @@ void ellipsenAus(const Cut& c, EllipseSweep& e)
 struct Gruppe {
     std::optional<double> mhz;
     int nummer = 0;
+    int boden = 0;  // the environment, where the frequency is run over more than one
     const Cut* h = nullptr;
     const Cut* v = nullptr;
     std::vector<const Cut*> frei;
     const Cut* raum = nullptr;  // the first 3-D table with a sound grid
 };
 
-QString name(const Cut& c)
+// "7.000 MHz", or "7.000 MHz, Boden 2" for a frequency the listing runs over
+// more than one environment: the name tells them apart in the menu and in
+// the names of pictures.
+QString nameOf(std::optional<double> mhz, int nummer, int boden)
 {
-    if (c.mhz)
-        return frequencyName(*c.mhz);
-    return c.nummer > 0 ? QString::number(c.nummer) : QString();
+    if (!mhz)
+        return nummer > 0 ? QString::number(nummer) : QString();
+    return boden > 0 ? frequencyName(*mhz) + QStringLiteral(", Boden ") + QString::number(boden) : frequencyName(*mhz);
 }
 
-TableInfo info(const Cut& c)
+TableInfo info(const Cut& c, int boden)
 {
     TableInfo t;
-    t.frequenz = name(c);
+    t.frequenz = nameOf(c.mhz, c.nummer, boden);
     t.art = c.art;
     t.festerWinkel = c.festerWinkel;
     t.punkte = int(c.gewinn.size());
@@ -192,7 +197,8 @@ FrequencyPattern muster(const Gruppe& gr)
     FrequencyPattern f;
     f.engine = true;
     f.mhz = gr.mhz;
-    f.name = gr.mhz ? frequencyName(*gr.mhz) : QString::number(gr.nummer);
+    f.boden = gr.boden;
+    f.name = gr.mhz ? nameOf(gr.mhz, gr.nummer, gr.boden) : QString::number(gr.nummer);
     for (int i = 0; i <= 360; ++i)
         f.WinkelH[i] = f.WinkelV[i] = float(i);
     f.GewinnH.fill(nullGewinn);
@@ -242,24 +248,30 @@ bool runFromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
 {
     run = {};
     std::vector<Gruppe> gruppen;
-    std::map<double, std::size_t> nachMhz;
+    std::map<std::pair<double, int>, std::size_t> nachMhz;
     std::map<int, std::size_t> nachNummer;
     std::vector<std::size_t> gruppeDerTabelle(schnitte.size(), maxFrequenzen);
+    // A frequency with tables of two environments is two frequencies of the run.
+    std::map<double, std::set<int>> umgebungen;
+    for (const Cut& c : schnitte)
+        if (c.mhz)
+            umgebungen[*c.mhz].insert(c.nummer);
+    const auto bodenOf = [&](const Cut& c) { return c.mhz && umgebungen[*c.mhz].size() > 1 ? c.nummer : 0; };
     for (std::size_t i = 0; i < schnitte.size(); ++i) {
         const Cut& c = schnitte[i];
-        run.tables.push_back(info(c));
+        run.tables.push_back(info(c, bodenOf(c)));
         const bool raster = c.art == CutKind::Raum && c.grid;
         // A 3-D table of nulls only is no grid, but it tells of a failed solution as a cut of nulls does.
         const bool nullRaum = c.art == CutKind::Raum && !c.grid && !c.gewinn.empty() && !run.tables.back().maxGewinn;
         if (!raster && !nullRaum && (c.art == CutKind::Raum || c.winkel.size() < 2))
             continue;
         const std::size_t neu = gruppen.size();
-        const std::size_t k = c.mhz ? nachMhz.try_emplace(*c.mhz, neu).first->second
+        const std::size_t k = c.mhz ? nachMhz.try_emplace({*c.mhz, c.nummer}, neu).first->second
                                     : nachNummer.try_emplace(c.nummer, neu).first->second;
         if (k == neu) {
             if (gruppen.size() == maxFrequenzen)
                 return false;
-            gruppen.push_back(Gruppe{c.mhz, c.nummer, nullptr, nullptr, {}, nullptr});
+            gruppen.push_back(Gruppe{c.mhz, c.nummer, bodenOf(c), nullptr, nullptr, {}, nullptr});
         }
         gruppeDerTabelle[i] = k;
         Gruppe& g = gruppen[k];

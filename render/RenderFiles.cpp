@@ -57,7 +57,7 @@ QString tableLine(const QString& pfad, const TableInfo& t)
     return line;
 }
 
-// --list: the tables of each file, one line each.
+// --list: the engine of each file and its tables, one line each.
 int listTables(const FileNames& files, QTextStream& out, QTextStream& err)
 {
     int result = renderedAll;
@@ -67,7 +67,10 @@ int listTables(const FileNames& files, QTextStream& out, QTextStream& err)
         const LoadError e = loadRun(pfad, run);
         if (const QString note = deckNote(pfad, run); !note.isEmpty())
             err << note << Qt::endl;
-        // A run of nulls only is no pattern, but its tables still tell what the file holds.
+        // The program that wrote the file, then its tables. A run of nulls only is
+        // no pattern, but its tables still tell what the file holds.
+        if (!run.engine.isEmpty())
+            out << pfad << QLatin1Char('\t') << run.engine << Qt::endl;
         for (const TableInfo& t : run.tables)
             out << tableLine(pfad, t) << Qt::endl;
         if (e != LoadError::None && e != LoadError::NoCut) {

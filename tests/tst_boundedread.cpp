@@ -187,7 +187,7 @@ private slots:
         const LoadError fehler = loadMainPattern(s, pfad);
         QCOMPARE(fehler == LoadError::None, usable);
         if (!usable) {
-            QCOMPARE(fehler, LoadError::NoPattern);
+            QCOMPARE(fehler, name == "ohne.out" ? LoadError::NotListing : LoadError::NoPattern);
             QCOMPARE(QString::fromStdString(storeDifference(s, vorher)), QString());
         }
 
@@ -262,20 +262,21 @@ private slots:
         QTest::addColumn<QByteArray>("unit");
         QTest::addColumn<QString>("pfad");
         QTest::addColumn<qint64>("maxRead");
+        QTest::addColumn<ReadStatus>("status");
         const qint64 chunks = 4 * 64 * 1024;  // what the device and the line reader buffer ahead
         QTest::newRow("empty lines in a plot file sweep back and forth") << QByteArray() << QByteArray("\r\n")
-                                                                         << "a.plt" << chunks;
-        QTest::newRow("sweeps in a plot file") << QByteArray() << sweeps(1, false) << "a.plt" << chunks;
-        QTest::newRow("sweeps after a listing header") << listingKopf() << sweeps(1, true) << "a.out" << chunks;
-        QTest::newRow("zero bytes as a plot file") << QByteArray() << QByteArray(1, '\0') << "a.plt" << chunks;
-        QTest::newRow("zero bytes as a listing") << QByteArray() << QByteArray(1, '\0') << "a.out" << chunks;
+                                                                         << "a.plt" << chunks << ReadStatus::NoPattern;
+        QTest::newRow("sweeps in a plot file") << QByteArray() << sweeps(1, false) << "a.plt" << chunks << ReadStatus::NoPattern;
+        QTest::newRow("sweeps after a listing header") << listingKopf() << sweeps(1, true) << "a.out" << chunks << ReadStatus::NoPattern;
+        QTest::newRow("zero bytes as a plot file") << QByteArray() << QByteArray(1, '\0') << "a.plt" << chunks << ReadStatus::NoPattern;
+        QTest::newRow("zero bytes as a listing") << QByteArray() << QByteArray(1, '\0') << "a.out" << chunks << ReadStatus::NoPattern;
         QTest::newRow("text lines without a listing header")
-            << QByteArray() << QByteArray(1000, 'x') + "\n" << "a.out" << openedSize + chunks;
+            << QByteArray() << QByteArray(1000, 'x') + "\n" << "a.out" << openedSize + chunks << ReadStatus::NotListing;
         QTest::newRow("lines just under the line limit without a listing header")
-            << QByteArray() << QByteArray(60 * 1024, 'x') + "\r" << "a.out" << openedSize + chunks;
+            << QByteArray() << QByteArray(60 * 1024, 'x') + "\r" << "a.out" << openedSize + chunks << ReadStatus::NotListing;
         QTest::newRow("rows of an engine table without an end")
             << QByteArray(" DEGREES   DEGREES\n") << QByteArray("90.00 0.00 -1.00 -2.00 3.00\n") << "a.out"
-            << openedSize + chunks;
+            << openedSize + chunks << ReadStatus::NoPattern;
     }
     void growingInput()
     {
@@ -283,18 +284,19 @@ private slots:
         QFETCH(QByteArray, unit);
         QFETCH(QString, pfad);
         QFETCH(qint64, maxRead);
+        QFETCH(ReadStatus, status);
         EndlessDevice device(head, unit);
         LineReader lines(device, LineReader::defaultMaxLine, openedSize);
         PatternStore s;
         s.DateiPfad = pfad;
-        QCOMPARE(DateiLesen(s, lines), ReadStatus::NoPattern);
+        QCOMPARE(DateiLesen(s, lines), status);
         QVERIFY2(device.delivered() <= maxRead, qPrintable(QString::number(device.delivered())));
 
         PatternStore v;
         v.VglPfad = pfad;
         EndlessDevice device2(head, unit);
         LineReader lines2(device2, LineReader::defaultMaxLine, openedSize);
-        QCOMPARE(VergleichLesen(v, lines2), ReadStatus::NoPattern);
+        QCOMPARE(VergleichLesen(v, lines2), status);
     }
 
     // A device that never ends, under a pattern file's name: not a regular file, so not read at all.

@@ -78,6 +78,20 @@ private slots:
         QVERIFY(f.messages.texts.isEmpty());
     }
 
+    // A NEC-4 listing that runs one frequency over two grounds: an item for each.
+    void oneFrequencyOverTwoGrounds()
+    {
+        Window f;
+        f.open(testData("engines/nec4_dipole_two_grounds.out"));
+        QCOMPARE(shown(f.w), (QStringList{"*7.000 MHz, Boden 1", "7.000 MHz, Boden 2"}));
+        QCOMPARE(f.panel3(), QString("7.000 MHz, Boden 1, ohne H-Diagramm"));
+        QCOMPARE(f.w.commands().store().MaxGewinn, 7.09f);
+        item(f.w, "mnuFrequenz_1")->trigger();
+        QCOMPARE(shown(f.w), (QStringList{"7.000 MHz, Boden 1", "*7.000 MHz, Boden 2"}));
+        QCOMPARE(f.w.commands().store().MaxGewinn, 5.92f);
+        QVERIFY(f.messages.texts.isEmpty());
+    }
+
     void pageKeysStepThroughTheFrequencies()
     {
         Window f;

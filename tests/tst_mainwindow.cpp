@@ -260,7 +260,10 @@ private slots:
         QTest::newRow("missing") << "fehlt.out" << QByteArray() << "Datei %1 nicht gefunden.";
         QTest::newRow("folder") << "ordner.plt" << QByteArray() << "Datei %1 kann nicht gelesen werden.";
         QTest::newRow("listing without table") << "kopf.out" << QByteArray("NEC81\r\nno table here\r\n")
-                                               << "Datei %1 enthält kein verwendbares Strahlungsdiagramm.";
+                                               << "Datei %1 ist keine Ausgabe eines Programms, die Lobara liest. "
+                                                  "Lobara liest die Listen von nec2c, nec2++ (auch -c), NEC-2D "
+                                                  "(nec2dxs), NEC-4, NEC-5, MININEC und pymininec, deren Plotdateien, "
+                                                  "NEC81- und MSI/Planet-Dateien.";
         QTest::newRow("empty plot file") << "leer.plt" << QByteArray()
                                          << "Datei %1 enthält kein verwendbares Strahlungsdiagramm.";
         QByteArray lang;

@@ -50,7 +50,8 @@ private slots:
         QTest::addColumn<QString>("meldung");
 
         const int notFound = int(LoadError::NotFound), unreadable = int(LoadError::Unreadable),
-                  noPattern = int(LoadError::NoPattern);
+                  noPattern = int(LoadError::NoPattern), notListing = int(LoadError::NotListing);
+        const QString fremd = QStringLiteral("ist keine Ausgabe eines Programms, die Lobara liest");
         const QString kein = QStringLiteral("enthält kein verwendbares Strahlungsdiagramm");
         QTest::newRow("missing file") << "fehlt.out" << QByteArray() << notFound << "nicht gefunden";
         QTest::newRow("folder") << "ordner.plt/" << QByteArray() << unreadable << "kann nicht gelesen werden";
@@ -63,7 +64,7 @@ private slots:
         QTest::newRow("pseudo-file of size 0") << "/proc/self/mem" << QByteArray() << noPattern << kein;
         QTest::newRow("more than 361 points") << "lang.plt" << plotZeilen(0, 361) << noPattern << kein;
         QTest::newRow("listing without DEGREES  DEGREES")
-            << "ohnekopf.out" << QByteArray("  THETA  PHI\r\n    0.00     0.00     1.0\r\n") << noPattern << kein;
+            << "ohnekopf.out" << QByteArray("  THETA  PHI\r\n    0.00     0.00     1.0\r\n") << notListing << fremd;
         QTest::newRow("empty file") << "leer.plt" << QByteArray() << noPattern << kein;
         QTest::newRow("listing whose table is empty") << "leer.out" << QByteArray(" DEGREES  DEGREES\r\n\r\n")
                                                       << noPattern << kein;

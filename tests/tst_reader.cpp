@@ -308,32 +308,37 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("pfad");
+        QTest::addColumn<ReadStatus>("status");
+        constexpr ReadStatus kein = ReadStatus::NoPattern;
+        // Text of no engine's listing and no plot file: said so, not "no usable pattern".
+        constexpr ReadStatus fremd = ReadStatus::NotListing;
         QList<QByteArray> zuViele;
         for (int k = 0; k <= 361; ++k)
             zuViele << spalten(k, 0);
-        QTest::newRow("more than 361 points in a sweep") << zeilen(zuViele) << "a.plt";
-        QTest::newRow("listing without its table header") << zeilen({zeile(0, 1), zeile(1, 2)}) << "a.out";
-        QTest::newRow("listing ending at its header") << QByteArray(" DEGREES  DEGREES\r\n") << "a.out";
+        QTest::newRow("more than 361 points in a sweep") << zeilen(zuViele) << "a.plt" << kein;
+        QTest::newRow("listing without its table header") << zeilen({zeile(0, 1), zeile(1, 2)}) << "a.out" << fremd;
+        QTest::newRow("listing ending at its header") << QByteArray(" DEGREES  DEGREES\r\n") << "a.out" << kein;
         QTest::newRow("listing whose table runs to the end without its empty line")
-            << QByteArray(" DEGREES  DEGREES\r\n" + zeile(0, 1) + "\r\n" + zeile(1, 2) + "\r\n") << "a.out";
+            << QByteArray(" DEGREES  DEGREES\r\n" + zeile(0, 1) + "\r\n" + zeile(1, 2) + "\r\n") << "a.out" << kein;
         QTest::newRow("listing with an empty line after its header") << QByteArray(" DEGREES  DEGREES\r\n\r\n" + zeile(0, 1))
-                                                                     << "a.out";
-        QTest::newRow("empty plot file") << QByteArray() << "a.plt";
-        QTest::newRow("number beyond a 32-bit float") << zeilen({spalten(0, 1), " 1               1E39"}) << "a.plt";
-        QTest::newRow("overlong line") << QByteArray(70 * 1024, '1') << "a.plt";
+                                                                     << "a.out" << kein;
+        QTest::newRow("empty plot file") << QByteArray() << "a.plt" << kein;
+        QTest::newRow("number beyond a 32-bit float") << zeilen({spalten(0, 1), " 1               1E39"}) << "a.plt" << kein;
+        QTest::newRow("overlong line") << QByteArray(70 * 1024, '1') << "a.plt" << kein;
         QTest::newRow("a card deck opened as plot file")
             << QByteArray("CM 3-element Yagi\r\nGW 1,21,0,-5.3,0,0,5.3,0,0.01\r\nRP 0,361,2,1000,0,0,1,90\r\nEN\r\n")
-            << "yagi.nec";
-        QTest::newRow("binary data") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\r\n", 13) << "a.plt";
+            << "yagi.nec" << fremd;
+        QTest::newRow("binary data") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\r\n", 13) << "a.plt" << kein;
         QTest::newRow("text in a listing's angle column")
-            << QByteArray(" DEGREES  DEGREES\r\n" + zeile(0, 1) + "\r\n  PAGE 2\r\n") << "a.out";
+            << QByteArray(" DEGREES  DEGREES\r\n" + zeile(0, 1) + "\r\n  PAGE 2\r\n") << "a.out" << kein;
     }
     void failures()
     {
         QFETCH(QByteArray, text);
         QFETCH(QString, pfad);
+        QFETCH(ReadStatus, status);
         PatternStore s = vorher();
-        QCOMPARE(lies(s, text, pfad), ReadStatus::NoPattern);
+        QCOMPARE(lies(s, text, pfad), status);
     }
 
     void deviceFailureIsUnreadable()

@@ -273,7 +273,9 @@ private slots:
         QTest::newRow("missing file, the others still drawn")
             << QStringList{"/nicht/da.out", gut} << "Datei /nicht/da.out nicht gefunden." << 1 << 1;
         QTest::newRow("no usable pattern") << QStringList{"kopf.out"}
-                                           << "Datei kopf.out enthält kein verwendbares Strahlungsdiagramm." << 1
+                                           << "Datei kopf.out ist keine Ausgabe eines Programms, die Lobara liest. Lobara liest die "
+                                              "Listen von nec2c, nec2++ (auch -c), NEC-2D (nec2dxs), NEC-4, NEC-5, "
+                                              "MININEC und pymininec, deren Plotdateien, NEC81- und MSI/Planet-Dateien." << 1
                                            << 0;
         QTest::newRow("missing comparison file, the file still drawn")
             << QStringList{"--compare", "/nicht/da.plt", gut} << "Datei /nicht/da.plt nicht gefunden." << 1 << 1;
@@ -474,18 +476,19 @@ private slots:
         const QString lauf = testData("runs/dipole_sweep_gnd_xq.out");
         const Run r = render({"--list", lauf});
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(r.out, QString(lauf + "\t7.000 MHz\tVertikal (Boden)\t 0\t19\t 5.92\n"
+        QCOMPARE(r.out, QString(lauf + "\tnec2c\n" + lauf + "\t7.000 MHz\tVertikal (Boden)\t 0\t19\t 5.92\n"
                                 + lauf + "\t7.100 MHz\tVertikal (Boden)\t 0\t19\t 5.93\n"
                                 + lauf + "\t7.200 MHz\tVertikal (Boden)\t 0\t19\t 5.94\n"
                                 + lauf + "\t7.200 MHz\t3D\t-\t40\t 5.94\tθ 0 bis 90 in 10°, φ 0 bis 270 in 90°\n"));
         // Over ground, theta rising from 0 is a cut over ground too.
         const QString steigend = testData("runs/dipole20_gnd_theta_up.out");
-        QCOMPARE(render({"--list", steigend}).out, QString(steigend + "\t14.200 MHz\tVertikal (Boden)\t 0\t19\t 7.11\n"
+        QCOMPARE(render({"--list", steigend}).out, QString(steigend + "\tnec2c\n" + steigend + "\t14.200 MHz\tVertikal (Boden)\t 0\t19\t 7.11\n"
                                                    + steigend + "\t14.200 MHz\tAzimut\t 70\t73\t 6.17\n"));
-        const Run raum = render({"--list", testData("nec81/dipole14_fs181.plt"), "/nicht/da.out"});
+        const QString nec81 = testData("nec81/dipole14_fs181.plt");
+        const Run raum = render({"--list", nec81, "/nicht/da.out"});
         QCOMPARE(raum.exitCode, 1);
         QCOMPARE(raum.err, QString("Datei /nicht/da.out nicht gefunden."));
-        QVERIFY(raum.out.isEmpty());  // a NEC81 file holds two sweeps, no tables
+        QCOMPARE(raum.out, QString(nec81 + "\tNEC81\n"));  // two sweeps, no tables; a missing file no engine
     }
 
     void helpExplainsEveryOption()

@@ -347,6 +347,10 @@
         <source>Datei %1, Zeile %2: %3</source>
         <translation>File %1, line %2: %3</translation>
     </message>
+    <message>
+        <source>Datei %1 ist keine Ausgabe eines Programms, die Lobara liest. Lobara liest die Listen von nec2c, nec2++ (auch -c), NEC-2D (nec2dxs), NEC-4, NEC-5, MININEC und pymininec, deren Plotdateien, NEC81- und MSI/Planet-Dateien.</source>
+        <translation>File %1 is no output of a program that Lobara reads. Lobara reads the listings of nec2c, nec2++ (-c too), NEC-2D (nec2dxs), NEC-4, NEC-5, MININEC and pymininec, their plot files, NEC81 and MSI/Planet files.</translation>
+    </message>
 </context>
 <context>
     <name>PatternRun</name>
@@ -1012,13 +1016,18 @@ Optionen:
                    Achsenverhältnis und Drehsinn) und --sweep; eine Liste mit Kommas
                    (rhcp,lhcp) legt die weiteren über die erste, jede in eigener Farbe
                    und Strichart, mit Legende, ihre Pegel gegen das Maximum der ersten
-  --list           zeichnet nichts und gibt für jede Datei die Tabellen aus, die Lobara
-                   in ihr findet: eine Zeile je Tabelle mit Datei, Frequenz, Schnitt
-                   (Azimut, Vertikal (Boden), Vertikal (frei), 3D), festem Winkel,
-                   Punkten und größtem Gewinn in dBi, bei einer räumlichen Tabelle dazu
-                   ihre θ und φ (von, bis, Schritt), durch Tabulatoren getrennt; eine
-                   Frequenz, deren Tabellen nur Nullwerte (-999.99) halten, ist ausgelassen
-                   und ihre Tabellen tragen dahinter &quot;ausgelassen: nur Nullwerte&quot;
+  --list           zeichnet nichts und gibt für jede Datei das Programm aus, das sie
+                   schrieb (eine Zeile mit Datei und Programm: nec2c, nec2++, NEC-2D,
+                   NEC-2, NEC-4, NEC-5, MININEC, pymininec, nec2c-Plotdatei, NEC81),
+                   dann die Tabellen, die Lobara in ihr findet: eine Zeile je Tabelle
+                   mit Datei, Frequenz (&quot;7.000 MHz, Boden 2&quot; für den Lauf über der
+                   zweiten Umgebung einer Liste, die eine Frequenz über mehreren
+                   rechnet), Schnitt (Azimut, Vertikal (Boden), Vertikal (frei), 3D),
+                   festem Winkel, Punkten und größtem Gewinn in dBi, bei einer
+                   räumlichen Tabelle dazu ihre θ und φ (von, bis, Schritt), durch
+                   Tabulatoren getrennt; eine Frequenz, deren Tabellen nur Nullwerte
+                   (-999.99) halten, ist ausgelassen und ihre Tabellen tragen dahinter
+                   &quot;ausgelassen: nur Nullwerte&quot;
   --figures        druckt die Kennzahlen jeder Datei und Frequenz statt der Zeilen mit
                    den Beschriftungen; zeichnet nur, wenn -o dabei ist
   --figures --format text|csv|json
@@ -1150,8 +1159,12 @@ Options:
                    (with axial ratio and sense) and --sweep; a comma list (rhcp,lhcp)
                    lays the others over the first, each in its own colour and dash, with
                    a legend, their levels against the first one&apos;s maximum
-  --list           draws nothing and prints, for each file, the tables Lobara finds in
-                   it: one line per table with file, frequency, cut (Azimuth,
+  --list           draws nothing and prints, for each file, the program that wrote it
+                   (a line of file and program: nec2c, nec2++, NEC-2D, NEC-2, NEC-4,
+                   NEC-5, MININEC, pymininec, nec2c plot file, NEC81), then the tables
+                   Lobara finds in it: one line per table with file, frequency
+                   (&quot;7.000 MHz, Boden 2&quot; for the run over the second environment of a
+                   listing that runs one frequency over several), cut (Azimuth,
                    Vertical (ground), Vertical (free), 3D), fixed angle, points and
                    largest gain in dBi, for a 3-D table also its θ and φ (from, to,
                    step), separated by tabs; a frequency whose tables
