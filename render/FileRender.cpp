@@ -4,6 +4,7 @@
 #include "DeckNote.h"
 #include "FileFigures.h"
 #include "FileNameBytes.h"
+#include "FrequencyResponse.h"
 #include "InOrder.h"
 #include "PatternFile.h"
 #include "PictureWriter.h"
@@ -13,9 +14,10 @@
 #include <QFileInfo>
 
 FileRender::FileRender(const RenderOptions& options, const FileNames& files, const PictureTarget& target,
-                       PictureClaims* claims, std::shared_ptr<const PatternRun> comparison, int frequencyThreads)
+                       PictureClaims* claims, std::shared_ptr<const PatternRun> comparison, int frequencyThreads,
+                       std::shared_ptr<const OnePort> measured)
     : options_(options), files_(files), target_(target), claims_(claims), comparison_(std::move(comparison)),
-      frequencyThreads_(frequencyThreads)
+      frequencyThreads_(frequencyThreads), measured_(std::move(measured))
 {
     if (claims_ && !options.sweep)
         renderer_.emplace(options, comparison_);
@@ -47,6 +49,8 @@ FileOutcome FileRender::operator()(qsizetype index)
         outcome.messages << note;
     if (options_.figures)
         outcome.records = recordsOf(pfad, *run, options_.z0);
+    if (options_.sweep && !options_.sweepSummary.isEmpty())
+        outcome.bands = bandFigures(bandSamples(sweepResponse(*run, options_.z0)), options_.z0), outcome.file = pfad;
     if (claims_ && options_.sweep)
         writeSweep(index, pfad, *run, outcome);
     else if (claims_)
@@ -117,7 +121,8 @@ void FileRender::writeSweep(qsizetype index, const QString& pfad, const PatternR
 {
     QSet<QString> written = claims_->awaitTurn(index);
     const QString ziel = sweepPath(target_, pfad);
-    saveOnce(ziel, written, [&] { return saveSweep(run, pfad, ziel, target_.format, options_.z0); }, outcome);
+    const SweepExtras extras{measured_.get(), nameForDisplay(QFileInfo(options_.measured).fileName()), options_.smith};
+    saveOnce(ziel, written, [&] { return saveSweep(run, pfad, ziel, target_.format, options_.z0, extras); }, outcome);
     claims_->done(index, std::move(written));
 }
 

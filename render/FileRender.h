@@ -1,6 +1,8 @@
 #pragma once
 
+#include "BandFigures.h"
 #include "BatchRenderer.h"
+#include "OnePort.h"
 #include "FiguresWriter.h"
 #include "FileNames.h"
 #include "PatternFile.h"
@@ -20,6 +22,8 @@
 // the files.
 struct FileOutcome {
     std::vector<FigureRecord> records;  // with --figures
+    std::optional<BandFigures> bands;    // with --sweep --format text|csv|json
+    QString file;                        // the file they are of, as given
     QStringList lines;                   // the caption line of each picture, for stdout
     QStringList messages;                // for stderr
     bool failed = false;
@@ -33,7 +37,8 @@ public:
     // the pictures of a file's frequencies are drawn on that many threads:
     // for a batch of one file.
     FileRender(const RenderOptions& options, const FileNames& files, const PictureTarget& target,
-               PictureClaims* claims, std::shared_ptr<const PatternRun> comparison, int frequencyThreads = 1);
+               PictureClaims* claims, std::shared_ptr<const PatternRun> comparison, int frequencyThreads = 1,
+               std::shared_ptr<const OnePort> measured = {});
 
     FileOutcome operator()(qsizetype index);
 
@@ -59,4 +64,5 @@ private:
     std::shared_ptr<const PatternRun> comparison_;
     int frequencyThreads_;
     std::optional<BatchRenderer> renderer_;
+    std::shared_ptr<const OnePort> measured_;  // laid over each sweep, read from options.measured
 };

@@ -11,6 +11,7 @@
 #include "PatternRun.h"
 #include "PictureWriter.h"
 #include "ShippedFonts.h"
+#include "TouchstoneReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -130,6 +131,8 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
     if (!options.output.isEmpty() && files.size() == 1 && !isFolder(options.output)) {
         target.file = options.output;
         target.format = pictureFormat(options.output);
+        if (options.sweep && QFileInfo(options.output).suffix().compare(QLatin1String("s1p"), Qt::CaseInsensitive) == 0)
+            target.format = QStringLiteral("s1p");
         if (target.format.isEmpty()) {
             err << QCoreApplication::translate("lobara-render",
                                                "Unbekanntes Bildformat: %1 (möglich sind .png, .pdf, .svg und .csv).")
@@ -140,7 +143,10 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
     }
     // Figures alone draw nothing; stdout then holds the figures only. When the
     // pictures cannot be drawn, the figures are printed all the same.
-    const DrawingSetup drawing = options.figures && options.output.isEmpty() ? DrawingSetup{} : prepareDrawing(options, target);
+    // A sweep's band figures alone (text, json) draw nothing either.
+    const bool printsOnly = options.figures
+                            || (options.sweep && !options.sweepSummary.isEmpty() && options.format != QLatin1String("csv"));
+    const DrawingSetup drawing = printsOnly && options.output.isEmpty() ? DrawingSetup{} : prepareDrawing(options, target);
     if (!drawing.error.isEmpty() && !options.figures) {
         err << drawing.error << Qt::endl;
         return renderFailed;
@@ -148,6 +154,15 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
     if (drawing.comparison) {
         if (const QString note = deckNote(options.compare, *drawing.comparison); !note.isEmpty())
             err << note << Qt::endl;
+    }
+    std::shared_ptr<const OnePort> measured;
+    if (!options.measured.isEmpty()) {
+        TouchstoneResult read = readTouchstoneFile(options.measured);
+        if (!read.port) {
+            err << read.error << Qt::endl;
+            return renderFailed;
+        }
+        measured = std::make_shared<const OnePort>(std::move(*read.port));
     }
     std::optional<PictureClaims> claims;
     if (drawing.target)
@@ -159,7 +174,7 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
     const int frequencyThreads = files.size() == 1 && options.everyFrequency ? threads : 1;
     const auto makeWorker = [&] {
         return FileRender(options, files, drawing.target ? *drawing.target : target, claims ? &*claims : nullptr,
-                          drawing.comparison, frequencyThreads);
+                          drawing.comparison, frequencyThreads, measured);
     };
     if (threads > 1 && (files.size() > 1 || frequencyThreads > 1))
         shapeFirstText();

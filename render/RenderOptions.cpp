@@ -14,6 +14,7 @@ struct Reading {
     RenderOptions options;
     std::optional<QString> format;
     std::optional<QString> z0;  // told apart from a number in settled(), with a message of its own
+    bool chart = false;
 };
 
 // One option: its names (a single letter is a short option), the name of its
@@ -51,6 +52,9 @@ constexpr Choice<RenderOptions::Plane> planes[] = {
 constexpr Choice<RenderOptions::Unit> units[] = {{"dbi", RenderOptions::Unit::dBi}, {"dbd", RenderOptions::Unit::dBd}};
 constexpr Choice<int> formats[] = {{"png", 0}, {"pdf", 1}, {"svg", 2}, {"csv", 3}};
 constexpr Choice<int> figuresFormats[] = {{"text", 0}, {"csv", 1}, {"json", 2}};
+constexpr Choice<bool> charts[] = {{"response", false}, {"smith", true}};
+// --sweep's outputs: a summary on stdout (text, json; csv writes the table as well), or the file's format.
+constexpr Choice<int> sweepFormats[] = {{"text", 0}, {"json", 1}, {"csv", 2}, {"png", 3}, {"pdf", 4}, {"svg", 5}, {"s1p", 6}};
 
 bool positiveMHz(const QString& text, std::optional<double>& mhz)
 {
@@ -102,6 +106,8 @@ const RenderOption renderOptions[] = {
     {{"figures"}, {}, [](Reading& r, const QString&) { return r.options.figures = true; }},
     {{"sweep"}, {}, [](Reading& r, const QString&) { return r.options.sweep = true; }},
     {{"z0"}, "ohm", [](Reading& r, const QString& v) { return r.z0 = v, true; }},
+    {{"measured"}, "datei", [](Reading& r, const QString& v) { return r.options.measured = v, true; }},
+    {{"chart"}, "art", [](Reading& r, const QString& v) { return r.chart = true, choose(charts, v, r.options.smith); }},
     {{"j", "jobs"}, "n", [](Reading& r, const QString& v) { return threadCount(v, r.options.jobs); }},
     {{"files-from"}, "liste", [](Reading& r, const QString& v) { return r.options.filesFrom << v, true; }},
     {{"0", "null"}, {}, [](Reading& r, const QString&) { return r.options.nulSeparated = true; }},
@@ -218,7 +224,22 @@ std::optional<RenderOptions> settled(Reading r, QString& error)
         error = QCoreApplication::translate("lobara-render", "--sweep und %1 schließen einander aus.").arg(other);
         return std::nullopt;
     }
-    if (r.format) {
+    if (!o.sweep && (r.chart || !o.measured.isEmpty())) {
+        error = QCoreApplication::translate("lobara-render", "%1 gilt nur mit --sweep.")
+                    .arg(r.chart ? QStringLiteral("--chart") : QStringLiteral("--measured"));
+        return std::nullopt;
+    }
+    if (r.format && o.sweep) {
+        int unused = 0;
+        if (!choose(sweepFormats, *r.format, unused)) {
+            error = QCoreApplication::translate("lobara-render", "Ungültiger Wert %1 für --format.").arg(*r.format);
+            return std::nullopt;
+        }
+        if (*r.format == QLatin1String("text") || *r.format == QLatin1String("json") || *r.format == QLatin1String("csv"))
+            o.sweepSummary = *r.format;
+        if (*r.format != QLatin1String("text") && *r.format != QLatin1String("json"))
+            o.format = *r.format;
+    } else if (r.format) {
         int unused = 0;
         if (o.figures ? !choose(figuresFormats, *r.format, unused) : !choose(formats, *r.format, unused)) {
             error = QCoreApplication::translate("lobara-render", "Ungültiger Wert %1 für --format.").arg(*r.format);

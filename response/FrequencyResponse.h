@@ -1,6 +1,8 @@
 #pragma once
 
+#include "BandFigures.h"
 #include "Figures.h"
+#include "OnePort.h"
 #include "PatternRun.h"
 
 #include <QString>
@@ -30,3 +32,10 @@ std::vector<ResponsePoint> sweepResponse(const PatternRun& run, double z0);
 // fr_db,takeoff_deg,azimuth_deg,beamwidth_h_deg,beamwidth_v_deg", then the
 // number texts of --figures, empty fields where a figure is. LF line ends.
 std::string responseCsv(const std::vector<ResponsePoint>& points);
+
+// The points with a frequency in MHz, in rising frequency, as the band figures take them.
+std::vector<BandSample> bandSamples(const std::vector<ResponsePoint>& points);
+
+// The points with a frequency and an impedance as a one-port against z0, in
+// rising frequency; leftOut counts those without an impedance.
+OnePort responsePort(const std::vector<ResponsePoint>& points, double z0, int* leftOut = nullptr);
