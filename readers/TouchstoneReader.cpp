@@ -15,8 +15,6 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Touchstone", text); }
-
 // A network analyser writes 10,001 points at most; a file far beyond that is no measurement.
 constexpr std::uint64_t maxBytes = 64 * 1024 * 1024;
 
@@ -48,7 +46,7 @@ struct Reading {
 
     bool fail(const QString& why)
     {
-        error = tr("Zeile %1: %2").arg(line).arg(why);
+        error = QCoreApplication::translate("Touchstone", "Zeile %1: %2").arg(line).arg(why);
         return false;
     }
 };
@@ -68,10 +66,10 @@ std::vector<std::string_view> words(std::string_view s)
     std::vector<std::string_view> out;
     std::size_t k = 0;
     while (k < s.size()) {
-        while (k < s.size() && (s[k] == ' ' || s[k] == '\t' || s[k] == ','))
+        while (k < s.size() && (s[k] == ' ' || s[k] == '\t'))
             ++k;
         std::size_t e = k;
-        while (e < s.size() && s[e] != ' ' && s[e] != '\t' && s[e] != ',')
+        while (e < s.size() && s[e] != ' ' && s[e] != '\t')
             ++e;
         if (e > k)
             out.push_back(s.substr(k, e - k));
@@ -116,19 +114,19 @@ bool takeOptions(Reading& r, std::string_view rest)
         else if (w == "S" || w == "Y" || w == "Z")
             r.parameter = w == "S" ? Parameter::S : w == "Y" ? Parameter::Y : Parameter::Z;
         else if (w == "G" || w == "H")
-            return r.fail(tr("%1-Parameter gibt es nur für zwei Tore; gelesen wird ein Tor.").arg(QString::fromStdString(w)));
+            return r.fail(QCoreApplication::translate("Touchstone", "%1-Parameter gibt es nur für zwei Tore; gelesen wird ein Tor.").arg(QString::fromStdString(w)));
         else if (w == "MA" || w == "DB" || w == "RI")
             r.form = w == "MA" ? Form::MA : w == "DB" ? Form::DB : Form::RI;
         else if (w == "R") {
             const std::optional<double> z0 = k + 1 < ws.size() ? number(ws[k + 1]) : std::nullopt;
             if (!z0)
-                return r.fail(tr("nach R fehlt die Bezugsimpedanz."));
+                return r.fail(QCoreApplication::translate("Touchstone", "nach R fehlt die Bezugsimpedanz."));
             if (*z0 <= 0)
-                return r.fail(tr("Bezugsimpedanz %1 ist nicht größer als null.").arg(quoted(ws[k + 1])));
+                return r.fail(QCoreApplication::translate("Touchstone", "Bezugsimpedanz %1 ist nicht größer als null.").arg(quoted(ws[k + 1])));
             r.r = *z0;
             ++k;
         } else
-            return r.fail(tr("unbekannte Angabe %1 in der Optionszeile.").arg(quoted(ws[k])));
+            return r.fail(QCoreApplication::translate("Touchstone", "unbekannte Angabe %1 in der Optionszeile.").arg(quoted(ws[k])));
     }
     return true;
 }
@@ -142,12 +140,12 @@ bool takeReference(Reading& r, std::string_view rest)
     }
     r.referenceNext = false;
     if (ws.size() > 1)
-        return r.fail(tr("mehr als eine Bezugsimpedanz: die Datei hat mehr als ein Tor."));
+        return r.fail(QCoreApplication::translate("Touchstone", "mehr als eine Bezugsimpedanz: die Datei hat mehr als ein Tor."));
     const std::optional<double> z0 = number(ws.front());
     if (!z0)
-        return r.fail(tr("Bezugsimpedanz %1 ist keine Zahl.").arg(quoted(ws.front())));
+        return r.fail(QCoreApplication::translate("Touchstone", "Bezugsimpedanz %1 ist keine Zahl.").arg(quoted(ws.front())));
     if (*z0 <= 0)
-        return r.fail(tr("Bezugsimpedanz %1 ist nicht größer als null.").arg(quoted(ws.front())));
+        return r.fail(QCoreApplication::translate("Touchstone", "Bezugsimpedanz %1 ist nicht größer als null.").arg(quoted(ws.front())));
     r.r = *z0;
     return true;
 }
@@ -157,7 +155,7 @@ bool takeCount(Reading& r, std::string_view rest, std::optional<long>& count)
     const std::vector<std::string_view> ws = words(rest);
     const std::optional<double> n = ws.size() == 1 ? number(ws.front()) : std::nullopt;
     if (!n || *n < 0 || *n != std::floor(*n) || *n > 1e9)
-        return r.fail(tr("%1 ist keine Anzahl.").arg(quoted(rest)));
+        return r.fail(QCoreApplication::translate("Touchstone", "%1 ist keine Anzahl.").arg(quoted(rest)));
     count = long(*n);
     return true;
 }
@@ -166,7 +164,7 @@ bool takeKeyword(Reading& r, std::string_view text)
 {
     const std::size_t close = text.find(']');
     if (close == std::string_view::npos)
-        return r.fail(tr("Schlüsselwort %1 ohne „]“.").arg(quoted(text)));
+        return r.fail(QCoreApplication::translate("Touchstone", "Schlüsselwort %1 ohne „]“.").arg(quoted(text)));
     const std::string key = upper(trimmed(text.substr(1, close - 1)));
     const std::string_view rest = trimmed(text.substr(close + 1));
     if (r.information)
@@ -176,16 +174,16 @@ bool takeKeyword(Reading& r, std::string_view text)
     if (key == "VERSION") {
         const std::optional<double> v = number(rest);
         if (!v || *v < 2 || *v >= 3)
-            return r.fail(tr("Version %1 wird nicht gelesen (nur 1.1 und 2.0).").arg(quoted(rest)));
+            return r.fail(QCoreApplication::translate("Touchstone", "Version %1 wird nicht gelesen (nur 1.1 und 2.0).").arg(quoted(rest)));
         r.version = 2;
     } else if (r.version < 2) {
-        return r.fail(tr("Schlüsselwort %1 vor [Version] 2.0.").arg(quoted(text.substr(0, close + 1))));
+        return r.fail(QCoreApplication::translate("Touchstone", "Schlüsselwort %1 vor [Version] 2.0.").arg(quoted(text.substr(0, close + 1))));
     } else if (key == "NUMBER OF PORTS") {
         std::optional<long> ports;
         if (!takeCount(r, rest, ports))
             return false;
         if (*ports != 1)
-            return r.fail(tr("die Datei hat %1 Tore; gelesen wird eine Datei eines Tores.").arg(*ports));
+            return r.fail(QCoreApplication::translate("Touchstone", "die Datei hat %1 Tore; gelesen wird eine Datei eines Tores.").arg(*ports));
     } else if (key == "NUMBER OF FREQUENCIES") {
         return takeCount(r, rest, r.frequencies);
     } else if (key == "REFERENCE") {
@@ -204,25 +202,25 @@ bool takeKeyword(Reading& r, std::string_view text)
 bool takeRow(Reading& r, std::string_view text)
 {
     if (r.version == 2 && !r.networkData)
-        return r.fail(tr("Werte außerhalb von [Network Data]."));
+        return r.fail(QCoreApplication::translate("Touchstone", "Werte außerhalb von [Network Data]."));
     const std::vector<std::string_view> ws = words(text);
     std::vector<double> v;
     for (std::string_view w : ws) {
         const std::optional<double> n = number(w);
         if (!n)
-            return r.fail(tr("%1 ist keine Zahl.").arg(quoted(w)));
+            return r.fail(QCoreApplication::translate("Touchstone", "%1 ist keine Zahl.").arg(quoted(w)));
         v.push_back(*n);
     }
     if (v.size() != 3) {
         if (v.size() > 3 && v.size() % 2 == 1)
-            return r.fail(tr("%1 Werte in einer Zeile: die Datei hat mehr als ein Tor.").arg(v.size()));
-        return r.fail(tr("%1 Werte; eine Zeile hält eine Frequenz und zwei Werte.").arg(v.size()));
+            return r.fail(QCoreApplication::translate("Touchstone", "%1 Werte in einer Zeile: die Datei hat mehr als ein Tor.").arg(v.size()));
+        return r.fail(QCoreApplication::translate("Touchstone", "%1 Werte; eine Zeile hält eine Frequenz und zwei Werte.").arg(v.size()));
     }
     if (v[0] <= 0)
-        return r.fail(tr("Frequenz %1 ist nicht größer als null.").arg(quoted(ws[0])));
+        return r.fail(QCoreApplication::translate("Touchstone", "Frequenz %1 ist nicht größer als null.").arg(quoted(ws[0])));
     if (!r.rows.empty() && v[0] <= r.rows.back().frequency)
-        return r.fail(v[0] == r.rows.back().frequency ? tr("Frequenz %1 steht zweimal.").arg(quoted(ws[0]))
-                                                       : tr("Frequenz %1 ist kleiner als die davor.").arg(quoted(ws[0])));
+        return r.fail(v[0] == r.rows.back().frequency ? QCoreApplication::translate("Touchstone", "Frequenz %1 steht zweimal.").arg(quoted(ws[0]))
+                                                       : QCoreApplication::translate("Touchstone", "Frequenz %1 ist kleiner als die davor.").arg(quoted(ws[0])));
     r.rows.push_back({v[0], v[1], v[2], r.line});
     return true;
 }
@@ -287,9 +285,9 @@ std::optional<std::complex<double>> impedanceOf(const Reading& r, std::complex<d
 TouchstoneResult finished(Reading& r)
 {
     if (r.rows.empty())
-        return {{}, tr("keine Werte.")};
+        return {{}, QCoreApplication::translate("Touchstone", "keine Werte.")};
     if (r.frequencies && std::size_t(*r.frequencies) != r.rows.size())
-        return {{}, tr("[Number of Frequencies] nennt %1, die Datei hält %2.").arg(*r.frequencies).arg(r.rows.size())};
+        return {{}, QCoreApplication::translate("Touchstone", "[Number of Frequencies] nennt %1, die Datei hält %2.").arg(*r.frequencies).arg(r.rows.size())};
     OnePort port;
     port.z0 = r.r;
     port.points.reserve(r.rows.size());
@@ -297,7 +295,7 @@ TouchstoneResult finished(Reading& r)
         const std::optional<std::complex<double>> z = impedanceOf(r, valueOf(r, row));
         if (!z) {
             r.line = row.line;
-            r.fail(tr("der Wert gibt keine endliche Impedanz."));
+            r.fail(QCoreApplication::translate("Touchstone", "der Wert gibt keine endliche Impedanz."));
             return {{}, r.error};
         }
         port.points.push_back({row.frequency * r.toMhz, {z->real(), z->imag()}});
@@ -307,7 +305,7 @@ TouchstoneResult finished(Reading& r)
 
 QString named(const QString& name, const QString& why)
 {
-    return tr("Datei %1 ist keine lesbare Touchstone-Datei eines Tores: %2").arg(nameForDisplay(name), why);
+    return QCoreApplication::translate("Touchstone", "Datei %1 ist keine lesbare Touchstone-Datei eines Tores: %2").arg(nameForDisplay(name), why);
 }
 
 }  // namespace
@@ -323,7 +321,7 @@ TouchstoneResult readTouchstone(QIODevice& device, const QString& name)
             break;
         ++r.line;
         if (st != LineReader::Status::Line) {
-            r.fail(st == LineReader::Status::TooLong ? tr("Zeile zu lang.") : tr("keine Textdatei."));
+            r.fail(st == LineReader::Status::TooLong ? QCoreApplication::translate("Touchstone", "Zeile zu lang.") : QCoreApplication::translate("Touchstone", "keine Textdatei."));
             return {{}, named(name, r.error)};
         }
         if (!takeLine(r, line))
@@ -343,11 +341,11 @@ TouchstoneResult readTouchstoneFile(const QString& pfad)
     case OpenResult::Opened:
         break;
     case OpenResult::Missing:
-        return {{}, tr("Datei %1 nicht gefunden.").arg(nameForDisplay(pfad))};
+        return {{}, QCoreApplication::translate("Touchstone", "Datei %1 nicht gefunden.").arg(nameForDisplay(pfad))};
     case OpenResult::NotReadable:
-        return {{}, tr("Datei %1 kann nicht gelesen werden.").arg(nameForDisplay(pfad))};
+        return {{}, QCoreApplication::translate("Touchstone", "Datei %1 kann nicht gelesen werden.").arg(nameForDisplay(pfad))};
     }
     if (size > maxBytes)
-        return {{}, named(pfad, tr("größer als %1 MiB.").arg(maxBytes >> 20))};
+        return {{}, named(pfad, QCoreApplication::translate("Touchstone", "größer als %1 MiB.").arg(maxBytes >> 20))};
     return readTouchstone(file, pfad);
 }

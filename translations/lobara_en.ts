@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>BandText</name>
+    <message>
+        <source>Resonanz %1 MHz</source>
+        <translation>resonance %1 MHz</translation>
+    </message>
+    <message>
+        <source>SWR-Minimum %1 bei %2 MHz</source>
+        <translation>lowest SWR %1 at %2 MHz</translation>
+    </message>
+    <message>
+        <source>%1–%2 MHz (%3 MHz)</source>
+        <translation>%1–%2 MHz (%3 MHz)</translation>
+    </message>
+    <message>
+        <source>2:1 %1</source>
+        <translation>2:1 %1</translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source> Datei = %1</source>
@@ -311,12 +330,162 @@
         <source>SWR an jeder Frequenz über %1</source>
         <translation>SWR above %1 at every frequency</translation>
     </message>
+    <message>
+        <source>gemessen</source>
+        <translation>measured</translation>
+    </message>
+</context>
+<context>
+    <name>SmithChart</name>
+    <message>
+        <source>SWR %1</source>
+        <translation>SWR %1</translation>
+    </message>
+    <message>
+        <source>SWR %1 bei %2</source>
+        <translation>SWR %1 at %2</translation>
+    </message>
+    <message>
+        <source>Lauf</source>
+        <translation>run</translation>
+    </message>
+    <message>
+        <source>gemessen: %1</source>
+        <translation>measured: %1</translation>
+    </message>
+    <message>
+        <source>Smith-Diagramm: %1, normiert auf %2 Ω</source>
+        <translation>Smith chart: %1, normalised to %2 Ω</translation>
+    </message>
+    <message>
+        <source>keine Eingangsimpedanz in der Datei</source>
+        <translation>no feed-point impedance in the file</translation>
+    </message>
+    <message>
+        <source>%1: R %2 Ω, X %3 Ω, SWR %4</source>
+        <translation>%1: R %2 Ω, X %3 Ω, SWR %4</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>
     <message>
         <source>Status:</source>
         <translation>Status:</translation>
+    </message>
+</context>
+<context>
+    <name>Touchstone</name>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1-Parameter gibt es nur für zwei Tore; gelesen wird ein Tor.</source>
+        <translation>%1 parameters exist for two ports only; one port is read.</translation>
+    </message>
+    <message>
+        <source>nach R fehlt die Bezugsimpedanz.</source>
+        <translation>the reference impedance is missing after R.</translation>
+    </message>
+    <message>
+        <source>Bezugsimpedanz %1 ist nicht größer als null.</source>
+        <translation>reference impedance %1 is not above zero.</translation>
+    </message>
+    <message>
+        <source>unbekannte Angabe %1 in der Optionszeile.</source>
+        <translation>unknown word %1 in the option line.</translation>
+    </message>
+    <message>
+        <source>mehr als eine Bezugsimpedanz: die Datei hat mehr als ein Tor.</source>
+        <translation>more than one reference impedance: the file has more than one port.</translation>
+    </message>
+    <message>
+        <source>Bezugsimpedanz %1 ist keine Zahl.</source>
+        <translation>reference impedance %1 is not a number.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Anzahl.</source>
+        <translation>%1 is not a count.</translation>
+    </message>
+    <message>
+        <source>Schlüsselwort %1 ohne „]“.</source>
+        <translation>keyword %1 without &quot;]&quot;.</translation>
+    </message>
+    <message>
+        <source>Version %1 wird nicht gelesen (nur 1.1 und 2.0).</source>
+        <translation>version %1 is not read (only 1.1 and 2.0).</translation>
+    </message>
+    <message>
+        <source>Schlüsselwort %1 vor [Version] 2.0.</source>
+        <translation>keyword %1 before [Version] 2.0.</translation>
+    </message>
+    <message>
+        <source>die Datei hat %1 Tore; gelesen wird eine Datei eines Tores.</source>
+        <translation>the file has %1 ports; a file of one port is read.</translation>
+    </message>
+    <message>
+        <source>Werte außerhalb von [Network Data].</source>
+        <translation>values outside [Network Data].</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Zahl.</source>
+        <translation>%1 is not a number.</translation>
+    </message>
+    <message>
+        <source>%1 Werte in einer Zeile: die Datei hat mehr als ein Tor.</source>
+        <translation>%1 values in one line: the file has more than one port.</translation>
+    </message>
+    <message>
+        <source>%1 Werte; eine Zeile hält eine Frequenz und zwei Werte.</source>
+        <translation>%1 values; a line holds a frequency and two values.</translation>
+    </message>
+    <message>
+        <source>Frequenz %1 ist nicht größer als null.</source>
+        <translation>frequency %1 is not above zero.</translation>
+    </message>
+    <message>
+        <source>Frequenz %1 steht zweimal.</source>
+        <translation>frequency %1 is given twice.</translation>
+    </message>
+    <message>
+        <source>Frequenz %1 ist kleiner als die davor.</source>
+        <translation>frequency %1 is below the one before it.</translation>
+    </message>
+    <message>
+        <source>keine Werte.</source>
+        <translation>no values.</translation>
+    </message>
+    <message>
+        <source>[Number of Frequencies] nennt %1, die Datei hält %2.</source>
+        <translation>[Number of Frequencies] says %1, the file holds %2.</translation>
+    </message>
+    <message>
+        <source>der Wert gibt keine endliche Impedanz.</source>
+        <translation>the value gives no finite impedance.</translation>
+    </message>
+    <message>
+        <source>Datei %1 ist keine lesbare Touchstone-Datei eines Tores: %2</source>
+        <translation>File %1 is no readable Touchstone file of one port: %2</translation>
+    </message>
+    <message>
+        <source>Zeile zu lang.</source>
+        <translation>line too long.</translation>
+    </message>
+    <message>
+        <source>keine Textdatei.</source>
+        <translation>not a text file.</translation>
+    </message>
+    <message>
+        <source>Datei %1 nicht gefunden.</source>
+        <translation>File %1 not found.</translation>
+    </message>
+    <message>
+        <source>Datei %1 kann nicht gelesen werden.</source>
+        <translation>File %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>größer als %1 MiB.</source>
+        <translation>larger than %1 MiB.</translation>
     </message>
 </context>
 <context>
@@ -711,6 +880,14 @@ window shows them: lobara-render --help.
         <translation>θ %1 to %2 in %3°, φ %4 to %5 in %6°</translation>
     </message>
     <message>
+        <source>Dateiliste %1 enthält einen Namen über %2 Bytes.</source>
+        <translation>File list %1 holds a name of more than %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Die Standardausgabe kann nicht geschrieben werden.</source>
+        <translation>Standard output cannot be written.</translation>
+    </message>
+    <message>
         <source>Aufruf: lobara-render [Optionen] DATEI...
 
 Zeichnet Strahlungsdiagramme aus NEC81- und NEC-2-Dateien (*.out, *.plt) genau so,
@@ -757,6 +934,14 @@ Optionen:
                    Richtung und -3-dB-Breiten, sonst das Bild von SWR (mit der Linie 2:1
                    und dem kleinsten SWR), R und X und darunter Gewinn und F/B über der
                    Frequenz; nach der Datei benannt: yagi.out wird zu yagi.out.sweep.png
+                   (.s1p: S11 als Touchstone 1.1, eine Zeile je Frequenz mit Impedanz)
+  --sweep --format text|csv|json
+                   druckt je Datei Resonanzen, kleinstes SWR und die Bänder mit SWR bis
+                   2 (zwischen den Frequenzen gerade verbunden); csv schreibt dazu die
+                   Tabellen, text und json zeichnen nur mit -o
+  --measured DATEI eine Messung (Touchstone, ein Tor) über SWR, R und X des Frequenzgangs
+  --chart response|smith
+                   Kurven über der Frequenz (Vorgabe) oder das Smith-Diagramm
   --z0 OHM         Leitungsimpedanz, gegen die das SWR von --figures und --sweep gilt
                    (Vorgabe 50)
   -j, --jobs N     zeichnet N Dateien zugleich, eine einzige mit --every-frequency N
@@ -863,6 +1048,14 @@ Options:
                    (with the 2:1 line and the least SWR), R and X, and below them gain
                    and F/B over frequency; named after the file: yagi.out becomes
                    yagi.out.sweep.png
+                   (.s1p: S11 as Touchstone 1.1, one row per frequency with an impedance)
+  --sweep --format text|csv|json
+                   prints for each file the resonances, the lowest SWR and the bands of
+                   SWR up to 2 (straight lines between the frequencies); csv writes the
+                   tables as well, text and json draw only with -o
+  --measured FILE  a measurement (Touchstone, one port) over the sweep's SWR, R and X
+  --chart response|smith
+                   the curves over frequency (default) or the Smith chart
   --z0 OHM         line impedance the SWR of --figures and --sweep is taken against
                    (default 50)
   -j, --jobs N     draws N files at once, a single one with --every-frequency N
@@ -923,12 +1116,32 @@ Examples:
 </translation>
     </message>
     <message>
-        <source>Dateiliste %1 enthält einen Namen über %2 Bytes.</source>
-        <translation>File list %1 holds a name of more than %2 bytes.</translation>
+        <source>%1 gilt nur mit --sweep.</source>
+        <translation>%1 goes with --sweep only.</translation>
     </message>
     <message>
-        <source>Die Standardausgabe kann nicht geschrieben werden.</source>
-        <translation>Standard output cannot be written.</translation>
+        <source>Resonanz</source>
+        <translation>resonance</translation>
+    </message>
+    <message>
+        <source>SWR-Minimum</source>
+        <translation>lowest SWR</translation>
+    </message>
+    <message>
+        <source>bei</source>
+        <translation>at</translation>
+    </message>
+    <message>
+        <source>2:1 von</source>
+        <translation>2:1 from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>width</translation>
     </message>
 </context>
 </TS>
