@@ -95,6 +95,10 @@ void MainCommands::mnuFrequenzgang_Click()
             if (stateShown_)
                 stateShown_();
         });
+        QObject::connect(frequenzgang_, &frmFrequenzgang::measuredRequested, &controls_.owner,
+                         [this] { loadMeasurement(); });
+        QObject::connect(frequenzgang_, &frmFrequenzgang::touchstoneRequested, &controls_.owner,
+                         [this] { saveTouchstone(); });
         showResponse();
     }
     frequenzgang_->show();

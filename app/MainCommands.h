@@ -95,6 +95,9 @@ public:
     // window that follows the file and frequency shown; a click on it chooses
     // the frequency. Without a run of two frequencies or more it does nothing.
     void mnuFrequenzgang_Click();
+    // The Frequenzgang window's "Messung laden…" and "Speichern als Touchstone…".
+    void loadMeasurement();
+    void saveTouchstone();
     frmFrequenzgang* responseWindow() const;
     void closeResponseWindow();
     // What the window runs after a command it started itself, to show its state.

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -177,6 +178,80 @@ private slots:
                  qPrintable(chart->text(QAccessible::Description)));
         QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(f.chartWindow());
         QVERIFY(fenster && fenster->indexOfChild(chart) >= 0);
+    }
+    // "Messung laden…": a measurement over the run; a broken one is said and leaves the chart as it was.
+    void loadsAMeasurement()
+    {
+        Window f;
+        f.open(sweep("dipole_resonance_21.out"));
+        runItem(f.w, "mnuFrequenzgang");
+        QTemporaryDir dir;
+        const QString gut = dir.filePath("mess.s1p"), kaputt = dir.filePath("kaputt.s1p");
+        {
+            QFile g(gut);
+            QVERIFY(g.open(QIODevice::WriteOnly));
+            g.write("# MHZ Z RI R 50\n13.0 1.0 -1.5\n15.0 1.8 1.2\n");
+            QFile k(kaputt);
+            QVERIFY(k.open(QIODevice::WriteOnly));
+            k.write("# MHZ S RI R 50\n14 0 0 0 0 0 0 0 0\n");
+        }
+        f.dialogs.answers << kaputt;
+        runItem(f.w, "mnuMessungLaden");
+        QCOMPARE(f.messages.texts, QStringList{"Datei " + kaputt + " ist keine lesbare Touchstone-Datei eines Tores: "
+                                               "Zeile 2: 9 Werte in einer Zeile: die Datei hat mehr als ein Tor."});
+        QVERIFY(!f.view()->chart().hasMeasured());
+        f.dialogs.answers << gut;
+        runItem(f.w, "mnuMessungLaden");
+        QVERIFY(f.view()->chart().hasMeasured());
+        QCOMPARE(f.view()->chart().layout(f.view()->size()).x.lo, 13.0);
+        // It stays over the next file opened.
+        f.open(sweep("dipole_xq_before_rp.out"));
+        QVERIFY(f.view()->chart().hasMeasured());
+    }
+
+    // "Speichern als Touchstone…": proposed beside the listing, the run's S11 at every frequency with an impedance.
+    void savesAsTouchstone()
+    {
+        Window f;
+        QTemporaryDir dir;
+        QFile::copy(sweep("dipole_resonance_21.out"), dir.filePath("dipol.out"));
+        f.open(dir.filePath("dipol.out"));
+        runItem(f.w, "mnuFrequenzgang");
+        f.dialogs.answers << dir.filePath("gang.s1p");
+        runItem(f.w, "mnuTouchstoneSpeichern");
+        QCOMPARE(f.dialogs.saved.last().FileName, dir.filePath("dipol.s1p"));
+        QFile gang(dir.filePath("gang.s1p"));
+        QVERIFY(gang.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = gang.readAll().split('\n');
+        QCOMPARE(lines.at(1), QByteArray("! file: dipol.out"));
+        QCOMPARE(lines.at(4), QByteArray("# MHZ S RI R 50"));
+        QCOMPARE(lines.size(), 5 + 21 + 1);
+        QVERIFY(f.messages.texts.isEmpty());
+    }
+
+    // The Smith chart in place of the curves: the mouse on the locus reads frequency, R, X and SWR;
+    // the band figures stand in the status bar either way.
+    void smithChart()
+    {
+        Window f;
+        f.open(sweep("dipole_resonance_21.out"));
+        runItem(f.w, "mnuFrequenzgang");
+        QLabel* band = f.chartWindow()->findChild<QLabel*>(QStringLiteral("LabelBand"));
+        QVERIFY(band);
+        QCOMPARE(band->text(), QStringLiteral("Resonanz 14.264 MHz · SWR-Minimum 1.437 bei 14.238 MHz · "
+                                              "2:1 13.905–14.597 MHz (0.691 MHz)"));
+        runItem(f.w, "mnuSmith");
+        QVERIFY(f.view()->showsSmith());
+        const SmithChart& smith = f.view()->smithChart();
+        const QPointF g = *smith.gammaOf(13);
+        QTest::mouseMove(f.view(), smith.placeOf(f.view()->size(), g.x(), g.y()).toPoint());
+        QCOMPARE(f.chartWindow()->findChild<QLabel*>(QStringLiteral("LabelWerte"))->text(),
+                 QStringLiteral("14.250 MHz: R 71.85 Ω, X -1.45 Ω, SWR 1.438"));
+        QTest::mouseClick(f.view(), Qt::LeftButton, {}, smith.placeOf(f.view()->size(), g.x(), g.y()).toPoint());
+        QCOMPARE(f.w.commands().view().Frequenz, 13);
+        QVERIFY(countPixels(f.view()->picture(), qRgb(0x00, 0x72, 0xB2)) > 100);  // the locus
+        runItem(f.w, "mnuKurven");
+        QVERIFY(!f.view()->showsSmith());
     }
 };
 

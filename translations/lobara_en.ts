@@ -210,6 +210,22 @@
         <source>Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.out</source>
         <translation>All files (*.*)|*.*|PLT files (*.plt)|*.plt|OUT files (*.out)|*.out</translation>
     </message>
+    <message>
+        <source>Messung laden</source>
+        <translation>Load measurement</translation>
+    </message>
+    <message>
+        <source>Touchstone (*.s1p)|*.s1p|Touchstone 2.0 (*.ts)|*.ts|Alle Dateien (*.*)|*.*</source>
+        <translation>Touchstone (*.s1p)|*.s1p|Touchstone 2.0 (*.ts)|*.ts|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Frequenzgang speichern als Touchstone</source>
+        <translation>Save frequency response as Touchstone</translation>
+    </message>
+    <message>
+        <source>Touchstone (*.s1p)|*.s1p</source>
+        <translation>Touchstone (*.s1p)|*.s1p</translation>
+    </message>
 </context>
 <context>
     <name>PatternFile</name>
@@ -543,6 +559,34 @@
     <message>
         <source>Frequenzgang – %1</source>
         <translation>Frequency response – %1</translation>
+    </message>
+    <message>
+        <source>Bandkennzahlen</source>
+        <translation>Band figures</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Messung laden…</source>
+        <translation>Load measurement…</translation>
+    </message>
+    <message>
+        <source>Speichern als Touchstone…</source>
+        <translation>Save as Touchstone…</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Kurven über der Frequenz</source>
+        <translation>Curves over frequency</translation>
+    </message>
+    <message>
+        <source>Smith-Diagramm</source>
+        <translation>Smith chart</translation>
     </message>
 </context>
 <context>
@@ -1053,7 +1097,7 @@ Options:
                    prints for each file the resonances, the lowest SWR and the bands of
                    SWR up to 2 (straight lines between the frequencies); csv writes the
                    tables as well, text and json draw only with -o
-  --measured FILE  a measurement (Touchstone, one port) over the sweep's SWR, R and X
+  --measured FILE  a measurement (Touchstone, one port) over the sweep&apos;s SWR, R and X
   --chart response|smith
                    the curves over frequency (default) or the Smith chart
   --z0 OHM         line impedance the SWR of --figures and --sweep is taken against

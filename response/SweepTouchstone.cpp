@@ -1,0 +1,18 @@
+#include "SweepTouchstone.h"
+
+#include "FixedText.h"
+#include "TouchstoneWriter.h"
+
+// Fixed English words, as the CSV's names are: the same bytes in every language.
+std::string sweepTouchstone(const std::vector<ResponsePoint>& points, const QString& name, double z0)
+{
+    int leftOut = 0;
+    const OnePort port = responsePort(points, z0, &leftOut);
+    QStringList comments{QStringLiteral("Touchstone 1.1, one port, written by Lobara"),
+                         QStringLiteral("file: %1").arg(name),
+                         QStringLiteral("source: the first source of the run"),
+                         QStringLiteral("Z0: %1 ohm").arg(QString::fromStdString(fixedText(z0, 2)))};
+    if (leftOut > 0)
+        comments << QStringLiteral("%1 frequencies without an impedance are left out").arg(leftOut);
+    return touchstoneText(port, comments);
+}
