@@ -6,11 +6,15 @@
 #include "CommonDialog.h"
 #include "FileNameBytes.h"
 #include "MessageBox.h"
+#include "PatternFile.h"
+#include "Swr.h"
 #include "TouchstoneReader.h"
 #include "frmFrequenzgang.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <algorithm>
 
 void MainCommands::loadMeasurement()
 {
@@ -55,4 +59,23 @@ void MainCommands::saveTouchstone()
     if (!replaceFile(pfad, QByteArray::fromStdString(frequenzgang_->touchstone())))
         MsgBox(QCoreApplication::translate("MainCommands", "Datei %1 kann nicht geschrieben werden.")
                    .arg(nameForDisplay(pfad)));
+}
+
+bool MainCommands::offerResponse(const QString& pfad)
+{
+    PatternRun lauf;
+    loadRun(pfad, lauf);
+    const bool richtungen = std::any_of(lauf.impedanceOnly.begin(), lauf.impedanceOnly.end(),
+                                        [](const FrequencyPattern& f) { return f.maxGewinn.has_value(); });
+    if (!lauf.frequencies.empty() || !richtungen)
+        return false;
+    MsgBox(QCoreApplication::translate("MainCommands",
+                                       "Datei %1 enthält nur einzelne Richtungen, keinen Schnitt; Frequenzgang und "
+                                       "Kennzahlen zeigt das Fenster Frequenzgang.")
+               .arg(nameForDisplay(pfad)));
+    if (!frequenzgang_)
+        openResponseWindow();
+    frequenzgang_->showDirectionsOnly(lauf, pfad, defaultZ0);
+    raiseResponseWindow();
+    return true;
 }

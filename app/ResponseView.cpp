@@ -81,7 +81,8 @@ void ResponseView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    if (const std::optional<int> k = frequencyAt(event->position()))
+    // A frequency without a pattern (index -1) is none the main window can show.
+    if (const std::optional<int> k = frequencyAt(event->position()); k && *k >= 0)
         emit chosen(*k);
 }
 

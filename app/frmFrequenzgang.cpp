@@ -80,11 +80,23 @@ void frmFrequenzgang::createMenus()
 
 void frmFrequenzgang::showRun(const PatternRun& run, const QString& pfad, int k, double z0)
 {
+    showPoints(frequencyResponse(run, z0), sweepResponse(run, z0), pfad, z0, k);
+}
+
+void frmFrequenzgang::showDirectionsOnly(const PatternRun& run, const QString& pfad, double z0)
+{
+    std::vector<ResponsePoint> sweep = sweepResponse(run, z0);
+    showPoints(sweep, sweep, pfad, z0, std::nullopt);
+}
+
+void frmFrequenzgang::showPoints(std::vector<ResponsePoint> points, std::vector<ResponsePoint> sweep,
+                                 const QString& pfad, double z0, std::optional<int> k)
+{
     pfad_ = pfad;
     name_ = nameForDisplay(QFileInfo(pfad).fileName());
     z0_ = z0;
-    points_ = frequencyResponse(run, z0);
-    sweepPoints_ = sweepResponse(run, z0);
+    points_ = std::move(points);
+    sweepPoints_ = std::move(sweep);
     setWindowTitle(tr("Frequenzgang – %1").arg(name_));
     PicFrequenzgang->setMarked(k);
     showCharts();

@@ -29,6 +29,9 @@ public:
     // The run of the file at pfad, frequency k shown, the SWR against z0.
     void showRun(const PatternRun& run, const QString& pfad, int k, double z0);
     void markFrequency(int k);
+    // A run whose frequencies hold single directions and no cut: the main
+    // window shows none of it, the chart every frequency, none marked.
+    void showDirectionsOnly(const PatternRun& run, const QString& pfad, double z0);
     // Lays the measurement read from pfad over the run, until another is loaded.
     void setMeasured(const OnePort& port, const QString& pfad);
     // The run as a Touchstone file, and the name it is proposed under.
@@ -52,6 +55,8 @@ signals:
 
 private:
     void createMenus();
+    void showPoints(std::vector<ResponsePoint> points, std::vector<ResponsePoint> sweep, const QString& pfad, double z0,
+                    std::optional<int> k);
     void showCharts();
     void describe();
 

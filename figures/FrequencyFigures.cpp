@@ -27,6 +27,11 @@ Figures figuresOfFrequency(const FrequencyPattern& f, double z0)
     figures.vCutAzimuth = f.vAzimuth;
     if (f.grid && f.hFromGrid && f.vFromGrid)
         gridFigures(figures, *f.grid, f.overGround);
+    // Single directions without a cut: their largest gain, the cut figures empty.
+    if (!f.hasH && !f.hasV && !f.grid && f.maxGewinn) {
+        figures.maxGainDbi = *f.maxGewinn;
+        figures.maxGainDbd = double(*f.maxGewinn) - dBdVersatz;
+    }
     setImpedanceFigures(figures, f.impedance, z0);
     return figures;
 }

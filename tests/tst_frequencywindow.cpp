@@ -253,6 +253,31 @@ private slots:
         runItem(f.w, "mnuKurven");
         QVERIFY(!f.view()->showsSmith());
     }
+    // A sweep of one direction a frequency: nothing for the main window, its own message, and the
+    // Frequenzgang window with gain and impedance at every frequency.
+    void singleDirectionsOpenTheResponse()
+    {
+        Window f;
+        f.open(sweep("dipole_resonance_21.out"));
+        f.open(sweep("dipole_forward_11.out"));
+        QCOMPARE(f.messages.texts, QStringList{"Datei " + sweep("dipole_forward_11.out")
+                                               + " enthält nur einzelne Richtungen, keinen Schnitt; Frequenzgang und "
+                                                 "Kennzahlen zeigt das Fenster Frequenzgang."});
+        QCOMPARE(f.w.commands().store().DateiPfad, sweep("dipole_resonance_21.out"));
+        QVERIFY(f.chartWindow() && f.chartWindow()->isVisible());
+        const std::vector<ResponsePoint>& points = f.view()->chart().points();
+        QCOMPARE(int(points.size()), 11);
+        QCOMPARE(points.front().figures.maxGainDbi.value_or(0), 2.10f);
+        QCOMPARE(f.view()->marked(), std::nullopt);
+        // A click chooses nothing the main window could show.
+        QTest::mouseClick(f.view(), Qt::LeftButton, {}, f.placeOf(2));
+        QCOMPARE(f.w.commands().view().Frequenz, 0);
+        // A file of no pattern at all says what it said before.
+        f.messages.texts.clear();
+        f.open(sweep("dipole_xq_11.out"));
+        QCOMPARE(f.messages.texts, QStringList{"Datei " + sweep("dipole_xq_11.out")
+                                               + " enthält kein verwendbares Strahlungsdiagramm."});
+    }
 };
 
 QTEST_MAIN(tst_FrequencyWindow)

@@ -226,6 +226,10 @@
         <source>Touchstone (*.s1p)|*.s1p</source>
         <translation>Touchstone (*.s1p)|*.s1p</translation>
     </message>
+    <message>
+        <source>Datei %1 enthält nur einzelne Richtungen, keinen Schnitt; Frequenzgang und Kennzahlen zeigt das Fenster Frequenzgang.</source>
+        <translation>File %1 holds single directions only, no cut; the Frequency response window shows its response and figures.</translation>
+    </message>
 </context>
 <context>
     <name>PatternFile</name>

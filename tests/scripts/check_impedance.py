@@ -147,8 +147,8 @@ def check_sweep(render, data, work):
                 for column in SWEEP_HEADER[1:]:
                     if r[column] != figures[k][column]:
                         fail("sweep %s %s: %s %r, --figures %r" % (k, column, z0, r[column], figures[k][column]))
-        if len(want) != 21 + 11 + 5 + 11 + 8 + 71:
-            fail("z0 %g: %d frequencies with an impedance in the sweeps, not 127" % (z0, len(want)))
+        if len(want) != 21 + 11 + 5 + 11 + 8 + 71 + 11:
+            fail("z0 %g: %d frequencies with an impedance in the sweeps, not 138" % (z0, len(want)))
 
 
 def check_pattern_fields(name, records, patterns):

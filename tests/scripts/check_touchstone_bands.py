@@ -8,7 +8,9 @@ of the listing's own input parameters, to the listing's five digits. The band fi
 of `--sweep --format json` against this script's reading: R and X in straight lines
 between neighbouring frequencies, sampled finely; resonances where X changes sign, the
 lowest SWR of the samples, 2:1 edges by bisection. A measurement laid over a sweep
-(`--measured`) draws; a broken one is refused with exit 1 and nothing written.
+(`--measured`) draws; a broken one is refused with exit 1 and nothing written. A sweep of
+one pattern direction a frequency gives every frequency's record with the gain of that
+direction, its impedance and empty cut figures.
 Standard library only.
 """
 
@@ -168,6 +170,52 @@ def check_measured(render, listing, work):
         fail("a broken measurement: %r, picture written: %s" % (p.stderr, os.path.exists(nothing)))
 
 
+def direction_gains(path):
+    """{MHz: largest TOTAL gain of the pattern rows} of a listing, by this script's own reading."""
+    out, mhz, rows = {}, None, 0
+    with open(path, encoding="latin-1") as f:
+        for line in f:
+            m = reference.FREQUENCY.search(line)
+            if m:
+                mhz = reference.frequency(m.group(1))
+            if "RADIATION PATTERNS" in line:
+                rows = -4  # four lines of headers
+                continue
+            if rows < 0:
+                rows += 1
+                continue
+            fields = line.split()
+            if len(fields) >= 5 and all(reference.NUMBER.match(x) for x in fields[:5]) and mhz is not None:
+                gain = float(fields[4])
+                if gain > -999:
+                    out[mhz] = max(out.get(mhz, gain), gain)
+            elif rows == 0 and not fields:
+                continue
+    return out
+
+
+def check_directions(render, listing, work):
+    """A sweep of one direction a frequency: every frequency has its record with that gain and its impedance."""
+    gains = direction_gains(listing)
+    impedances = reference.impedances(listing)
+    records = json.loads(run(render, ["--figures", "--format", "json", listing], work).stdout)
+    if sorted(gains) != [r["frequency_mhz"] for r in records] or len(records) < 2:
+        fail("%s: records at %s, the listing's directions at %s" % (listing, [r["frequency_mhz"] for r in records],
+                                                                     sorted(gains)))
+    for r in records:
+        f = r["frequency_mhz"]
+        want_r, want_x = impedances[f]
+        if abs(r["max_dbi"] - gains[f]) > 0.005 or abs(r["impedance_r_ohm"] - want_r) > 0.005 \
+                or abs(r["impedance_x_ohm"] - want_x) > 0.005 or r["cuts"] != "" or r["beamwidth_h_deg"] is not None:
+            fail("%s at %s MHz: %s, the listing gain %s and %s" % (listing, f, r, gains[f], impedances[f]))
+    table = os.path.join(work, "richtung.csv")
+    run(render, ["--sweep", "-o", table, listing], work)
+    with open(table, encoding="utf-8") as f:
+        rows = [line.split(",") for line in f.read().splitlines()[1:]]
+    if [(float(x[0]), float(x[4])) for x in rows] != [(round(k, 3), round(gains[k], 2)) for k in sorted(gains)]:
+        fail("%s: the sweep's gains %s" % (listing, [(x[0], x[4]) for x in rows]))
+
+
 def main():
     render, data = sys.argv[1], sys.argv[2]
     sweeps = os.path.join(data, "sweeps")
@@ -177,6 +225,7 @@ def main():
                 check_touchstone(render, os.path.join(sweeps, name), z0, work)
                 check_bands(render, os.path.join(sweeps, name), z0, work)
         check_measured(render, os.path.join(sweeps, "dipole_resonance_21.out"), work)
+        check_directions(render, os.path.join(sweeps, "dipole_forward_11.out"), work)
     print("ok")
 
 
