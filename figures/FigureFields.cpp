@@ -48,6 +48,8 @@ const std::vector<FigureField>& figureFields()
         {"impedance_x_ohm", QT_TRANSLATE_NOOP("FigureFields", "X"), " Ω", 2, [](const Figures& f) { return f.impedanceX; }},
         {"swr", QT_TRANSLATE_NOOP("FigureFields", "SWR"), "", 3, [](const Figures& f) { return f.swr; }},
         {"swr_z0_ohm", QT_TRANSLATE_NOOP("FigureFields", "Z0"), " Ω", 2, [](const Figures& f) { return f.swrZ0; }},
+        {"source_tag", QT_TRANSLATE_NOOP("FigureFields", "Quelle Tag"), "", 0, [](const Figures& f) { return f.sourceTag; }},
+        {"source_segment", QT_TRANSLATE_NOOP("FigureFields", "Segment"), "", 0, [](const Figures& f) { return f.sourceSegment; }},
     };
     return fields;
 }

@@ -45,6 +45,8 @@ struct Figures {
     std::optional<double> impedanceX;
     std::optional<double> swr;
     std::optional<double> swrZ0;
+    std::optional<double> sourceTag;  // the source the impedance is of, when the listing names it
+    std::optional<double> sourceSegment;
 
     bool operator==(const Figures&) const = default;
 };

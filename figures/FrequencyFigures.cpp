@@ -33,5 +33,9 @@ Figures figuresOfFrequency(const FrequencyPattern& f, double z0)
         figures.maxGainDbd = double(*f.maxGewinn) - dBdVersatz;
     }
     setImpedanceFigures(figures, f.impedance, z0);
+    if (f.source && f.impedance) {
+        figures.sourceTag = f.source->tag;
+        figures.sourceSegment = f.source->segment;
+    }
     return figures;
 }

@@ -56,6 +56,9 @@ struct FrequencyPattern {
     Sweep WinkelV{};
     Sweep GewinnV{};
     std::optional<FeedImpedance> impedance;  // from the listing's input parameters; none in a plot file
+    // Every source of that block in the listing's order; impedance is the first one's unless another is chosen.
+    std::vector<SourceImpedance> sources;
+    std::optional<SourceImpedance> source;  // the one impedance is of, when the listing names it
 };
 
 // Everything a file holds: its frequencies in the order the file gives them,

@@ -56,24 +56,46 @@ std::optional<FeedImpedance> impedanceOf(std::string_view line)
     return z;
 }
 
+// Tag and segment, the first two fields of a row that impedanceOf took.
+SourceImpedance sourceOf(std::string_view line, const FeedImpedance& z)
+{
+    std::array<std::string_view, 2> f;
+    fields(line, f);
+    return {int(leadingNumberValue(f[0])), int(leadingNumberValue(f[1])), z};
+}
+
 }  // namespace
 
 void InputParameters::row(std::string_view line)
 {
     if (startsWithNumber(line)) {
-        if (const auto z = impedanceOf(line); z && mhz_)
-            nachMhz_.try_emplace(*mhz_, *z);
-        kopfzeilen_ = -1;
-    } else if (isBlankLine(line) || ++kopfzeilen_ > maxKopfzeilen) {
-        kopfzeilen_ = -1;  // the block ends without a row
+        const auto z = impedanceOf(line);
+        // The first row gives the impedance; it and the rows after it are the block's sources.
+        if (z && mhz_ && !zeilen_ && nachMhz_.try_emplace(*mhz_, *z).second)
+            quellen_.push_back(sourceOf(line, *z));
+        else if (z && zeilen_ && !quellen_.empty())
+            quellen_.push_back(sourceOf(line, *z));
+        zeilen_ = true;
+        return;
     }
+    if (zeilen_ || isBlankLine(line) || ++kopfzeilen_ > maxKopfzeilen)
+        endBlock();  // after its rows, or without a row
+}
+
+void InputParameters::endBlock()
+{
+    if (mhz_ && !quellen_.empty())
+        quellenNachMhz_.try_emplace(*mhz_, std::move(quellen_));
+    quellen_.clear();
+    zeilen_ = false;
+    kopfzeilen_ = -1;
 }
 
 void InputParameters::zeile(std::string_view line)
 {
     if (const std::size_t f = line.find("FREQUENCY :"); f != std::string_view::npos) {
+        endBlock();
         mhz_ = listingFrequency(line.substr(f + 11));
-        kopfzeilen_ = -1;
         return;
     }
     if (kopfzeilen_ >= 0) {
@@ -95,6 +117,7 @@ void InputParameters::addTo(PatternRun& run, const std::vector<EngineTable>& tab
             continue;
         if (const auto z = nachMhz_.find(*f.mhz); z != nachMhz_.end())
             f.impedance = z->second;
+        addSources(f);
     }
     for (const auto& [mhz, z] : nachMhz_) {
         if (mitMuster.count(mhz))
@@ -104,6 +127,18 @@ void InputParameters::addTo(PatternRun& run, const std::vector<EngineTable>& tab
         f.mhz = mhz;
         f.engine = true;
         f.impedance = z;
+        addSources(f);
         run.impedanceOnly.push_back(std::move(f));
     }
+}
+
+void InputParameters::addSources(FrequencyPattern& f) const
+{
+    const auto q = quellenNachMhz_.find(*f.mhz);
+    if (q != quellenNachMhz_.end())
+        f.sources = q->second;
+    else if (mhz_ == f.mhz && !quellen_.empty())  // the last block, at the end of the file
+        f.sources = quellen_;
+    if (!f.sources.empty())
+        f.source = f.sources.front();
 }

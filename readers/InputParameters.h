@@ -13,7 +13,7 @@
 // one line at a time from the start of the file. After an "ANTENNA INPUT
 // PARAMETERS" line come at most two header lines, then one row per source:
 // tag, segment, voltage, current, impedance, admittance (real and imaginary
-// each) and power. The first row gives R and X; a block that ends, breaks off
+// each) and power. The first row gives R and X, every row a source; a block that ends, breaks off
 // or holds anything else before it, or whose R is not above zero, gives no
 // impedance. Each block is tagged with the frequency of the last "FREQUENCY :"
 // line before it.
@@ -30,8 +30,13 @@ public:
 
 private:
     void row(std::string_view line);
+    void endBlock();
+    void addSources(FrequencyPattern& f) const;
 
     std::map<double, FeedImpedance> nachMhz_;  // the first impedance of each frequency
+    std::map<double, std::vector<SourceImpedance>> quellenNachMhz_;  // every source of that block
+    std::vector<SourceImpedance> quellen_;  // the sources of the open block
+    bool zeilen_ = false;                   // the open block has given its first row
     std::optional<double> mhz_;
     int kopfzeilen_ = -1;  // header lines read in the open block; -1 outside one
 };

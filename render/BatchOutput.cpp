@@ -31,6 +31,7 @@ void BatchOutput::add(qsizetype index, const FileOutcome& outcome)
     if (summary_ && outcome.bands)
         summary_->write(outcome.file, *outcome.bands);
     failed_ = failed_ || outcome.failed;
+    wrongUsage_ = wrongUsage_ || outcome.wrongUsage;
     if (progress_)
         progress_->advance(index + 1);
 }

@@ -21,6 +21,7 @@ public:
     void finish();
     // Whether a file failed.
     bool failed() const { return failed_; }
+    bool wrongUsage() const { return wrongUsage_; }
 
 private:
     QTextStream& out_;
@@ -30,4 +31,5 @@ private:
     std::optional<ProgressLine> progress_;
     bool stdoutTerminal_;
     bool failed_ = false;
+    bool wrongUsage_ = false;
 };

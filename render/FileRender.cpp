@@ -1,6 +1,7 @@
 #include "FileRender.h"
 
 #include "ChosenCuts.h"
+#include "ChosenSource.h"
 #include "DeckNote.h"
 #include "FileFigures.h"
 #include "FileNameBytes.h"
@@ -32,6 +33,27 @@ bool FileRender::impedanceOnly(LoadError e, const PatternRun& run) const
            && !run.impedanceOnly.empty();
 }
 
+// --source: the impedance of that source at every frequency; one the file does not have is a wrong call.
+bool FileRender::chooseSourceOf(const QString& pfad, PatternRun& run, FileOutcome& outcome) const
+{
+    if (options_.source.isEmpty())
+        return true;
+    if (const std::optional<SourceId> s = sourceNamed(run, options_.source)) {
+        chooseSource(run, *s);
+        return true;
+    }
+    const std::vector<SourceId> sources = runSources(run);
+    outcome.messages << (sources.empty()
+                             ? QCoreApplication::translate("lobara-render", "Datei %1 nennt keine Quelle; --source %2 gibt es nicht.")
+                                   .arg(nameForDisplay(pfad), options_.source)
+                             : QCoreApplication::translate("lobara-render",
+                                                           "Datei %1 hat keine Quelle %2; ihre Quellen: %3.")
+                                   .arg(nameForDisplay(pfad), options_.source, sourcesText(sources)));
+    outcome.failed = true;
+    outcome.wrongUsage = true;
+    return false;
+}
+
 FileOutcome FileRender::operator()(qsizetype index)
 {
     const QString pfad = files_.at(index);
@@ -45,6 +67,11 @@ FileOutcome FileRender::operator()(qsizetype index)
         return outcome;
     }
     cutRunThrough(*run, {options_.elevation, options_.azimuth});
+    if (!chooseSourceOf(pfad, *run, outcome)) {
+        if (claims_)
+            claims_->done(index, claims_->awaitTurn(index));
+        return outcome;
+    }
     if (const QString note = deckNote(pfad, *run); !note.isEmpty())
         outcome.messages << note;
     if (options_.figures)

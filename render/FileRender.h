@@ -27,6 +27,7 @@ struct FileOutcome {
     QStringList lines;                   // the caption line of each picture, for stdout
     QStringList messages;                // for stderr
     bool failed = false;
+    bool wrongUsage = false;  // --source names no source of the file
 };
 
 // One file of a batch, on any thread: read once, its figures worked out,
@@ -44,6 +45,7 @@ public:
 
 private:
     bool impedanceOnly(LoadError e, const PatternRun& run) const;
+    bool chooseSourceOf(const QString& pfad, PatternRun& run, FileOutcome& outcome) const;
     void drawPictures(qsizetype index, const QString& pfad, const std::shared_ptr<const PatternRun>& run,
                       FileOutcome& outcome);
     void drawPicture(BatchRenderer& renderer, const QString& pfad, const std::shared_ptr<const PatternRun>& run,

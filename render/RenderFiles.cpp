@@ -185,5 +185,7 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
         err << drawing.error << Qt::endl;
         return renderFailed;
     }
+    if (output.wrongUsage())
+        return usageError;
     return output.failed() ? renderFailed : renderedAll;
 }

@@ -106,6 +106,7 @@ const RenderOption renderOptions[] = {
     {{"figures"}, {}, [](Reading& r, const QString&) { return r.options.figures = true; }},
     {{"sweep"}, {}, [](Reading& r, const QString&) { return r.options.sweep = true; }},
     {{"z0"}, "ohm", [](Reading& r, const QString& v) { return r.z0 = v, true; }},
+    {{"source"}, "quelle", [](Reading& r, const QString& v) { return r.options.source = v, !v.isEmpty(); }},
     {{"measured"}, "datei", [](Reading& r, const QString& v) { return r.options.measured = v, true; }},
     {{"chart"}, "art", [](Reading& r, const QString& v) { return r.chart = true, choose(charts, v, r.options.smith); }},
     {{"j", "jobs"}, "n", [](Reading& r, const QString& v) { return threadCount(v, r.options.jobs); }},

@@ -136,6 +136,14 @@
         <source>V-Schnitt</source>
         <translation>V cut</translation>
     </message>
+    <message>
+        <source>Quelle Tag</source>
+        <translation>Source tag</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
 </context>
 <context>
     <name>Frequenz</name>
@@ -990,6 +998,9 @@ Optionen:
   --measured DATEI eine Messung (Touchstone, ein Tor) über SWR, R und X des Frequenzgangs
   --chart response|smith
                    Kurven über der Frequenz (Vorgabe) oder das Smith-Diagramm
+  --source N|TAG/SEGMENT
+                   Impedanz, SWR und Frequenzgang der N-ten Quelle der Liste oder der an
+                   TAG/SEGMENT (Vorgabe: die erste); fehlt sie, Rückgabewert 2
   --z0 OHM         Leitungsimpedanz, gegen die das SWR von --figures und --sweep gilt
                    (Vorgabe 50)
   -j, --jobs N     zeichnet N Dateien zugleich, eine einzige mit --every-frequency N
@@ -1104,6 +1115,9 @@ Options:
   --measured FILE  a measurement (Touchstone, one port) over the sweep&apos;s SWR, R and X
   --chart response|smith
                    the curves over frequency (default) or the Smith chart
+  --source N|TAG/SEGMENT
+                   impedance, SWR and frequency response of the listing&apos;s Nth source or
+                   of the one at TAG/SEGMENT (default: the first); exit 2 without it
   --z0 OHM         line impedance the SWR of --figures and --sweep is taken against
                    (default 50)
   -j, --jobs N     draws N files at once, a single one with --every-frequency N
@@ -1190,6 +1204,14 @@ Examples:
     <message>
         <source>Breite</source>
         <translation>width</translation>
+    </message>
+    <message>
+        <source>Datei %1 nennt keine Quelle; --source %2 gibt es nicht.</source>
+        <translation>File %1 names no source; there is no --source %2.</translation>
+    </message>
+    <message>
+        <source>Datei %1 hat keine Quelle %2; ihre Quellen: %3.</source>
+        <translation>File %1 has no source %2; its sources: %3.</translation>
     </message>
 </context>
 </TS>

@@ -77,7 +77,8 @@ def from_text(text):
     for line in text.splitlines():
         parts = line.split("\t")
         rec = {}
-        for name, field in zip(FIELDS, parts[-len(FIELDS):]):
+        # the impedance fields, before the source's tag and segment
+        for name, field in zip(FIELDS, parts[-len(FIELDS) - 2:-2]):
             label, unit = TEXT_LABELS[name]
             if not field.startswith(label):
                 fail("text field %r is not %s" % (field, label))
@@ -147,8 +148,8 @@ def check_sweep(render, data, work):
                 for column in SWEEP_HEADER[1:]:
                     if r[column] != figures[k][column]:
                         fail("sweep %s %s: %s %r, --figures %r" % (k, column, z0, r[column], figures[k][column]))
-        if len(want) != 21 + 11 + 5 + 11 + 8 + 71 + 11:
-            fail("z0 %g: %d frequencies with an impedance in the sweeps, not 138" % (z0, len(want)))
+        if len(want) != 21 + 11 + 5 + 11 + 8 + 71 + 11 + 5:
+            fail("z0 %g: %d frequencies with an impedance in the sweeps, not 143" % (z0, len(want)))
 
 
 def check_pattern_fields(name, records, patterns):
