@@ -1,5 +1,6 @@
 #include "frmFrequenzgang.h"
 
+#include "ChosenSource.h"
 #include "FileNameBytes.h"
 #include "ResponseView.h"
 #include "ShippedFonts.h"
@@ -12,6 +13,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 frmFrequenzgang::frmFrequenzgang(QWidget* owner) : QWidget(owner, Qt::Window)
 {
@@ -60,6 +63,8 @@ void frmFrequenzgang::createMenus()
     mnuMessungLaden->setObjectName(QStringLiteral("mnuMessungLaden"));
     mnuTouchstoneSpeichern = datei->addAction(tr("Speichern als Touchstone…"), this, &frmFrequenzgang::touchstoneRequested);
     mnuTouchstoneSpeichern->setObjectName(QStringLiteral("mnuTouchstoneSpeichern"));
+    mnuQuelle = menuBar->addMenu(tr("&Quelle"));
+    mnuQuelle->setObjectName(QStringLiteral("mnuQuelle"));
     QMenu* ansicht = menuBar->addMenu(tr("&Ansicht"));
     ansicht->setObjectName(QStringLiteral("mnuFrequenzgangAnsicht"));
     auto* gruppe = new QActionGroup(this);
@@ -80,27 +85,63 @@ void frmFrequenzgang::createMenus()
 
 void frmFrequenzgang::showRun(const PatternRun& run, const QString& pfad, int k, double z0)
 {
-    showPoints(frequencyResponse(run, z0), sweepResponse(run, z0), pfad, z0, k);
+    showFile(run, pfad, z0, false, k);
 }
 
 void frmFrequenzgang::showDirectionsOnly(const PatternRun& run, const QString& pfad, double z0)
 {
-    std::vector<ResponsePoint> sweep = sweepResponse(run, z0);
-    showPoints(sweep, sweep, pfad, z0, std::nullopt);
+    showFile(run, pfad, z0, true, std::nullopt);
 }
 
-void frmFrequenzgang::showPoints(std::vector<ResponsePoint> points, std::vector<ResponsePoint> sweep,
-                                 const QString& pfad, double z0, std::optional<int> k)
+void frmFrequenzgang::showFile(const PatternRun& run, const QString& pfad, double z0, bool directionsOnly,
+                               std::optional<int> k)
 {
+    if (pfad != pfad_)
+        source_.reset();  // another file: its first source
+    run_ = run;
     pfad_ = pfad;
     name_ = nameForDisplay(QFileInfo(pfad).fileName());
     z0_ = z0;
-    points_ = std::move(points);
-    sweepPoints_ = std::move(sweep);
+    directionsOnly_ = directionsOnly;
     setWindowTitle(tr("Frequenzgang – %1").arg(name_));
     PicFrequenzgang->setMarked(k);
-    showCharts();
+    fillSourceMenu();
+    showSource();
     LabelWerte->clear();
+}
+
+// One item for each source of a run of several; none for a run of one.
+void frmFrequenzgang::fillSourceMenu()
+{
+    mnuQuelle->clear();
+    qDeleteAll(mnuQuelle->findChildren<QActionGroup*>());
+    const std::vector<SourceId> sources = runSources(run_);
+    if (source_ && std::find(sources.begin(), sources.end(), *source_) == sources.end())
+        source_.reset();
+    mnuQuelle->menuAction()->setVisible(sources.size() > 1);
+    auto* gruppe = new QActionGroup(mnuQuelle);
+    for (std::size_t k = 0; k < sources.size() && sources.size() > 1; ++k) {
+        const SourceId s = sources[k];
+        QAction* a = mnuQuelle->addAction(tr("Quelle %1: Tag %2, Segment %3").arg(k + 1).arg(s.tag).arg(s.segment));
+        a->setObjectName(QStringLiteral("mnuQuelle_%1").arg(k + 1));
+        a->setCheckable(true);
+        a->setChecked(source_ ? *source_ == s : k == 0);
+        gruppe->addAction(a);
+        connect(a, &QAction::triggered, this, [this, s] {
+            source_ = s;
+            showSource();
+        });
+    }
+}
+
+void frmFrequenzgang::showSource()
+{
+    PatternRun run = run_;
+    if (source_)
+        chooseSource(run, *source_);
+    sweepPoints_ = sweepResponse(run, z0_);
+    points_ = directionsOnly_ ? sweepPoints_ : frequencyResponse(run, z0_);
+    showCharts();
 }
 
 void frmFrequenzgang::setMeasured(const OnePort& port, const QString& pfad)

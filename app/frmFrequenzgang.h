@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChosenSource.h"
 #include "OnePort.h"
 #include "PatternRun.h"
 #include "FrequencyResponse.h"
@@ -11,6 +12,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QMenuBar;
 class QStatusBar;
 class ResponseView;
@@ -39,6 +41,7 @@ public:
     QString touchstoneName() const;
 
     QMenuBar* menuBar = nullptr;
+    QMenu* mnuQuelle = nullptr;  // a run of several sources: which one the chart is of
     QAction* mnuMessungLaden = nullptr;
     QAction* mnuTouchstoneSpeichern = nullptr;
     QAction* mnuKurven = nullptr;
@@ -55,11 +58,15 @@ signals:
 
 private:
     void createMenus();
-    void showPoints(std::vector<ResponsePoint> points, std::vector<ResponsePoint> sweep, const QString& pfad, double z0,
-                    std::optional<int> k);
+    void showFile(const PatternRun& run, const QString& pfad, double z0, bool directionsOnly, std::optional<int> k);
+    void fillSourceMenu();
+    void showSource();
     void showCharts();
     void describe();
 
+    PatternRun run_;
+    bool directionsOnly_ = false;
+    std::optional<SourceId> source_;  // none: the first
     std::vector<ResponsePoint> points_;       // the frequencies with a pattern, as the main window has them
     std::vector<ResponsePoint> sweepPoints_;  // with those of an impedance alone, for Touchstone
     QString pfad_;

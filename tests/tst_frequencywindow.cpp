@@ -278,6 +278,27 @@ private slots:
         QCOMPARE(f.messages.texts, QStringList{"Datei " + sweep("dipole_xq_11.out")
                                                + " enthält kein verwendbares Strahlungsdiagramm."});
     }
+    // A run of two sources: the "Quelle" menu picks the one the chart and the band figures are of.
+    void choosesTheSource()
+    {
+        Window f;
+        f.open(sweep("two_sources_5.out"));
+        runItem(f.w, "mnuFrequenzgang");
+        QMenu* quelle = f.chartWindow()->findChild<QMenu*>(QStringLiteral("mnuQuelle"));
+        QVERIFY(quelle && quelle->menuAction()->isVisible());
+        QCOMPARE(quelle->actions().size(), 2);
+        QCOMPARE(quelle->actions().at(1)->text(), QStringLiteral("Quelle 2: Tag 2, Segment 32"));
+        const auto r = [&f] { return f.view()->chart().points().front().figures.impedanceR.value_or(0); };
+        QCOMPARE(r(), 27.786);
+        runItem(f.w, "mnuQuelle_2");
+        QCOMPARE(r(), 36.09);
+        QVERIFY(quelle->actions().at(1)->isChecked());
+        // It holds while the main window moves on, and goes with another file.
+        runItem(f.w, "mnuNaechsteFrequenz");
+        QCOMPARE(r(), 36.09);
+        f.open(sweep("dipole_resonance_21.out"));
+        QVERIFY(!quelle->menuAction()->isVisible());
+    }
 };
 
 QTEST_MAIN(tst_FrequencyWindow)

@@ -600,6 +600,14 @@
         <source>Smith-Diagramm</source>
         <translation>Smith chart</translation>
     </message>
+    <message>
+        <source>&amp;Quelle</source>
+        <translation>&amp;Source</translation>
+    </message>
+    <message>
+        <source>Quelle %1: Tag %2, Segment %3</source>
+        <translation>Source %1: tag %2, segment %3</translation>
+    </message>
 </context>
 <context>
     <name>frmHaupt</name>
