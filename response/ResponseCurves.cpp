@@ -10,6 +10,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace chartMeasures;
 using namespace chartStyle;
@@ -112,16 +113,34 @@ void ResponseChart::paintMeasured(QPainter& p, const Layout& l) const
         const double span = axis.hi - axis.lo;
         QPainterPath path;
         bool offen = false;
+        // A network analyser's 10,001 points on a few hundred pixels: of the points
+        // of one pixel column the first, the lowest, the highest and the last draw the same line.
+        std::vector<QPointF> spalte;
+        const auto flush = [&] {
+            if (spalte.empty())
+                return;
+            const auto [lo, hi] = std::minmax_element(spalte.begin(), spalte.end(),
+                                                      [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+            const QPointF keep[] = {spalte.front(), lo < hi ? *lo : *hi, lo < hi ? *hi : *lo, spalte.back()};
+            for (const QPointF& q : keep) {
+                offen ? path.lineTo(q) : path.moveTo(q);
+                offen = true;
+            }
+            spalte.clear();
+        };
         for (const MeasuredPoint& m : measured_) {
             const std::optional<double> v = value(m);
             if (!v) {
+                flush();
                 offen = false;
                 continue;
             }
             const QPointF q(l.xOf(m.mhz), l.yOf(l.upper, axis, std::clamp(*v, axis.lo - span, axis.hi + span)));
-            offen ? path.lineTo(q) : path.moveTo(q);
-            offen = true;
+            if (!spalte.empty() && std::floor(q.x()) != std::floor(spalte.front().x()))
+                flush();
+            spalte.push_back(q);
         }
+        flush();
         p.setPen(measuredPen(colour));
         p.drawPath(path);
     };

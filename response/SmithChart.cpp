@@ -134,9 +134,14 @@ void SmithChart::paintGrid(QPainter& p, const QSize& size) const
 void SmithChart::paintLocus(QPainter& p, const QSize& size, const std::vector<Locus>& locus, const QPen& pen) const
 {
     QPainterPath path;
+    QPointF last;
     for (std::size_t k = 0; k < locus.size(); ++k) {
         const QPointF q = placeOf(size, locus[k].re, locus[k].im);
+        // A measurement's 10,001 points: those within half a pixel of the last drawn add nothing.
+        if (k > 0 && k + 1 < locus.size() && std::abs(q.x() - last.x()) < 0.5 && std::abs(q.y() - last.y()) < 0.5)
+            continue;
         k == 0 ? path.moveTo(q) : path.lineTo(q);
+        last = q;
     }
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
