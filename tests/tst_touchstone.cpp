@@ -132,6 +132,33 @@ private slots:
         QCOMPARE(t.error, "Datei mess.s1p ist keine lesbare Touchstone-Datei eines Tores: " + why);
     }
 
+    // The files of tests/data/touchstone as they lie on disk.
+    void readsTheFixtures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("points");  // 0: refused
+        QTest::addColumn<double>("z0");
+        QTest::newRow("1.1 RI") << "dipole_ri.s1p" << 4 << 50.0;
+        QTest::newRow("1.1 dB in GHz at 75 ohms") << "dipole_db_75.s1p" << 2 << 75.0;
+        QTest::newRow("2.0 keywords") << "dipole_v2.ts" << 2 << 50.0;
+        QTest::newRow("two ports") << "two_port.s2p" << 0 << 0.0;
+    }
+    void readsTheFixtures()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, points);
+        const TouchstoneResult t = readTouchstoneFile(QStringLiteral(LOBARA_TEST_DATA "/touchstone/") + file);
+        QCOMPARE(t.port ? int(t.port->points.size()) : 0, points);
+        if (!t.port) {
+            QVERIFY(t.error.contains(file) && t.error.contains(QStringLiteral("mehr als ein Tor")));
+            return;
+        }
+        QTEST(t.port->z0, "z0");
+        // Every one is a dipole near 14 MHz: R of 60 to 80 ohms.
+        for (const PortPoint& p : t.port->points)
+            QVERIFY2(p.mhz > 13.8 && p.mhz < 14.6 && p.z.r > 55 && p.z.r < 85, qPrintable(QString::number(p.z.r)));
+    }
+
     void missingFile()
     {
         const TouchstoneResult t = readTouchstoneFile(QStringLiteral("/nicht/da.s1p"));
