@@ -11,7 +11,8 @@
 namespace {
 
 const char* const columns[] = {"impedance_r_ohm", "impedance_x_ohm", "swr", "max_dbi", "max_dbd", "fb_db",
-                               "fr_db", "takeoff_deg", "azimuth_deg", "beamwidth_h_deg", "beamwidth_v_deg"};
+                               "fr_db", "takeoff_deg", "azimuth_deg", "beamwidth_h_deg", "beamwidth_v_deg",
+                               "source_tag", "source_segment"};
 
 }  // namespace
 

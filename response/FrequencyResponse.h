@@ -29,7 +29,8 @@ std::vector<ResponsePoint> sweepResponse(const PatternRun& run, double z0);
 
 // The response as CSV, one row per frequency in the file's order: the header
 // "frequency_mhz,impedance_r_ohm,impedance_x_ohm,swr,max_dbi,max_dbd,fb_db,
-// fr_db,takeoff_deg,azimuth_deg,beamwidth_h_deg,beamwidth_v_deg", then the
+// fr_db,takeoff_deg,azimuth_deg,beamwidth_h_deg,beamwidth_v_deg,source_tag,
+// source_segment", then the
 // number texts of --figures, empty fields where a figure is. LF line ends.
 std::string responseCsv(const std::vector<ResponsePoint>& points);
 

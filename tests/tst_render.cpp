@@ -423,7 +423,7 @@ private slots:
         QFile csv(dir.filePath("gang.csv"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QCOMPARE(csv.readLine(), QByteArray("frequency_mhz,impedance_r_ohm,impedance_x_ohm,swr,max_dbi,max_dbd,fb_db,"
-                                            "fr_db,takeoff_deg,azimuth_deg,beamwidth_h_deg,beamwidth_v_deg\n"));
+                                            "fr_db,takeoff_deg,azimuth_deg,beamwidth_h_deg,beamwidth_v_deg,source_tag,source_segment\n"));
         QCOMPARE(csv.readAll().count('\n'), 21);
     }
 
