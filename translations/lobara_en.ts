@@ -1044,7 +1044,8 @@ und dBd, seiner Richtung (Azimut im H-Schnitt, über Grund der Erhebungswinkel),
 den -3-dB-Breiten beider Schnitte, über Grund unterer und oberer Erhebungswinkel des
 -3-dB-Bereichs, der größten Nebenkeule jedes Schnitts in dB relativ zur Hauptkeule, und
 aus den Eingangsdaten der Liste (ANTENNA INPUT PARAMETERS) Wirk- und Blindwiderstand R und
-X der ersten Quelle in Ohm, dem SWR und der Leitungsimpedanz, gegen die es gilt.
+X der ersten Quelle (oder der von --source) in Ohm, dem SWR, der Leitungsimpedanz, gegen
+die es gilt, und Tag und Segment der Quelle.
 Was eine Datei nicht hergibt, bleibt leer (null in JSON). Als text eine Zeile je Eintrag,
 durch Tabulatoren getrennt; als csv mit einer Kopfzeile; als json eine Liste von Objekten,
 eines je Zeile. Jeder Eintrag steht da, sobald seine Datei fertig ist: ein abgebrochener
@@ -1160,7 +1161,8 @@ and dBd, its direction (azimuth in the H cut, over ground the take-off angle), F
 F/R, the -3 dB widths of both cuts, over ground the lower and upper elevation of the
 -3 dB band, the largest side lobe of each cut in dB relative to the main lobe, and
 from the input data of the listing (ANTENNA INPUT PARAMETERS) resistance and reactance
-R and X of the first source in ohms, the SWR and the line impedance it is taken against.
+R and X of the first source (or the one of --source) in ohms, the SWR, the line impedance
+it is taken against, and the tag and segment of the source.
 What a file cannot give stays empty (null in JSON). As text one line per entry,
 separated by tabs; as csv with a header line; as json a list of objects, one per
 line. Each entry is written as soon as its file is done: a run broken off leaves
