@@ -3,17 +3,13 @@
 #include "BandText.h"
 #include "ChartMeasures.h"
 #include "ChartStyle.h"
-#include "ResponseSeries.h"
-
 #include "FigureFields.h"
-#include "FixedText.h"
+#include "ResponseSeries.h"
 #include "ShippedFonts.h"
 #include "Swr.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
