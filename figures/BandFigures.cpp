@@ -112,24 +112,24 @@ void addMinimum(const Line& l, const Reflection& g, BandFigures& b)
 // Where the SWR is 2 or less along one stretch: |Γ| <= 1/3, that is 9N - D <= 0.
 void addBands(const std::vector<Line>& lines, double z0, BandFigures& b)
 {
-    std::optional<double> from;
+    bool inside = false;
+    double from = 0;
     for (const Line& l : lines) {
         const Reflection g(l, z0);
         std::vector<double> ts = rootsInside(8 * g.a, 9 * g.bN - g.bD, 9 * g.cN - g.cD);
         ts.insert(ts.begin(), 0);
         ts.push_back(1);
         for (std::size_t k = 0; k + 1 < ts.size(); ++k) {
-            const bool inside = g.gamma((ts[k] + ts[k + 1]) / 2) <= 1.0 / 3;
-            if (inside && !from)
+            const bool below = g.gamma((ts[k] + ts[k + 1]) / 2) <= 1.0 / 3;
+            if (below && !inside)
                 from = l.mhz(ts[k]);
-            else if (!inside && from) {
-                b.bands.push_back({*from, l.mhz(ts[k])});
-                from.reset();
-            }
+            else if (!below && inside)
+                b.bands.push_back({from, l.mhz(ts[k])});
+            inside = below;
         }
     }
-    if (from && !lines.empty())
-        b.bands.push_back({*from, lines.back().f1});
+    if (inside && !lines.empty())
+        b.bands.push_back({from, lines.back().f1});
 }
 
 }  // namespace
