@@ -5,6 +5,7 @@
 #include "PatternFile.h"
 #include "ResponseChart.h"
 #include "SmithChart.h"
+#include "SweepTouchstone.h"
 #include "TouchstoneReader.h"
 #include "TouchstoneWriter.h"
 
@@ -182,6 +183,26 @@ private slots:
             QVERIFY(std::abs(t.port->points[k].z.r - port.points[k].z.r) < 1e-5 * port.points[k].z.r);
             QVERIFY(std::abs(t.port->points[k].z.x - port.points[k].z.x) < 1e-5 * port.points[k].z.r);
         }
+    }
+
+    // A frequency without an impedance is left out of the rows and counted in a comment; the source is named.
+    void sweepLeavesOutFrequenciesWithoutImpedance()
+    {
+        std::vector<ResponsePoint> points(3);
+        points[0].mhz = 14.2;
+        points[1].mhz = 14.0;
+        points[2].mhz = 14.1;
+        for (ResponsePoint* p : {&points[0], &points[1]}) {
+            p->figures.impedanceR = 50;
+            p->figures.impedanceX = 0;
+            p->figures.sourceTag = 2;
+            p->figures.sourceSegment = 32;
+        }
+        const QStringList lines = QString::fromStdString(sweepTouchstone(points, QStringLiteral("a.out"), 75)).split('\n');
+        QCOMPARE(lines, (QStringList{"! Touchstone 1.1, one port, written by Lobara", "! file: a.out",
+                                     "! source: tag 2, segment 32", "! Z0: 75.00 ohm",
+                                     "! 1 frequencies without an impedance are left out", "# MHZ S RI R 75",
+                                     "14.000000 -0.200000000 0.000000000", "14.200000 -0.200000000 0.000000000", ""}));
     }
 
     void bandFigures_data()
