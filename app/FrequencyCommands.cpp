@@ -89,14 +89,28 @@ void MainCommands::mnuFrequenzgang_Click()
     if (run().frequencies.size() < 2)
         return;
     if (!frequenzgang_) {
-        frequenzgang_ = new frmFrequenzgang(&controls_.owner);
-        QObject::connect(frequenzgang_, &frmFrequenzgang::frequencyChosen, &controls_.owner, [this](int k) {
-            mnuFrequenz_Click(k);
-            if (stateShown_)
-                stateShown_();
-        });
+        openResponseWindow();
         showResponse();
     }
+    raiseResponseWindow();
+}
+
+void MainCommands::openResponseWindow()
+{
+    frequenzgang_ = new frmFrequenzgang(&controls_.owner);
+    QObject::connect(frequenzgang_, &frmFrequenzgang::frequencyChosen, &controls_.owner, [this](int k) {
+        mnuFrequenz_Click(k);
+        if (stateShown_)
+            stateShown_();
+    });
+    QObject::connect(frequenzgang_, &frmFrequenzgang::measuredRequested, &controls_.owner,
+                     [this] { loadMeasurement(); });
+    QObject::connect(frequenzgang_, &frmFrequenzgang::touchstoneRequested, &controls_.owner,
+                     [this] { saveTouchstone(); });
+}
+
+void MainCommands::raiseResponseWindow()
+{
     frequenzgang_->show();
     frequenzgang_->raise();
     frequenzgang_->activateWindow();

@@ -64,7 +64,8 @@ void MainCommands::showPointCount(int punkte) { statusBar().setPanelText(2, poin
 bool MainCommands::loadAndDraw(const QString& pfad)
 {
     if (const LoadError fehler = picture_.openMain(pfad); fehler != LoadError::None) {
-        MsgBox(loadErrorText(fehler, pfad, picture_.readProblem()));
+        if (fehler != LoadError::NoCut || !offerResponse(pfad))
+            MsgBox(loadErrorText(fehler, pfad, picture_.readProblem()));
         return false;
     }
     showFrequency();

@@ -100,6 +100,9 @@ public:
     // window that follows the file and frequency shown; a click on it chooses
     // the frequency. Without a run of two frequencies or more it does nothing.
     void mnuFrequenzgang_Click();
+    // The Frequenzgang window's "Messung laden…" and "Speichern als Touchstone…".
+    void loadMeasurement();
+    void saveTouchstone();
     frmFrequenzgang* responseWindow() const;
     void closeResponseWindow();
     // What the window runs after a command it started itself, to show its state.
@@ -134,6 +137,11 @@ private:
     bool loadAndDraw(const QString& pfad);
     void showFrequency();
     void showResponse();
+    // A file of single directions without a cut: said so, and its frequency
+    // response shown in the Frequenzgang window. False for any other file.
+    bool offerResponse(const QString& pfad);
+    void openResponseWindow();
+    void raiseResponseWindow();
     void showPointCount(int punkte);
     void chooseCuts(const CutChoice& choice);
     void stepRing(int step);

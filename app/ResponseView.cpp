@@ -18,6 +18,26 @@ void ResponseView::setChart(ResponseChart chart, std::optional<int> marked)
     changed();
 }
 
+void ResponseView::setSmithChart(SmithChart chart)
+{
+    smithChart_ = std::move(chart);
+    if (smith_)
+        changed();
+}
+
+void ResponseView::showSmith(bool smith)
+{
+    if (smith == smith_)
+        return;
+    smith_ = smith;
+    changed();
+}
+
+std::optional<int> ResponseView::frequencyAt(const QPointF& point) const
+{
+    return smith_ ? smithChart_.frequencyAt(size(), point) : chart_.frequencyAt(size(), point);
+}
+
 void ResponseView::setMarked(std::optional<int> marked)
 {
     if (marked == marked_)
@@ -35,7 +55,7 @@ void ResponseView::changed()
 const QImage& ResponseView::picture()
 {
     if (picture_.size() != size())
-        picture_ = chart_.image(size(), marked_);
+        picture_ = smith_ ? smithChart_.image(size(), marked_) : chart_.image(size(), marked_);
     return picture_;
 }
 
@@ -53,15 +73,16 @@ void ResponseView::resizeEvent(QResizeEvent* event)
 
 void ResponseView::mouseMoveEvent(QMouseEvent* event)
 {
-    const std::optional<int> k = chart_.frequencyAt(size(), event->position());
-    emit hovered(k ? chart_.readout(*k) : QString());
+    const std::optional<int> k = frequencyAt(event->position());
+    emit hovered(!k ? QString() : smith_ ? smithChart_.readout(*k) : chart_.readout(*k));
 }
 
 void ResponseView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    if (const std::optional<int> k = chart_.frequencyAt(size(), event->position()))
+    // A frequency without a pattern (index -1) is none the main window can show.
+    if (const std::optional<int> k = frequencyAt(event->position()); k && *k >= 0)
         emit chosen(*k);
 }
 

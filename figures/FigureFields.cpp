@@ -65,6 +65,8 @@ const std::vector<FigureField>& figureFields()
          [](const Figures& f) { return f.axialRatioDb; }},
         {"polarisation_sense", QT_TRANSLATE_NOOP("FigureFields", "Drehsinn"), "", 0, nullptr,
          [](const Figures& f) { return senseName(f.sense); }},
+        {"source_tag", QT_TRANSLATE_NOOP("FigureFields", "Quelle Tag"), "", 0, [](const Figures& f) { return f.sourceTag; }},
+        {"source_segment", QT_TRANSLATE_NOOP("FigureFields", "Segment"), "", 0, [](const Figures& f) { return f.sourceSegment; }},
     };
     return fields;
 }

@@ -55,6 +55,8 @@ struct Figures {
     Polarisation polarisation = Polarisation::Total;
     std::optional<double> axialRatioDb;
     Drehsinn sense = Drehsinn::Keiner;
+    std::optional<double> sourceTag;  // the source the impedance is of, when the listing names it
+    std::optional<double> sourceSegment;
 
     bool operator==(const Figures&) const = default;
 };

@@ -57,7 +57,16 @@ Figures figuresOfFrequency(const FrequencyPattern& f, double z0, NorthAxis north
         gridFigures(figures, *f.grid, f.overGround);
     if (figures.azimuth)
         figures.bearing = int(std::lround(compassBearing(*figures.azimuth, north))) % 360;
+    // Single directions without a cut: their largest gain, the cut figures empty.
+    if (!f.hasH && !f.hasV && !f.grid && f.maxGewinn) {
+        figures.maxGainDbi = *f.maxGewinn;
+        figures.maxGainDbd = double(*f.maxGewinn) - dBdVersatz;
+    }
     setImpedanceFigures(figures, f.impedance, z0);
+    if (f.source && f.impedance) {
+        figures.sourceTag = f.source->tag;
+        figures.sourceSegment = f.source->segment;
+    }
     figures.stated = f.stated;
     figures.polarisation = f.polarisation;
     const Ellipse e = ellipseAtMaximum(f);

@@ -8,3 +8,13 @@ struct FeedImpedance {
 
     bool operator==(const FeedImpedance&) const = default;
 };
+
+// One source of an input parameter block: its tag and segment numbers as the
+// listing gives them, and the impedance there.
+struct SourceImpedance {
+    int tag = 0;
+    int segment = 0;
+    FeedImpedance z;
+
+    bool operator==(const SourceImpedance&) const = default;
+};

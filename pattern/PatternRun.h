@@ -73,6 +73,9 @@ struct FrequencyPattern {
     bool felder = false;
     std::shared_ptr<const SweepEllipses> ellipsen;
     StatedFigures stated;  // what a planning-tool pattern file says of itself
+    // Every source of that block in the listing's order; impedance is the first one's unless another is chosen.
+    std::vector<SourceImpedance> sources;
+    std::optional<SourceImpedance> source;  // the one impedance is of, when the listing names it
 };
 
 // A line of a file that a reader refused, and what is wrong with it.

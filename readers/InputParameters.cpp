@@ -107,6 +107,14 @@ std::optional<FeedImpedance> bracketImpedance(std::string_view text)
     return sound(rv, xv);
 }
 
+// The first source gives the frequency its impedance until another is chosen.
+void takeSources(FrequencyPattern& f, const std::vector<SourceRow>& zeilen)
+{
+    f.sources = zeilen;
+    f.source = zeilen.front();
+    f.impedance = zeilen.front().z;
+}
+
 }  // namespace
 
 void InputParameters::close()
@@ -191,7 +199,7 @@ void InputParameters::addTo(PatternRun& run, const std::vector<EngineTable>& tab
         // A frequency run over one environment takes the first block of its frequency, whichever.
         const auto b = f.boden > 0 ? bloecke_.find({*f.mhz, f.boden}) : bloecke_.lower_bound({*f.mhz, 0});
         if (b != bloecke_.end() && b->first.first == *f.mhz)
-            f.impedance = b->second.front().z;
+            takeSources(f, b->second);
     }
     std::set<double> gegeben;
     for (const auto& [key, zeilen] : bloecke_) {
@@ -201,7 +209,7 @@ void InputParameters::addTo(PatternRun& run, const std::vector<EngineTable>& tab
         f.name = frequencyName(key.first);
         f.mhz = key.first;
         f.engine = true;
-        f.impedance = zeilen.front().z;
+        takeSources(f, zeilen);
         run.impedanceOnly.push_back(std::move(f));
     }
 }

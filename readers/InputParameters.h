@@ -12,11 +12,7 @@
 #include <vector>
 
 // One source row of an input-parameter block.
-struct SourceRow {
-    int tag = 0;
-    int segment = 0;
-    FeedImpedance z;
-};
+using SourceRow = SourceImpedance;
 
 // Finds the feed-point impedance of each frequency of an engine listing, fed
 // one line at a time from the start of the file (rows of pattern tables
@@ -35,7 +31,7 @@ public:
     void zeile(std::string_view line, ListingState& state);
 
     // Gives every frequency of the run the impedance of the first block of
-    // its frequency (and environment) that had one; the engine repeats a
+    // its frequency (and environment) that had one, and every source of it; the engine repeats a
     // frequency block for each FR card. The frequencies of no pattern table
     // (tabellen are those of the tables) go to its impedanceOnly; one whose
     // tables the run left out, of nulls only, stays out.

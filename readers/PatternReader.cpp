@@ -12,6 +12,7 @@
 #include "RunBuild.h"
 
 #include <algorithm>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -26,6 +27,45 @@ ReadStatus fromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
         return ReadStatus::Ok;
     const bool nurNullen = std::any_of(run.tables.begin(), run.tables.end(), [](const TableInfo& t) { return t.ausgelassen; });
     return run.tables.empty() || nurNullen ? ReadStatus::NoPattern : ReadStatus::NoCut;
+}
+
+// The largest gain of a table's rows that is no null.
+std::optional<float> largestGain(const EngineTable& t)
+{
+    std::optional<float> best;
+    for (const TableRow& r : t.rows)
+        if (r.gain > nullGewinn + 0.5f && (!best || r.gain > *best))
+            best = r.gain;
+    return best;
+}
+
+// The tables of the frequencies the run has, or that hold nothing but nulls
+// (left out, with their impedance). A frequency whose tables hold single
+// directions that give no cut stays a frequency of the sweep by its input parameters.
+std::vector<EngineTable> tablesWithCuts(const std::vector<EngineTable>& tables, const PatternRun& run)
+{
+    std::set<double> ohneSchnitt;
+    for (const EngineTable& t : tables)
+        if (t.mhz && largestGain(t))
+            ohneSchnitt.insert(*t.mhz);
+    for (const FrequencyPattern& f : run.frequencies)
+        if (f.mhz)
+            ohneSchnitt.erase(*f.mhz);
+    std::vector<EngineTable> out;
+    for (const EngineTable& t : tables)
+        if (!t.mhz || !ohneSchnitt.count(*t.mhz))
+            out.push_back({t.mhz, {}, t.nummer, t.ground});
+    return out;
+}
+
+// Those frequencies' largest gain over their directions.
+void addDirectionGains(const std::vector<EngineTable>& tables, PatternRun& run)
+{
+    for (FrequencyPattern& f : run.impedanceOnly)
+        for (const EngineTable& t : tables)
+            if (t.mhz == f.mhz)
+                if (const std::optional<float> g = largestGain(t); g && (!f.maxGewinn || *g > *f.maxGewinn))
+                    f.maxGewinn = g;
 }
 
 // A card of a deck ("CM yagi", "GW 1,21,..."): a deck opened as a plot file.
@@ -103,7 +143,8 @@ ReadStatus readListing(Muster muster, ReadLines& zeilen, PatternRun& run, std::o
     for (FrequencyPattern& f : run.frequencies)
         f.polarisation = komponente.value_or(Polarisation::Total);
     run.engine = programm;
-    eingang.addTo(run, finder.tables());
+    eingang.addTo(run, tablesWithCuts(finder.tables(), run));
+    addDirectionGains(finder.tables(), run);
     return st;
 }
 

@@ -7,6 +7,8 @@ BatchOutput::BatchOutput(const RenderOptions& options, qsizetype files, QTextStr
 {
     if (options.figures)
         figures_.emplace(figuresFormatNamed(options.figuresFormat), out);
+    if (options.sweep && !options.sweepSummary.isEmpty())
+        summary_.emplace(options.sweepSummary, out);
     const bool terminal = isatty(STDERR_FILENO) != 0;
     if (options.progress || terminal)
         progress_.emplace(err, files, terminal);
@@ -15,7 +17,7 @@ BatchOutput::BatchOutput(const RenderOptions& options, qsizetype files, QTextStr
 void BatchOutput::add(qsizetype index, const FileOutcome& outcome)
 {
     // Lines on a terminal below the progress line would break it.
-    const bool toStdout = !outcome.lines.isEmpty() || !outcome.records.empty();
+    const bool toStdout = !outcome.lines.isEmpty() || !outcome.records.empty() || outcome.bands;
     if (progress_ && (!outcome.messages.isEmpty() || (stdoutTerminal_ && toStdout)))
         progress_->hide();
     for (const QString& message : outcome.messages)
@@ -26,7 +28,10 @@ void BatchOutput::add(qsizetype index, const FileOutcome& outcome)
         for (const FigureRecord& r : outcome.records)
             figures_->write(r);
     }
+    if (summary_ && outcome.bands)
+        summary_->write(outcome.file, *outcome.bands);
     failed_ = failed_ || outcome.failed;
+    wrongUsage_ = wrongUsage_ || outcome.wrongUsage;
     if (progress_)
         progress_->advance(index + 1);
 }
@@ -35,6 +40,8 @@ void BatchOutput::finish()
 {
     if (figures_)
         figures_->finish();
+    if (summary_)
+        summary_->finish();
     if (progress_)
         progress_->finish();
 }

@@ -2,9 +2,11 @@
 
 #include "ChosenCuts.h"
 #include "ComponentLoad.h"
+#include "ChosenSource.h"
 #include "DeckNote.h"
 #include "FileFigures.h"
 #include "FileNameBytes.h"
+#include "FrequencyResponse.h"
 #include "InOrder.h"
 #include "MsiWriter.h"
 #include "PatternFile.h"
@@ -15,9 +17,10 @@
 #include <QFileInfo>
 
 FileRender::FileRender(const RenderOptions& options, const FileNames& files, const PictureTarget& target,
-                       PictureClaims* claims, std::vector<Overlay> comparisons, int frequencyThreads)
+                       PictureClaims* claims, std::vector<Overlay> comparisons, int frequencyThreads,
+                       std::shared_ptr<const OnePort> measured)
     : options_(options), files_(files), target_(target), claims_(claims), comparisons_(std::move(comparisons)),
-      frequencyThreads_(frequencyThreads)
+      frequencyThreads_(frequencyThreads), measured_(std::move(measured))
 {
     if (claims_ && !options.sweep)
         renderer_.emplace(options, comparisons_, isVectorFormat(target.format));
@@ -30,6 +33,27 @@ bool FileRender::impedanceOnly(LoadError e, const PatternRun& run) const
     const bool noPicture = options_.sweep || (options_.figures && !claims_);
     return noPicture && (e == LoadError::NoPattern || e == LoadError::NoCut) && run.frequencies.empty()
            && !run.impedanceOnly.empty();
+}
+
+// --source: the impedance of that source at every frequency; one the file does not have is a wrong call.
+bool FileRender::chooseSourceOf(const QString& pfad, PatternRun& run, FileOutcome& outcome) const
+{
+    if (options_.source.isEmpty())
+        return true;
+    if (const std::optional<SourceId> s = sourceNamed(run, options_.source)) {
+        chooseSource(run, *s);
+        return true;
+    }
+    const std::vector<SourceId> sources = runSources(run);
+    outcome.messages << (sources.empty()
+                             ? QCoreApplication::translate("lobara-render", "Datei %1 nennt keine Quelle; --source %2 gibt es nicht.")
+                                   .arg(nameForDisplay(pfad), options_.source)
+                             : QCoreApplication::translate("lobara-render",
+                                                           "Datei %1 hat keine Quelle %2; ihre Quellen: %3.")
+                                   .arg(nameForDisplay(pfad), options_.source, sourcesText(sources)));
+    outcome.failed = true;
+    outcome.wrongUsage = true;
+    return false;
 }
 
 FileOutcome FileRender::operator()(qsizetype index)
@@ -47,6 +71,11 @@ FileOutcome FileRender::operator()(qsizetype index)
     }
     outcome.failed = !outcome.messages.isEmpty();
     cutRunThrough(*run, {options_.elevation, options_.azimuth});
+    if (!chooseSourceOf(pfad, *run, outcome)) {
+        if (claims_)
+            claims_->done(index, claims_->awaitTurn(index));
+        return outcome;
+    }
     weitere_.clear();
     if (claims_ && !options_.sweep && options_.polarisations.size() > 1 && hasFieldColumns(*run))
         for (std::size_t k = 1; k < options_.polarisations.size(); ++k) {
@@ -60,6 +89,8 @@ FileOutcome FileRender::operator()(qsizetype index)
         outcome.messages << note;
     if (options_.figures)
         outcome.records = recordsOf(pfad, *run, options_.z0, options_.north);
+    if (options_.sweep && !options_.sweepSummary.isEmpty())
+        outcome.bands = bandFigures(bandSamples(sweepResponse(*run, options_.z0)), options_.z0), outcome.file = pfad;
     if (claims_ && options_.sweep)
         writeSweep(index, pfad, *run, outcome);
     else if (claims_)
@@ -136,7 +167,8 @@ void FileRender::writeSweep(qsizetype index, const QString& pfad, const PatternR
 {
     QSet<QString> written = claims_->awaitTurn(index);
     const QString ziel = sweepPath(target_, pfad);
-    saveOnce(ziel, written, [&] { return saveSweep(run, pfad, ziel, target_.format, options_.z0); }, outcome);
+    const SweepExtras extras{measured_.get(), nameForDisplay(QFileInfo(options_.measured).fileName()), options_.smith};
+    saveOnce(ziel, written, [&] { return saveSweep(run, pfad, ziel, target_.format, options_.z0, extras); }, outcome);
     claims_->done(index, std::move(written));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "BandFigures.h"
 #include "BatchRenderer.h"
+#include "OnePort.h"
 #include "FiguresWriter.h"
 #include "FileNames.h"
 #include "PatternFile.h"
@@ -20,9 +22,12 @@
 // the files.
 struct FileOutcome {
     std::vector<FigureRecord> records;  // with --figures
+    std::optional<BandFigures> bands;    // with --sweep --format text|csv|json
+    QString file;                        // the file they are of, as given
     QStringList lines;                   // the caption line of each picture, for stdout
     QStringList messages;                // for stderr
     bool failed = false;
+    bool wrongUsage = false;  // --source names no source of the file
 };
 
 // One file of a batch, on any thread: read once, its figures worked out,
@@ -33,12 +38,14 @@ public:
     // the pictures of a file's frequencies are drawn on that many threads:
     // for a batch of one file.
     FileRender(const RenderOptions& options, const FileNames& files, const PictureTarget& target,
-               PictureClaims* claims, std::vector<Overlay> comparisons, int frequencyThreads = 1);
+               PictureClaims* claims, std::vector<Overlay> comparisons, int frequencyThreads = 1,
+               std::shared_ptr<const OnePort> measured = {});
 
     FileOutcome operator()(qsizetype index);
 
 private:
     bool impedanceOnly(LoadError e, const PatternRun& run) const;
+    bool chooseSourceOf(const QString& pfad, PatternRun& run, FileOutcome& outcome) const;
     void drawPictures(qsizetype index, const QString& pfad, const std::shared_ptr<const PatternRun>& run,
                       FileOutcome& outcome);
     void drawPicture(BatchRenderer& renderer, const QString& pfad, const std::shared_ptr<const PatternRun>& run,
@@ -60,4 +67,5 @@ private:
     int frequencyThreads_;
     std::optional<BatchRenderer> renderer_;
     std::vector<ComponentRun> weitere_;  // the file read for each component after the first
+    std::shared_ptr<const OnePort> measured_;  // laid over each sweep, read from options.measured
 };

@@ -13,6 +13,7 @@
 #include "PictureWriter.h"
 #include "ShippedFonts.h"
 #include "SweepsTogether.h"
+#include "TouchstoneReader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -146,6 +147,8 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
     if (!options.output.isEmpty() && files.size() == 1 && !isFolder(options.output)) {
         target.file = options.output;
         target.format = pictureFormat(options.output);
+        if (options.sweep && QFileInfo(options.output).suffix().compare(QLatin1String("s1p"), Qt::CaseInsensitive) == 0)
+            target.format = QStringLiteral("s1p");
         if (target.format.isEmpty()) {
             err << QCoreApplication::translate("lobara-render",
                                                "Unbekanntes Bildformat: %1 (möglich sind .png, .pdf, .svg, .csv und .msi).")
@@ -156,14 +159,17 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
     }
     if (options.sweep && target.format == QLatin1String("msi")) {
         err << QCoreApplication::translate("lobara-render",
-                                           "Der Frequenzgang (--sweep) wird als .png, .pdf, .svg oder .csv geschrieben, "
-                                           "nicht als .msi.")
+                                           "Der Frequenzgang (--sweep) wird als .png, .pdf, .svg, .csv oder .s1p "
+                                           "geschrieben, nicht als .msi.")
             << Qt::endl;
         return usageError;
     }
     // Figures alone draw nothing; stdout then holds the figures only. When the
     // pictures cannot be drawn, the figures are printed all the same.
-    const DrawingSetup drawing = options.figures && options.output.isEmpty() ? DrawingSetup{} : prepareDrawing(options, target);
+    // A sweep's band figures alone (text, json) draw nothing either.
+    const bool printsOnly = options.figures
+                            || (options.sweep && !options.sweepSummary.isEmpty() && options.format != QLatin1String("csv"));
+    const DrawingSetup drawing = printsOnly && options.output.isEmpty() ? DrawingSetup{} : prepareDrawing(options, target);
     if (!drawing.error.isEmpty() && !options.figures) {
         err << drawing.error << Qt::endl;
         return renderFailed;
@@ -173,6 +179,15 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
     for (const Overlay& o : drawing.comparisons) {
         if (const QString note = deckNote(o.pfad, *o.run); !note.isEmpty())
             err << note << Qt::endl;
+    }
+    std::shared_ptr<const OnePort> measured;
+    if (!options.measured.isEmpty()) {
+        TouchstoneResult read = readTouchstoneFile(options.measured);
+        if (!read.port) {
+            err << read.error << Qt::endl;
+            return renderFailed;
+        }
+        measured = std::make_shared<const OnePort>(std::move(*read.port));
     }
     std::optional<PictureClaims> claims;
     if (drawing.target)
@@ -184,7 +199,7 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
     const int frequencyThreads = files.size() == 1 && options.everyFrequency ? threads : 1;
     const auto makeWorker = [&] {
         return FileRender(options, files, drawing.target ? *drawing.target : target, claims ? &*claims : nullptr,
-                          drawing.comparisons, frequencyThreads);
+                          drawing.comparisons, frequencyThreads, measured);
     };
     if (threads > 1 && (files.size() > 1 || frequencyThreads > 1))
         shapeFirstText();
@@ -195,5 +210,7 @@ int renderFiles(const RenderOptions& options, const FileNames& files, QTextStrea
         err << drawing.error << Qt::endl;
         return renderFailed;
     }
+    if (output.wrongUsage())
+        return usageError;
     return output.failed() || !drawing.comparisonErrors.isEmpty() ? renderFailed : renderedAll;
 }

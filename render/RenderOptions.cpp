@@ -16,6 +16,7 @@ struct Reading {
     std::optional<QString> scale;  // with a message of its own in settled()
     std::optional<QString> format;
     std::optional<QString> z0;  // told apart from a number in settled(), with a message of its own
+    bool chart = false;
 };
 
 // One option: its names (a single letter is a short option), the name of its
@@ -57,6 +58,9 @@ constexpr Choice<Peilung> bearings[] = {{"math", Peilung::Mathematisch}, {"compa
 constexpr Choice<NorthAxis> norths[] = {{"x", NorthAxis::X}, {"y", NorthAxis::Y}};
 constexpr Choice<int> formats[] = {{"png", 0}, {"pdf", 1}, {"svg", 2}, {"csv", 3}, {"msi", 4}};
 constexpr Choice<int> figuresFormats[] = {{"text", 0}, {"csv", 1}, {"json", 2}};
+constexpr Choice<bool> charts[] = {{"response", false}, {"smith", true}};
+// --sweep's outputs: a summary on stdout (text, json; csv writes the table as well), or the file's format.
+constexpr Choice<int> sweepFormats[] = {{"text", 0}, {"json", 1}, {"csv", 2}, {"png", 3}, {"pdf", 4}, {"svg", 5}, {"s1p", 6}};
 
 bool positiveMHz(const QString& text, std::optional<double>& mhz)
 {
@@ -128,6 +132,9 @@ const RenderOption renderOptions[] = {
     {{"sweep"}, {}, [](Reading& r, const QString&) { return r.options.sweep = true; }},
     {{"together"}, {}, [](Reading& r, const QString&) { return r.options.together = true; }},
     {{"z0"}, "ohm", [](Reading& r, const QString& v) { return r.z0 = v, true; }},
+    {{"source"}, "quelle", [](Reading& r, const QString& v) { return r.options.source = v, !v.isEmpty(); }},
+    {{"measured"}, "datei", [](Reading& r, const QString& v) { return r.options.measured = v, true; }},
+    {{"chart"}, "art", [](Reading& r, const QString& v) { return r.chart = true, choose(charts, v, r.options.smith); }},
     {{"j", "jobs"}, "n", [](Reading& r, const QString& v) { return threadCount(v, r.options.jobs); }},
     {{"files-from"}, "liste", [](Reading& r, const QString& v) { return r.options.filesFrom << v, true; }},
     {{"0", "null"}, {}, [](Reading& r, const QString&) { return r.options.nulSeparated = true; }},
@@ -270,7 +277,22 @@ std::optional<RenderOptions> settled(Reading r, QString& error)
         error = QCoreApplication::translate("lobara-render", "--sweep und %1 schließen einander aus.").arg(other);
         return std::nullopt;
     }
-    if (r.format) {
+    if (!o.sweep && (r.chart || !o.measured.isEmpty())) {
+        error = QCoreApplication::translate("lobara-render", "%1 gilt nur mit --sweep.")
+                    .arg(r.chart ? QStringLiteral("--chart") : QStringLiteral("--measured"));
+        return std::nullopt;
+    }
+    if (r.format && o.sweep) {
+        int unused = 0;
+        if (!choose(sweepFormats, *r.format, unused)) {
+            error = QCoreApplication::translate("lobara-render", "Ungültiger Wert %1 für --format.").arg(*r.format);
+            return std::nullopt;
+        }
+        if (*r.format == QLatin1String("text") || *r.format == QLatin1String("json") || *r.format == QLatin1String("csv"))
+            o.sweepSummary = *r.format;
+        if (*r.format != QLatin1String("text") && *r.format != QLatin1String("json"))
+            o.format = *r.format;
+    } else if (r.format) {
         int unused = 0;
         if (o.figures ? !choose(figuresFormats, *r.format, unused) : !choose(formats, *r.format, unused)) {
             error = QCoreApplication::translate("lobara-render", "Ungültiger Wert %1 für --format.").arg(*r.format);

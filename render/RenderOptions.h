@@ -44,6 +44,10 @@ struct RenderOptions {
     QString figuresFormat = QStringLiteral("text");  // text, csv or json
     bool sweep = false;                       // the frequency response of each file, as CSV or chart
     bool together = false;                    // with sweep: the runs in one chart
+    QString measured;                         // a Touchstone file of one port laid over each sweep
+    bool smith = false;                       // --chart smith: the Smith chart in place of the curves
+    QString sweepSummary;                     // text, csv or json: the band figures of each sweep on stdout
+    QString source;                           // "N" or "TAG/SEGMENT": the source the impedance is of
     double z0 = defaultZ0;                    // ohms: the line the SWR of --figures and --sweep is against
     int jobs = 0;                             // threads that draw; 0: one for each core the process may use
     bool progress = false;                    // the progress line, also when stderr is no terminal

@@ -6,10 +6,13 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const char* const columns[] = {"impedance_r_ohm", "impedance_x_ohm", "swr", "max_dbi", "max_dbd", "fb_db",
-                               "fr_db", "takeoff_deg", "azimuth_deg", "beamwidth_h_deg", "beamwidth_v_deg"};
+                               "fr_db", "takeoff_deg", "azimuth_deg", "beamwidth_h_deg", "beamwidth_v_deg",
+                               "source_tag", "source_segment"};
 
 }  // namespace
 
@@ -49,4 +52,36 @@ std::string responseCsv(const std::vector<ResponsePoint>& points, bool axialRati
         csv += row.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return csv.toStdString();
+}
+
+std::vector<BandSample> bandSamples(const std::vector<ResponsePoint>& points)
+{
+    std::vector<BandSample> samples;
+    for (const ResponsePoint& p : points) {
+        if (!p.mhz)
+            continue;
+        BandSample s{*p.mhz, {}};
+        if (p.figures.impedanceR && p.figures.impedanceX)
+            s.z = FeedImpedance{*p.figures.impedanceR, *p.figures.impedanceX};
+        samples.push_back(s);
+    }
+    std::stable_sort(samples.begin(), samples.end(),
+                     [](const BandSample& a, const BandSample& b) { return a.mhz < b.mhz; });
+    return samples;
+}
+
+OnePort responsePort(const std::vector<ResponsePoint>& points, double z0, int* leftOut)
+{
+    OnePort port;
+    port.z0 = z0;
+    int without = 0;
+    for (const BandSample& s : bandSamples(points)) {
+        if (s.z)
+            port.points.push_back({s.mhz, *s.z});
+        else
+            ++without;
+    }
+    if (leftOut)
+        *leftOut = without;
+    return port;
 }

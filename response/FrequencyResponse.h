@@ -1,6 +1,8 @@
 #pragma once
 
+#include "BandFigures.h"
 #include "Figures.h"
+#include "OnePort.h"
 #include "PatternRun.h"
 
 #include <QString>
@@ -27,7 +29,15 @@ std::vector<ResponsePoint> sweepResponse(const PatternRun& run, double z0);
 
 // The response as CSV, one row per frequency in the file's order: the header
 // "frequency_mhz,impedance_r_ohm,impedance_x_ohm,swr,max_dbi,max_dbd,fb_db,
-// fr_db,takeoff_deg,azimuth_deg,beamwidth_h_deg,beamwidth_v_deg", then the
+// fr_db,takeoff_deg,azimuth_deg,beamwidth_h_deg,beamwidth_v_deg,source_tag,
+// source_segment", then the
 // number texts of --figures, empty fields where a figure is. LF line ends.
 // With axialRatio a last column axial_ratio_db: the ellipse where the gain is largest.
 std::string responseCsv(const std::vector<ResponsePoint>& points, bool axialRatio = false);
+
+// The points with a frequency in MHz, in rising frequency, as the band figures take them.
+std::vector<BandSample> bandSamples(const std::vector<ResponsePoint>& points);
+
+// The points with a frequency and an impedance as a one-port against z0, in
+// rising frequency; leftOut counts those without an impedance.
+OnePort responsePort(const std::vector<ResponsePoint>& points, double z0, int* leftOut = nullptr);

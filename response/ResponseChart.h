@@ -1,7 +1,9 @@
 #pragma once
 
+#include "BandFigures.h"
 #include "ChartAxis.h"
 #include "FrequencyResponse.h"
+#include "OnePort.h"
 
 #include <QImage>
 #include <QPointF>
@@ -15,7 +17,8 @@
 class QPainter;
 
 // The frequency-response chart of one run: SWR over frequency with the 2:1
-// line and its minimum, R and X on the upper panel, gain and F/B (and over
+// line, its minimum and the 2:1 bands, R and X on the upper panel, a measured
+// one-port's SWR, R and X over them when given, gain and F/B (and over
 // ground the take-off angle, and the axial ratio where the run has one) on the
 // lower one, over a shared frequency axis.
 // Drawn with no widget onto any painter and at any size; the window asks it
@@ -44,6 +47,14 @@ public:
 
     const std::vector<ResponsePoint>& points() const { return points_; }
 
+    // Lays a measurement over the run: its SWR against z0 (the run's), R and X,
+    // over the frequencies it holds; name is its file as shown.
+    void setMeasured(const OnePort& port, const QString& name, double z0);
+    bool hasMeasured() const { return !measured_.empty(); }
+    // Resonances, SWR minimum and 2:1 bands of the run, and as one line of text.
+    const BandFigures& bands() const { return bands_; }
+    QString bandText() const;
+
     struct Layout {
         QRectF upper;
         QRectF lower;
@@ -59,12 +70,22 @@ public:
 
 private:
     struct Series;
+    struct MeasuredPoint {
+        double mhz;
+        double r;
+        double x;
+        std::optional<double> swr;
+    };
     static std::vector<Series> series();
     void paintPanel(QPainter& p, const Layout& l, const QRectF& panel, const ChartAxis& left,
                     const ChartAxis& right, bool rightAxis) const;
     void paintSeries(QPainter& p, const Layout& l, const Series& s) const;
+    void paintMeasured(QPainter& p, const Layout& l) const;
     void paintSwrMarks(QPainter& p, const Layout& l) const;
-    void paintLegend(QPainter& p, const QRectF& panel, const std::vector<const Series*>& series) const;
+    void paintBands(QPainter& p, const Layout& l) const;
+    void paintTitle(QPainter& p, const QSize& size) const;
+    void paintLegend(QPainter& p, const QRectF& panel, const std::vector<const Series*>& series,
+                     bool measured = false) const;
     const ResponsePoint* point(int index) const;
     bool hasImpedance() const;
     bool hasTakeOff() const;
@@ -75,4 +96,7 @@ private:
     std::vector<std::size_t> order_;  // the points by frequency
     bool byNumber_ = false;           // no MHz for some: placed by their number
     QString title_;
+    BandFigures bands_;
+    std::vector<MeasuredPoint> measured_;
+    QString measuredName_;
 };

@@ -1,6 +1,6 @@
 #include "RunsChart.h"
 
-#include "ChartPens.h"
+#include "ChartStyle.h"
 #include "FigureFields.h"
 #include "OverlayStyles.h"
 #include "ShippedFonts.h"
@@ -28,12 +28,12 @@ constexpr int markenBis = 40;
 
 QString tr(const char* text) { return QCoreApplication::translate("RunsChart", text); }
 
-constexpr chart::Marke marken[] = {chart::Marke::Kreis, chart::Marke::Quadrat, chart::Marke::Dreieck,
-                                   chart::Marke::Raute, chart::Marke::Kreuz,   chart::Marke::Ring};
+constexpr chartStyle::Marke marken[] = {chartStyle::Marke::Kreis, chartStyle::Marke::Quadrat, chartStyle::Marke::Dreieck,
+                                   chartStyle::Marke::Raute, chartStyle::Marke::Kreuz,   chartStyle::Marke::Ring};
 
-chart::Marke markeOf(std::size_t run) { return marken[run % std::size(marken)]; }
+chartStyle::Marke markeOf(std::size_t run) { return marken[run % std::size(marken)]; }
 QColor colourOf(std::size_t run) { return QColor(overlayStyle(int(run)).colour); }
-QPen penOf(std::size_t run) { return chart::curvePen(colourOf(run), overlayStyle(int(run)).penDashes(2)); }
+QPen penOf(std::size_t run) { return chartStyle::curvePen(colourOf(run), overlayStyle(int(run)).penDashes(2)); }
 
 }  // namespace
 
@@ -78,8 +78,8 @@ double RunsChart::paintLegend(QPainter& p, const QSize& size, double top) const
         }
         p.setPen(penOf(k));
         p.drawLine(QPointF(x, y), QPointF(x + 30, y));
-        chart::drawMarker(p, QPointF(x + 15, y), markeOf(k), colourOf(k));
-        p.setPen(chart::schwarz);
+        chartStyle::drawMarker(p, QPointF(x + 15, y), markeOf(k), colourOf(k));
+        p.setPen(chartStyle::schwarz);
         p.drawText(QRectF(x + 34, y - fm.height() / 2, fm.horizontalAdvance(text) + 2, fm.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, text);
         x += breite;
@@ -93,12 +93,12 @@ void RunsChart::paintPanel(QPainter& p, const Panel& panel) const
     const QRectF& a = panel.area;
     const ChartAxis& axis = panel.axis;
     const auto yOf = [&](double v) { return a.bottom() - axis.fraction(v) * a.height(); };
-    p.setPen(chart::gridPen());
+    p.setPen(chartStyle::gridPen());
     for (double v : axis.ticks())
         p.drawLine(QPointF(a.left(), yOf(v)), QPointF(a.right(), yOf(v)));
     for (double v : x_.ticks())
         p.drawLine(QPointF(xOf(a, v), a.top()), QPointF(xOf(a, v), a.bottom()));
-    p.setPen(QPen(chart::schwarz, 1));
+    p.setPen(QPen(chartStyle::schwarz, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(a);
     p.drawText(QRectF(seitenRand, a.top() - kopfHoehe, 300, kopfHoehe - 2), Qt::AlignLeft | Qt::AlignVCenter,
@@ -107,16 +107,16 @@ void RunsChart::paintPanel(QPainter& p, const Panel& panel) const
     for (double v : axis.ticks()) {
         p.drawLine(QPointF(a.left() - 4, yOf(v)), QPointF(a.left(), yOf(v)));
         p.drawText(QRectF(0, yOf(v) - h / 2, a.left() - 6, h), Qt::AlignRight | Qt::AlignVCenter,
-                   chart::number(v, axis.decimals()));
+                   chartStyle::number(v, axis.decimals()));
     }
     for (double v : x_.ticks()) {
         const double x = xOf(a, v);
         p.drawLine(QPointF(x, a.bottom()), QPointF(x, a.bottom() + 4));
         p.drawText(QRectF(x - 40, a.bottom() + 3, 80, zahlenHoehe - 2), Qt::AlignHCenter | Qt::AlignTop,
-                   chart::number(v, byNumber_ ? 0 : x_.decimals()));
+                   chartStyle::number(v, byNumber_ ? 0 : x_.decimals()));
     }
     if (panel.swrLine) {
-        QPen strich(chart::schwarz, 1);
+        QPen strich(chartStyle::schwarz, 1);
         strich.setDashPattern({6, 3});
         p.setPen(strich);
         p.drawLine(QPointF(a.left(), yOf(2)), QPointF(a.right(), yOf(2)));
@@ -150,7 +150,7 @@ void RunsChart::paintPanel(QPainter& p, const Panel& panel) const
         p.drawPath(path);
         if (punkte.size() <= std::size_t(markenBis))
             for (const QPointF& pt : punkte)
-                chart::drawMarker(p, pt, markeOf(k), colourOf(k));
+                chartStyle::drawMarker(p, pt, markeOf(k), colourOf(k));
     }
     p.restore();
 }
@@ -160,7 +160,7 @@ void RunsChart::paint(QPainter& p, const QSize& size) const
     p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     p.setFont(windowFont());
     const QFontMetricsF fm(p.font());
-    p.setPen(chart::schwarz);
+    p.setPen(chartStyle::schwarz);
     p.drawText(QRectF(seitenRand, 2, size.width() - 2 * seitenRand, titelHoehe - 4), Qt::AlignLeft | Qt::AlignVCenter,
                tr("Frequenzgänge im Vergleich"));
     const double legende = paintLegend(p, size, titelHoehe);
@@ -189,7 +189,7 @@ void RunsChart::paint(QPainter& p, const QSize& size) const
     const double breite = std::max(10.0, size.width() - 2 * achsenRand);
     const Panel panels[] = {
         {QRectF(achsenRand, oben + kopfHoehe, breite, hoehe), "swr",
-         z0 ? tr("SWR an %1 Ω").arg(chart::number(*z0, 2)) : tr("SWR"), {1, swr.hi, swr.step}, true},
+         z0 ? tr("SWR an %1 Ω").arg(chartStyle::number(*z0, 2)) : tr("SWR"), {1, swr.hi, swr.step}, true},
         {QRectF(achsenRand, oben + 2 * kopfHoehe + zahlenHoehe + hoehe, breite, hoehe), "max_dbi",
          tr("Gewinn in dBi"), roundedAxis(dbLo[0], dbHi[0], 5), false},
         {QRectF(achsenRand, oben + 3 * kopfHoehe + 2 * zahlenHoehe + 2 * hoehe, breite, hoehe), "fb_db",
@@ -198,7 +198,7 @@ void RunsChart::paint(QPainter& p, const QSize& size) const
     for (const Panel& panel : panels)
         paintPanel(p, panel);
     const QRectF& letztes = panels[2].area;
-    p.setPen(chart::schwarz);
+    p.setPen(chartStyle::schwarz);
     p.drawText(QRectF(letztes.left(), letztes.bottom() + zahlenHoehe, letztes.width(), fm.height() + 2),
                Qt::AlignHCenter | Qt::AlignTop, byNumber_ ? tr("Frequenz (Nummer)") : tr("Frequenz in MHz"));
 }

@@ -57,7 +57,7 @@ void FrequencyResponseTest::csvOfASweep()
 {
     const QStringList lines = linesOf(responseCsv(responseOf(QStringLiteral("sweeps/dipole_resonance_21.out"))));
     QCOMPARE(lines.first(), QStringLiteral("frequency_mhz,impedance_r_ohm,impedance_x_ohm,swr,max_dbi,max_dbd,fb_db,"
-                                           "fr_db,takeoff_deg,azimuth_deg,beamwidth_h_deg,beamwidth_v_deg"));
+                                           "fr_db,takeoff_deg,azimuth_deg,beamwidth_h_deg,beamwidth_v_deg,source_tag,source_segment"));
     QCOMPARE(lines.size(), 1 + 21 + 1);  // the last line ends too
     QVERIFY(lines.last().isEmpty());
     // 14.25 MHz: R 71.851, X -1.4531 in the listing; free space: no take-off.

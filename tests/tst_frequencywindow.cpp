@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -177,6 +178,126 @@ private slots:
                  qPrintable(chart->text(QAccessible::Description)));
         QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(f.chartWindow());
         QVERIFY(fenster && fenster->indexOfChild(chart) >= 0);
+    }
+    // "Messung laden…": a measurement over the run; a broken one is said and leaves the chart as it was.
+    void loadsAMeasurement()
+    {
+        Window f;
+        f.open(sweep("dipole_resonance_21.out"));
+        runItem(f.w, "mnuFrequenzgang");
+        QTemporaryDir dir;
+        const QString gut = dir.filePath("mess.s1p"), kaputt = dir.filePath("kaputt.s1p");
+        {
+            QFile g(gut);
+            QVERIFY(g.open(QIODevice::WriteOnly));
+            g.write("# MHZ Z RI R 50\n13.0 1.0 -1.5\n15.0 1.8 1.2\n");
+            QFile k(kaputt);
+            QVERIFY(k.open(QIODevice::WriteOnly));
+            k.write("# MHZ S RI R 50\n14 0 0 0 0 0 0 0 0\n");
+        }
+        f.dialogs.answers << kaputt;
+        runItem(f.w, "mnuMessungLaden");
+        QCOMPARE(f.messages.texts, QStringList{"Datei " + kaputt + " ist keine lesbare Touchstone-Datei eines Tores: "
+                                               "Zeile 2: 9 Werte in einer Zeile: die Datei hat mehr als ein Tor."});
+        QVERIFY(!f.view()->chart().hasMeasured());
+        f.dialogs.answers << gut;
+        runItem(f.w, "mnuMessungLaden");
+        QVERIFY(f.view()->chart().hasMeasured());
+        QCOMPARE(f.view()->chart().layout(f.view()->size()).x.lo, 13.0);
+        // It stays over the next file opened.
+        f.open(sweep("dipole_xq_before_rp.out"));
+        QVERIFY(f.view()->chart().hasMeasured());
+    }
+
+    // "Speichern als Touchstone…": proposed beside the listing, the run's S11 at every frequency with an impedance.
+    void savesAsTouchstone()
+    {
+        Window f;
+        QTemporaryDir dir;
+        QFile::copy(sweep("dipole_resonance_21.out"), dir.filePath("dipol.out"));
+        f.open(dir.filePath("dipol.out"));
+        runItem(f.w, "mnuFrequenzgang");
+        f.dialogs.answers << dir.filePath("gang.s1p");
+        runItem(f.w, "mnuTouchstoneSpeichern");
+        QCOMPARE(f.dialogs.saved.last().FileName, dir.filePath("dipol.s1p"));
+        QFile gang(dir.filePath("gang.s1p"));
+        QVERIFY(gang.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = gang.readAll().split('\n');
+        QCOMPARE(lines.at(1), QByteArray("! file: dipol.out"));
+        QCOMPARE(lines.at(4), QByteArray("# MHZ S RI R 50"));
+        QCOMPARE(lines.size(), 5 + 21 + 1);
+        QVERIFY(f.messages.texts.isEmpty());
+    }
+
+    // The Smith chart in place of the curves: the mouse on the locus reads frequency, R, X and SWR;
+    // the band figures stand in the status bar either way.
+    void smithChart()
+    {
+        Window f;
+        f.open(sweep("dipole_resonance_21.out"));
+        runItem(f.w, "mnuFrequenzgang");
+        QLabel* band = f.chartWindow()->findChild<QLabel*>(QStringLiteral("LabelBand"));
+        QVERIFY(band);
+        QCOMPARE(band->text(), QStringLiteral("Resonanz 14.264 MHz · SWR-Minimum 1.437 bei 14.238 MHz · "
+                                              "2:1 13.905–14.597 MHz (0.691 MHz)"));
+        runItem(f.w, "mnuSmith");
+        QVERIFY(f.view()->showsSmith());
+        const SmithChart& smith = f.view()->smithChart();
+        const QPointF g = *smith.gammaOf(13);
+        QTest::mouseMove(f.view(), smith.placeOf(f.view()->size(), g.x(), g.y()).toPoint());
+        QCOMPARE(f.chartWindow()->findChild<QLabel*>(QStringLiteral("LabelWerte"))->text(),
+                 QStringLiteral("14.250 MHz: R 71.85 Ω, X -1.45 Ω, SWR 1.438"));
+        QTest::mouseClick(f.view(), Qt::LeftButton, {}, smith.placeOf(f.view()->size(), g.x(), g.y()).toPoint());
+        QCOMPARE(f.w.commands().view().Frequenz, 13);
+        QVERIFY(countPixels(f.view()->picture(), qRgb(0x00, 0x72, 0xB2)) > 100);  // the locus
+        runItem(f.w, "mnuKurven");
+        QVERIFY(!f.view()->showsSmith());
+    }
+    // A sweep of one direction a frequency: nothing for the main window, its own message, and the
+    // Frequenzgang window with gain and impedance at every frequency.
+    void singleDirectionsOpenTheResponse()
+    {
+        Window f;
+        f.open(sweep("dipole_resonance_21.out"));
+        f.open(sweep("dipole_forward_11.out"));
+        QCOMPARE(f.messages.texts, QStringList{"Datei " + sweep("dipole_forward_11.out")
+                                               + " enthält nur einzelne Richtungen, keinen Schnitt; Frequenzgang und "
+                                                 "Kennzahlen zeigt das Fenster Frequenzgang."});
+        QCOMPARE(f.w.commands().store().DateiPfad, sweep("dipole_resonance_21.out"));
+        QVERIFY(f.chartWindow() && f.chartWindow()->isVisible());
+        const std::vector<ResponsePoint>& points = f.view()->chart().points();
+        QCOMPARE(int(points.size()), 11);
+        QCOMPARE(points.front().figures.maxGainDbi.value_or(0), 2.10f);
+        QCOMPARE(f.view()->marked(), std::nullopt);
+        // A click chooses nothing the main window could show.
+        QTest::mouseClick(f.view(), Qt::LeftButton, {}, f.placeOf(2));
+        QCOMPARE(f.w.commands().view().Frequenz, 0);
+        // A file of no pattern at all says what it said before.
+        f.messages.texts.clear();
+        f.open(sweep("dipole_xq_11.out"));
+        QCOMPARE(f.messages.texts, QStringList{"Datei " + sweep("dipole_xq_11.out")
+                                               + " enthält kein verwendbares Strahlungsdiagramm."});
+    }
+    // A run of two sources: the "Quelle" menu picks the one the chart and the band figures are of.
+    void choosesTheSource()
+    {
+        Window f;
+        f.open(sweep("two_sources_5.out"));
+        runItem(f.w, "mnuFrequenzgang");
+        QMenu* quelle = f.chartWindow()->findChild<QMenu*>(QStringLiteral("mnuQuelle"));
+        QVERIFY(quelle && quelle->menuAction()->isVisible());
+        QCOMPARE(quelle->actions().size(), 2);
+        QCOMPARE(quelle->actions().at(1)->text(), QStringLiteral("Quelle 2: Tag 2, Segment 32"));
+        const auto r = [&f] { return f.view()->chart().points().front().figures.impedanceR.value_or(0); };
+        QCOMPARE(r(), 27.786);
+        runItem(f.w, "mnuQuelle_2");
+        QCOMPARE(r(), 36.09);
+        QVERIFY(quelle->actions().at(1)->isChecked());
+        // It holds while the main window moves on, and goes with another file.
+        runItem(f.w, "mnuNaechsteFrequenz");
+        QCOMPARE(r(), 36.09);
+        f.open(sweep("dipole_resonance_21.out"));
+        QVERIFY(!quelle->menuAction()->isVisible());
     }
 };
 

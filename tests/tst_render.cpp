@@ -284,9 +284,9 @@ private slots:
         QTest::newRow("unknown picture format") << QStringList{"-o", "bild.bmp", gut}
                                                 << "Unbekanntes Bildformat: bild.bmp (möglich sind .png, .pdf, .svg, .csv und .msi)."
                                                 << 2 << 0;
-        QTest::newRow("frequency response as MSI") << QStringList{"--sweep", "--format", "msi", gut}
-                                                   << "Der Frequenzgang (--sweep) wird als .png, .pdf, .svg oder .csv "
-                                                      "geschrieben, nicht als .msi."
+        QTest::newRow("frequency response as MSI") << QStringList{"--sweep", "-o", "gang.msi", gut}
+                                                   << "Der Frequenzgang (--sweep) wird als .png, .pdf, .svg, .csv oder "
+                                                      ".s1p geschrieben, nicht als .msi."
                                                    << 2 << 0;
         QTest::newRow("unknown option") << QStringList{"--farbe", "rot", gut}
                                         << "lobara-render: Unbekannte Option --farbe.\nHilfe: lobara-render --help" << 2
@@ -366,6 +366,21 @@ private slots:
         QTest::newRow("sweep and every frequency")
             << QStringList{"--every-frequency", "--sweep", lauf}
             << "lobara-render: --sweep und --every-frequency schließen einander aus.\nHilfe: lobara-render --help" << 2
+            << 0;
+        QTest::newRow("measured without --sweep")
+            << QStringList{"--measured", "mess.s1p", lauf}
+            << "lobara-render: --measured gilt nur mit --sweep.\nHilfe: lobara-render --help" << 2 << 0;
+        QTest::newRow("chart without --sweep") << QStringList{"--chart", "smith", lauf}
+                                               << "lobara-render: --chart gilt nur mit --sweep.\nHilfe: lobara-render --help"
+                                               << 2 << 0;
+        QTest::newRow("a chart of no kind") << QStringList{"--sweep", "--chart", "polar", lauf}
+                                            << "lobara-render: Ungültiger Wert polar für --chart.\nHilfe: lobara-render --help"
+                                            << 2 << 0;
+        QTest::newRow("sweep format of no kind")
+            << QStringList{"--sweep", "--format", "xml", lauf}
+            << "lobara-render: Ungültiger Wert xml für --format.\nHilfe: lobara-render --help" << 2 << 0;
+        QTest::newRow("a missing measurement: nothing written")
+            << QStringList{"--sweep", "--measured", "/nicht/da.s1p", lauf} << "Datei /nicht/da.s1p nicht gefunden." << 1
             << 0;
         QTest::newRow("sweep of a missing file, the others written")
             << QStringList{"--sweep", "/nicht/da.out", lauf} << "Datei /nicht/da.out nicht gefunden." << 1 << 1;
@@ -467,8 +482,37 @@ private slots:
         QFile csv(dir.filePath("gang.csv"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QCOMPARE(csv.readLine(), QByteArray("frequency_mhz,impedance_r_ohm,impedance_x_ohm,swr,max_dbi,max_dbd,fb_db,"
-                                            "fr_db,takeoff_deg,azimuth_deg,beamwidth_h_deg,beamwidth_v_deg\n"));
+                                            "fr_db,takeoff_deg,azimuth_deg,beamwidth_h_deg,beamwidth_v_deg,source_tag,source_segment\n"));
         QCOMPARE(csv.readAll().count('\n'), 21);
+    }
+
+    // --chart smith draws the locus; --format text and json print the band figures and draw nothing without -o.
+    void sweepSmithAndSummary()
+    {
+        QTemporaryDir dir;
+        const QString lauf = testData("sweeps/dipole_resonance_21.out");
+        QCOMPARE(render({"--sweep", "--chart", "smith", "-o", dir.filePath("smith.png"), lauf}).exitCode, 0);
+        const QImage smith = picture(dir.filePath("smith.png"));
+        QCOMPARE(smith.size(), QSize(800, 600));
+        QVERIFY(countPixels(smith, qRgb(0x00, 0x72, 0xB2)) > 100);
+        QVERIFY(countPixels(smith, qRgb(0xE6, 0x9F, 0x00)) == 0);  // no R curve
+
+        const Run text = render({"--sweep", "--format", "text", lauf});
+        QCOMPARE(text.exitCode, 0);
+        QCOMPARE(text.out, lauf + "\tResonanz 14.264 MHz\tSWR-Minimum 1.437\tbei 14.238 MHz\t2:1 von 13.905 MHz"
+                                  "\tbis 14.597 MHz\tBreite 0.691 MHz\n");
+        const Run csv =
+            render({"--sweep", "--format", "csv", "--z0", "75", "-o", dir.path() + "/", testData("sweeps/dipole_wide_71.out")});
+        QCOMPARE(csv.out.section('\n', 0, 0),
+                 QStringLiteral("file,resonance_mhz,swr_min,swr_min_mhz,swr2_from_mhz,swr2_to_mhz,swr2_width_mhz"));
+        QVERIFY2(csv.out.section('\n', 1, 1).endsWith(",14.264;28.440;43.547,1.039,14.268,13.797;42.949,14.792;44.116,"
+                                                      "0.995;1.166"),
+                 qPrintable(csv.out));
+        // csv writes the table beside it.
+        QCOMPARE(QDir(dir.path()).entryList({"*.sweep.*"}, QDir::Files), QStringList{"dipole_wide_71.out.sweep.csv"});
+        const Run json = render({"--sweep", "--format", "json", lauf, testData("sweeps/dipole_xq_11.out")});
+        QCOMPARE(json.out.count('\n'), 4);
+        QVERIFY(json.out.contains(", {\"file\": \"" + testData("sweeps/dipole_xq_11.out") + "\", \"resonance_mhz\": 14.264,"));
     }
 
     void listsTheTables()

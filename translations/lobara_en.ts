@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>BandText</name>
+    <message>
+        <source>Resonanz %1 MHz</source>
+        <translation>resonance %1 MHz</translation>
+    </message>
+    <message>
+        <source>SWR-Minimum %1 bei %2 MHz</source>
+        <translation>lowest SWR %1 at %2 MHz</translation>
+    </message>
+    <message>
+        <source>%1–%2 MHz (%3 MHz)</source>
+        <translation>%1–%2 MHz (%3 MHz)</translation>
+    </message>
+    <message>
+        <source>2:1 %1</source>
+        <translation>2:1 %1</translation>
+    </message>
+</context>
+<context>
     <name>Captions</name>
     <message>
         <source> Datei = %1</source>
@@ -172,6 +191,14 @@
         <source>Drehsinn</source>
         <translation>Sense</translation>
     </message>
+    <message>
+        <source>Quelle Tag</source>
+        <translation>Source tag</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
 </context>
 <context>
     <name>Frequenz</name>
@@ -264,6 +291,26 @@
     <message>
         <source>Alle Dateien (*.*)|*.*|PLT-Dateien (*.plt)|*.plt|OUT-Dateien (*.out)|*.out|MSI-Dateien (*.msi, *.pln)|*.msi;*.pln</source>
         <translation>All files (*.*)|*.*|PLT files (*.plt)|*.plt|OUT files (*.out)|*.out|MSI files (*.msi, *.pln)|*.msi;*.pln</translation>
+    </message>
+    <message>
+        <source>Messung laden</source>
+        <translation>Load measurement</translation>
+    </message>
+    <message>
+        <source>Touchstone (*.s1p)|*.s1p|Touchstone 2.0 (*.ts)|*.ts|Alle Dateien (*.*)|*.*</source>
+        <translation>Touchstone (*.s1p)|*.s1p|Touchstone 2.0 (*.ts)|*.ts|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Frequenzgang speichern als Touchstone</source>
+        <translation>Save frequency response as Touchstone</translation>
+    </message>
+    <message>
+        <source>Touchstone (*.s1p)|*.s1p</source>
+        <translation>Touchstone (*.s1p)|*.s1p</translation>
+    </message>
+    <message>
+        <source>Datei %1 enthält nur einzelne Richtungen, keinen Schnitt; Frequenzgang und Kennzahlen zeigt das Fenster Frequenzgang.</source>
+        <translation>File %1 holds single directions only, no cut; the Frequency response window shows its response and figures.</translation>
     </message>
 </context>
 <context>
@@ -456,6 +503,10 @@
         <source>Achsenverhältnis in dB</source>
         <translation>Axial ratio in dB</translation>
     </message>
+    <message>
+        <source>gemessen</source>
+        <translation>measured</translation>
+    </message>
 </context>
 <context>
     <name>RunsChart</name>
@@ -489,10 +540,156 @@
     </message>
 </context>
 <context>
+    <name>SmithChart</name>
+    <message>
+        <source>SWR %1</source>
+        <translation>SWR %1</translation>
+    </message>
+    <message>
+        <source>SWR %1 bei %2</source>
+        <translation>SWR %1 at %2</translation>
+    </message>
+    <message>
+        <source>Lauf</source>
+        <translation>run</translation>
+    </message>
+    <message>
+        <source>gemessen: %1</source>
+        <translation>measured: %1</translation>
+    </message>
+    <message>
+        <source>Smith-Diagramm: %1, normiert auf %2 Ω</source>
+        <translation>Smith chart: %1, normalised to %2 Ω</translation>
+    </message>
+    <message>
+        <source>keine Eingangsimpedanz in der Datei</source>
+        <translation>no feed-point impedance in the file</translation>
+    </message>
+    <message>
+        <source>%1: R %2 Ω, X %3 Ω, SWR %4</source>
+        <translation>%1: R %2 Ω, X %3 Ω, SWR %4</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Status:</source>
         <translation>Status:</translation>
+    </message>
+</context>
+<context>
+    <name>Touchstone</name>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1-Parameter gibt es nur für zwei Tore; gelesen wird ein Tor.</source>
+        <translation>%1 parameters exist for two ports only; one port is read.</translation>
+    </message>
+    <message>
+        <source>nach R fehlt die Bezugsimpedanz.</source>
+        <translation>the reference impedance is missing after R.</translation>
+    </message>
+    <message>
+        <source>Bezugsimpedanz %1 ist nicht größer als null.</source>
+        <translation>reference impedance %1 is not above zero.</translation>
+    </message>
+    <message>
+        <source>unbekannte Angabe %1 in der Optionszeile.</source>
+        <translation>unknown word %1 in the option line.</translation>
+    </message>
+    <message>
+        <source>mehr als eine Bezugsimpedanz: die Datei hat mehr als ein Tor.</source>
+        <translation>more than one reference impedance: the file has more than one port.</translation>
+    </message>
+    <message>
+        <source>Bezugsimpedanz %1 ist keine Zahl.</source>
+        <translation>reference impedance %1 is not a number.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Anzahl.</source>
+        <translation>%1 is not a count.</translation>
+    </message>
+    <message>
+        <source>Schlüsselwort %1 ohne „]“.</source>
+        <translation>keyword %1 without &quot;]&quot;.</translation>
+    </message>
+    <message>
+        <source>Version %1 wird nicht gelesen (nur 1.1 und 2.0).</source>
+        <translation>version %1 is not read (only 1.1 and 2.0).</translation>
+    </message>
+    <message>
+        <source>Schlüsselwort %1 vor [Version] 2.0.</source>
+        <translation>keyword %1 before [Version] 2.0.</translation>
+    </message>
+    <message>
+        <source>die Datei hat %1 Tore; gelesen wird eine Datei eines Tores.</source>
+        <translation>the file has %1 ports; a file of one port is read.</translation>
+    </message>
+    <message>
+        <source>Werte außerhalb von [Network Data].</source>
+        <translation>values outside [Network Data].</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Zahl.</source>
+        <translation>%1 is not a number.</translation>
+    </message>
+    <message>
+        <source>%1 Werte in einer Zeile: die Datei hat mehr als ein Tor.</source>
+        <translation>%1 values in one line: the file has more than one port.</translation>
+    </message>
+    <message>
+        <source>%1 Werte; eine Zeile hält eine Frequenz und zwei Werte.</source>
+        <translation>%1 values; a line holds a frequency and two values.</translation>
+    </message>
+    <message>
+        <source>Frequenz %1 ist nicht größer als null.</source>
+        <translation>frequency %1 is not above zero.</translation>
+    </message>
+    <message>
+        <source>Frequenz %1 steht zweimal.</source>
+        <translation>frequency %1 is given twice.</translation>
+    </message>
+    <message>
+        <source>Frequenz %1 ist kleiner als die davor.</source>
+        <translation>frequency %1 is below the one before it.</translation>
+    </message>
+    <message>
+        <source>keine Werte.</source>
+        <translation>no values.</translation>
+    </message>
+    <message>
+        <source>[Number of Frequencies] nennt %1, die Datei hält %2.</source>
+        <translation>[Number of Frequencies] says %1, the file holds %2.</translation>
+    </message>
+    <message>
+        <source>der Wert gibt keine endliche Impedanz.</source>
+        <translation>the value gives no finite impedance.</translation>
+    </message>
+    <message>
+        <source>Datei %1 ist keine lesbare Touchstone-Datei eines Tores: %2</source>
+        <translation>File %1 is no readable Touchstone file of one port: %2</translation>
+    </message>
+    <message>
+        <source>Zeile zu lang.</source>
+        <translation>line too long.</translation>
+    </message>
+    <message>
+        <source>keine Textdatei.</source>
+        <translation>not a text file.</translation>
+    </message>
+    <message>
+        <source>Datei %1 nicht gefunden.</source>
+        <translation>File %1 not found.</translation>
+    </message>
+    <message>
+        <source>Datei %1 kann nicht gelesen werden.</source>
+        <translation>File %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>größer als %1 MiB.</source>
+        <translation>larger than %1 MiB.</translation>
     </message>
 </context>
 <context>
@@ -550,6 +747,42 @@
     <message>
         <source>Frequenzgang – %1</source>
         <translation>Frequency response – %1</translation>
+    </message>
+    <message>
+        <source>Bandkennzahlen</source>
+        <translation>Band figures</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Messung laden…</source>
+        <translation>Load measurement…</translation>
+    </message>
+    <message>
+        <source>Speichern als Touchstone…</source>
+        <translation>Save as Touchstone…</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Kurven über der Frequenz</source>
+        <translation>Curves over frequency</translation>
+    </message>
+    <message>
+        <source>Smith-Diagramm</source>
+        <translation>Smith chart</translation>
+    </message>
+    <message>
+        <source>&amp;Quelle</source>
+        <translation>&amp;Source</translation>
+    </message>
+    <message>
+        <source>Quelle %1: Tag %2, Segment %3</source>
+        <translation>Source %1: tag %2, segment %3</translation>
     </message>
 </context>
 <context>
@@ -1038,10 +1271,21 @@ Optionen:
                    Richtung und -3-dB-Breiten, sonst das Bild von SWR (mit der Linie 2:1
                    und dem kleinsten SWR), R und X und darunter Gewinn und F/B über der
                    Frequenz; nach der Datei benannt: yagi.out wird zu yagi.out.sweep.png
+                   (.s1p: S11 als Touchstone 1.1, eine Zeile je Frequenz mit Impedanz)
   --sweep --together -o ZIEL
                    die Frequenzgänge von bis zu 8 Dateien in einem Bild ZIEL: SWR, Gewinn
                    und F/B, jeder Lauf in eigener Farbe, Strichelung und Marke; bei .csv
                    ihre Tabellen untereinander, die Datei in der ersten Spalte
+  --sweep --format text|csv|json
+                   druckt je Datei Resonanzen, kleinstes SWR und die Bänder mit SWR bis
+                   2 (zwischen den Frequenzen gerade verbunden); csv schreibt dazu die
+                   Tabellen, text und json zeichnen nur mit -o
+  --measured DATEI eine Messung (Touchstone, ein Tor) über SWR, R und X des Frequenzgangs
+  --chart response|smith
+                   Kurven über der Frequenz (Vorgabe) oder das Smith-Diagramm
+  --source N|TAG/SEGMENT
+                   Impedanz, SWR und Frequenzgang der N-ten Quelle der Liste oder der an
+                   TAG/SEGMENT (Vorgabe: die erste); fehlt sie, Rückgabewert 2
   --z0 OHM         Leitungsimpedanz, gegen die das SWR von --figures und --sweep gilt
                    (Vorgabe 50)
   -j, --jobs N     zeichnet N Dateien zugleich, eine einzige mit --every-frequency N
@@ -1079,7 +1323,8 @@ und dBd, seiner Richtung (Azimut im H-Schnitt, über Grund der Erhebungswinkel),
 den -3-dB-Breiten beider Schnitte, über Grund unterer und oberer Erhebungswinkel des
 -3-dB-Bereichs, der größten Nebenkeule jedes Schnitts in dB relativ zur Hauptkeule, und
 aus den Eingangsdaten der Liste (ANTENNA INPUT PARAMETERS) Wirk- und Blindwiderstand R und
-X der ersten Quelle in Ohm, dem SWR und der Leitungsimpedanz, gegen die es gilt.
+X der ersten Quelle (oder der von --source) in Ohm, dem SWR, der Leitungsimpedanz, gegen
+die es gilt, und Tag und Segment der Quelle.
 Was eine Datei nicht hergibt, bleibt leer (null in JSON). Als text eine Zeile je Eintrag,
 durch Tabulatoren getrennt; als csv mit einer Kopfzeile; als json eine Liste von Objekten,
 eines je Zeile. Jeder Eintrag steht da, sobald seine Datei fertig ist: ein abgebrochener
@@ -1181,10 +1426,21 @@ Options:
                    (with the 2:1 line and the least SWR), R and X, and below them gain
                    and F/B over frequency; named after the file: yagi.out becomes
                    yagi.out.sweep.png
+                   (.s1p: S11 as Touchstone 1.1, one row per frequency with an impedance)
   --sweep --together -o TARGET
                    the frequency responses of up to 8 files in one picture TARGET: SWR,
                    gain and F/B, each run in a colour, dash and marker of its own; for
                    .csv their tables one below the other, the file in the first column
+  --sweep --format text|csv|json
+                   prints for each file the resonances, the lowest SWR and the bands of
+                   SWR up to 2 (straight lines between the frequencies); csv writes the
+                   tables as well, text and json draw only with -o
+  --measured FILE  a measurement (Touchstone, one port) over the sweep&apos;s SWR, R and X
+  --chart response|smith
+                   the curves over frequency (default) or the Smith chart
+  --source N|TAG/SEGMENT
+                   impedance, SWR and frequency response of the listing&apos;s Nth source or
+                   of the one at TAG/SEGMENT (default: the first); exit 2 without it
   --z0 OHM         line impedance the SWR of --figures and --sweep is taken against
                    (default 50)
   -j, --jobs N     draws N files at once, a single one with --every-frequency N
@@ -1220,7 +1476,8 @@ and dBd, its direction (azimuth in the H cut, over ground the take-off angle), F
 F/R, the -3 dB widths of both cuts, over ground the lower and upper elevation of the
 -3 dB band, the largest side lobe of each cut in dB relative to the main lobe, and
 from the input data of the listing (ANTENNA INPUT PARAMETERS) resistance and reactance
-R and X of the first source in ohms, the SWR and the line impedance it is taken against.
+R and X of the first source (or the one of --source) in ohms, the SWR, the line impedance
+it is taken against, and the tag and segment of the source.
 What a file cannot give stays empty (null in JSON). As text one line per entry,
 separated by tabs; as csv with a header line; as json a list of objects, one per
 line. Each entry is written as soon as its file is done: a run broken off leaves
@@ -1269,8 +1526,44 @@ Examples:
         <translation>Invalid value %1 for --scale: possible are dB, arrl, linear-power, linear-field and log:N with N from %2 to %3 dB.</translation>
     </message>
     <message>
-        <source>Der Frequenzgang (--sweep) wird als .png, .pdf, .svg oder .csv geschrieben, nicht als .msi.</source>
-        <translation>The frequency response (--sweep) is written as .png, .pdf, .svg or .csv, not as .msi.</translation>
+        <source>Der Frequenzgang (--sweep) wird als .png, .pdf, .svg, .csv oder .s1p geschrieben, nicht als .msi.</source>
+        <translation>The frequency response (--sweep) is written as .png, .pdf, .svg, .csv or .s1p, not as .msi.</translation>
+    </message>
+    <message>
+        <source>%1 gilt nur mit --sweep.</source>
+        <translation>%1 goes with --sweep only.</translation>
+    </message>
+    <message>
+        <source>Resonanz</source>
+        <translation>resonance</translation>
+    </message>
+    <message>
+        <source>SWR-Minimum</source>
+        <translation>lowest SWR</translation>
+    </message>
+    <message>
+        <source>bei</source>
+        <translation>at</translation>
+    </message>
+    <message>
+        <source>2:1 von</source>
+        <translation>2:1 from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>Datei %1 nennt keine Quelle; --source %2 gibt es nicht.</source>
+        <translation>File %1 names no source; there is no --source %2.</translation>
+    </message>
+    <message>
+        <source>Datei %1 hat keine Quelle %2; ihre Quellen: %3.</source>
+        <translation>File %1 has no source %2; its sources: %3.</translation>
     </message>
 </context>
 </TS>

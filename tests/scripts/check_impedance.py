@@ -118,7 +118,8 @@ def check_figures(render, data, work):
 
 
 SWEEP_HEADER = ["frequency_mhz", "impedance_r_ohm", "impedance_x_ohm", "swr", "max_dbi", "max_dbd", "fb_db",
-                "fr_db", "takeoff_deg", "azimuth_deg", "beamwidth_h_deg", "beamwidth_v_deg"]
+                "fr_db", "takeoff_deg", "azimuth_deg", "beamwidth_h_deg", "beamwidth_v_deg", "source_tag",
+                "source_segment"]
 
 
 def check_sweep(render, data, work):
@@ -149,8 +150,8 @@ def check_sweep(render, data, work):
                 for column in SWEEP_HEADER[1:]:
                     if r[column] != figures[k][column]:
                         fail("sweep %s %s: %s %r, --figures %r" % (k, column, z0, r[column], figures[k][column]))
-        if len(want) != 21 + 11 + 5 + 11 + 8:
-            fail("z0 %g: %d frequencies with an impedance in the sweeps, not 56" % (z0, len(want)))
+        if len(want) != 21 + 11 + 5 + 11 + 8 + 71 + 11 + 5:
+            fail("z0 %g: %d frequencies with an impedance in the sweeps, not 143" % (z0, len(want)))
 
 
 def check_pattern_fields(name, records, patterns):
@@ -160,10 +161,10 @@ def check_pattern_fields(name, records, patterns):
         fail("%s: the sweep is not in frequency order: %s" % (name, mhz))
     for r in records:
         has_pattern = any(abs(float(r["frequency_mhz"]) - p) < 5e-4 for p in patterns)
-        empty = all(r[c] == "" for c in SWEEP_HEADER[4:])
+        empty = all(r[c] == "" for c in SWEEP_HEADER[4:12])  # the pattern fields, not the source
         if has_pattern == empty or (has_pattern and r["max_dbi"] == ""):
             fail("%s %s: pattern fields %s, the listing %s a pattern there"
-                 % (name, r["frequency_mhz"], [r[c] for c in SWEEP_HEADER[4:]], "has" if has_pattern else "has no"))
+                 % (name, r["frequency_mhz"], [r[c] for c in SWEEP_HEADER[4:12]], "has" if has_pattern else "has no"))
 
 
 def check_impedance_only(render, data, work):

@@ -1,21 +1,23 @@
-#include "ChartPens.h"
+#include "ChartStyle.h"
 
 #include "FixedText.h"
 
 #include <QPainter>
 #include <QPolygonF>
 
-namespace chart {
+namespace chartStyle {
 
-QPen curvePen(const QColor& colour, const QVector<qreal>& dashes)
+QPen curvePen(const QColor& colour, const QVector<qreal>& dashes, double width)
 {
-    QPen pen(colour, 2);
+    QPen pen(colour, width);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::RoundJoin);
     if (!dashes.isEmpty())
         pen.setDashPattern(dashes);
     return pen;
 }
+
+QPen measuredPen(const QColor& colour) { return curvePen(colour, {3, 2}, 1.2); }
 
 void drawMarker(QPainter& p, const QPointF& c, Marke m, const QColor& colour)
 {
@@ -51,7 +53,6 @@ void drawMarker(QPainter& p, const QPointF& c, Marke m, const QColor& colour)
     p.restore();
 }
 
-// The grid as the diagrams draw it: a grey dot every few pixels.
 QPen gridPen()
 {
     QPen pen(grau, 1);
@@ -61,4 +62,4 @@ QPen gridPen()
 
 QString number(double v, int decimals) { return QString::fromStdString(fixedText(v, decimals)); }
 
-}  // namespace chart
+}  // namespace chartStyle
