@@ -2,6 +2,8 @@
 
 #include "CompassBearing.h"
 
+#include <QString>
+
 // How the H cut's angles are counted on a polar diagram: the design's way,
 // NEC's phi counter-clockwise from the right, or as compass bearings, 0 at the
 // top and clockwise. The V cut always keeps its elevation.
@@ -19,3 +21,10 @@ struct BearingView {
 float screenTurn(const BearingView& b);
 // The compass bearing at a screen angle counted the design's way.
 double bearingOnScreen(double winkel);
+// Where a compass bearing lies on the cartesian angle axis: north in the
+// middle, east right, west left; above -180 and at most 180.
+double axisBearing(double bearing);
+// The compass bearing read at a place on the cartesian angle axis.
+double bearingOnAxis(double axis);
+// The caption of a whole bearing: the cardinal points with their letter.
+QString bearingCaption(int grad);
