@@ -108,6 +108,8 @@ public:
     // again as a mode command draws it; both stay for the next file.
     void selectScale(const LevelScale& skala);
     void selectBearing(Peilung peilung);
+    // Which model axis points north, for the compass bearings; stays as well.
+    void selectNorth(NorthAxis norden);
     void showUserLabel(bool shown);
 
 private:

@@ -283,7 +283,7 @@ private slots:
         frmHaupt w;
         MainCommands& c = w.commands();
         opened(w, bekannt);
-        c.view().Winkel.norden = xNorden ? NorthAxis::X : NorthAxis::Y;
+        c.mnuNorden_Click(xNorden ? NorthAxis::X : NorthAxis::Y);
         c.mnuWinkel_Click(Peilung::Kompass);
         c.mnuSkala_Click(named(skala));
         if (hv)
@@ -335,7 +335,7 @@ private slots:
         frmHaupt w;
         MainCommands& c = w.commands();
         opened(w, bekannt);
-        c.view().Winkel.norden = NorthAxis::X;
+        c.mnuNorden_Click(NorthAxis::X);
         c.mnuWinkel_Click(Peilung::Kompass);
         const QImage img = c.canvas().image();
         for (const auto& s : stufen)
@@ -438,23 +438,35 @@ private slots:
             return names;
         };
         QCOMPARE(checked(skalaMenu), QStringList{"mnuSkalaDb"});
-        QCOMPARE(checked(winkelMenu), QStringList{"mnuMathematisch"});
+        QCOMPARE(checked(winkelMenu), QStringList({"mnuMathematisch", "mnuNordenY"}));
         for (QAction* a : skalaMenu->actions() + winkelMenu->actions())
-            QVERIFY2(a->text().contains('&'), qPrintable(a->objectName()));
+            QVERIFY2(a->isSeparator() || a->text().contains('&'), qPrintable(a->objectName()));
 
         opened(w, yagi);
         runItem(w, "mnuSkalaArrl");
         runItem(w, "mnuKompass");
         QCOMPARE(checked(skalaMenu), QStringList{"mnuSkalaArrl"});
-        QCOMPARE(checked(winkelMenu), QStringList{"mnuKompass"});
+        QCOMPARE(checked(winkelMenu), QStringList({"mnuKompass", "mnuNordenY"}));
+        runItem(w, "mnuNordenX");
+        QCOMPARE(checked(winkelMenu), QStringList({"mnuKompass", "mnuNordenX"}));
         runItem(w, "mnuSkalaLog60");
         QCOMPARE(checked(skalaMenu), QStringList{"mnuSkalaLog60"});
         QCOMPARE(w.commands().view().Skala, named("log:60"));
 
         opened(w, bekannt);
         QCOMPARE(checked(skalaMenu), QStringList{"mnuSkalaLog60"});
+        QCOMPARE(checked(winkelMenu), QStringList({"mnuKompass", "mnuNordenX"}));
         QCOMPARE(shown(w.commands().labels().LabelDB), QStringList({"-10", "-20", "-30", "-40", "-50"}));
         QCOMPARE(shown(w.commands().labels().LabelWI).at(2), QString("N 0°"));
+        // x north: phi 190 lies a quarter turn on.
+        QVERIFY(std::abs(traceRadius(w.commands().canvas().image(), 280) - 200 * share("log:60", -10)) <= 1.5);
+
+        // North stays with the design's angles too, and is the compass's again.
+        runItem(w, "mnuMathematisch");
+        QCOMPARE(checked(winkelMenu), QStringList({"mnuMathematisch", "mnuNordenX"}));
+        QVERIFY(std::abs(traceRadius(w.commands().canvas().image(), 190) - 200 * share("log:60", -10)) <= 1.5);
+        runItem(w, "mnuNordenY");
+        runItem(w, "mnuKompass");
         QVERIFY(std::abs(traceRadius(w.commands().canvas().image(), 190) - 200 * share("log:60", -10)) <= 1.5);
     }
 

@@ -692,8 +692,16 @@
         <translation>&amp;mathematical (φ)</translation>
     </message>
     <message>
-        <source>&amp;Kompass (Norden = y)</source>
-        <translation>&amp;compass (north = y)</translation>
+        <source>&amp;Kompass</source>
+        <translation>&amp;compass</translation>
+    </message>
+    <message>
+        <source>Norden = &amp;y-Achse</source>
+        <translation>north = &amp;y axis</translation>
+    </message>
+    <message>
+        <source>Norden = &amp;x-Achse</source>
+        <translation>north = &amp;x axis</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1195,10 @@ Examples:
     <message>
         <source>Der Frequenzgang (--sweep) wird als .png, .pdf, .svg oder .csv geschrieben, nicht als .msi.</source>
         <translation>The frequency response (--sweep) is written as .png, .pdf, .svg or .csv, not as .msi.</translation>
+    </message>
+    <message>
+        <source>--normalise gilt nur mit --compare: es bezieht die Pegel mehrerer Muster auf das eigene oder das höchste Maximum.</source>
+        <translation>--normalise applies only with --compare: it takes the levels of several patterns against their own or the highest maximum.</translation>
     </message>
 </context>
 </TS>
