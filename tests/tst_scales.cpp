@@ -256,6 +256,13 @@ private slots:
         QCOMPARE(shown(wi2), QStringList({"N 0°", "45°", "O 90°", "135°", "S 180°"}));
         c.mnuWinkel_Click(Peilung::Mathematisch);
         QCOMPARE(shown(wi2), QStringList({"0°", "45°", "90°", "135°", "180°"}));
+
+        // The next file in the cartesian view keeps the compass axis.
+        c.mnuWinkel_Click(Peilung::Kompass);
+        c.mnuHorizontal_Click();
+        opened(w, bekannt);
+        QVERIFY(c.view().Kartesisch);
+        QCOMPARE(shown(wi), QStringList({"N 0°", "45°", "O 90°", "135°", "S 180°", "315°", "W 270°", "225°", "S 180°"}));
     }
 
     // The cartesian H cut on a compass axis: each level at the column of its
