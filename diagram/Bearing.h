@@ -4,9 +4,10 @@
 
 #include <QString>
 
-// How the H cut's angles are counted on a polar diagram: the design's way,
-// NEC's phi counter-clockwise from the right, or as compass bearings, 0 at the
-// top and clockwise. The V cut always keeps its elevation.
+// How the H cut's angles are counted: the design's way, NEC's phi
+// counter-clockwise from the right, or as compass bearings, clockwise from 0 at
+// the top of a polar diagram or the middle of a cartesian axis. The V cut
+// always keeps its elevation.
 enum class Peilung { Mathematisch, Kompass };
 
 struct BearingView {

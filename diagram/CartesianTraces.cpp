@@ -152,8 +152,7 @@ void Diagram::KartKurve(const QString& ebene)
     if (ebene == QLatin1String("H") && store_.HatH) {
         canvas_.setPenWidth(2);
         trace(canvas_, {store_.WinkelH, store_.GewinnH, store_.MaxGewinn, mainRow, view_.Skala, hAxis(view_, false)},
-              kart::nullGradX, 360,
-             qbColor(1));
+              kart::nullGradX, 360, qbColor(1));
     }
     if (ebene == QLatin1String("V") && store_.HatV) {
         canvas_.setPenWidth(2);
@@ -183,8 +182,7 @@ void Diagram::KartVergleich(const QString& ebene)
     const float maximum = store_.vglMaxGewinn();
     if (ebene == QLatin1String("H") && store_.VglHatH)
         trace(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, comparisonRow, view_.Skala, hAxis(view_, false)},
-              kart::nullGradX, 360,
-             vergleichsfarbe);
+              kart::nullGradX, 360, vergleichsfarbe);
     if (ebene == QLatin1String("V") && store_.VglHatV)
         trace(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, comparisonRow, view_.Skala}, kart::nullGradX, 360,
              vergleichsfarbe);
@@ -196,8 +194,7 @@ void Diagram::KartVergleichHV()
     const float maximum = store_.vglMaxGewinn();
     if (store_.VglHatH)
         trace(canvas_, {store_.VglWinkelH, store_.VglGewinnH, maximum, comparisonRow, view_.Skala, hAxis(view_, true)},
-              kart::nullGradXH, 180,
-             vergleichsfarbe);
+              kart::nullGradXH, 180, vergleichsfarbe);
     if (store_.VglHatV)
         trace(canvas_, {store_.VglWinkelV, store_.VglGewinnV, maximum, comparisonRow, view_.Skala}, kart::nullGradXH + kart::versatzV,
          180, vergleichsfarbe);
