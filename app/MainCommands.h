@@ -75,6 +75,7 @@ public:
     // "Mode" → "Skala" and "Winkel".
     void mnuSkala_Click(const LevelScale& skala);
     void mnuWinkel_Click(Peilung peilung);
+    void mnuNorden_Click(NorthAxis norden);
     // The plane command, then the mode command, so the mode's scale labels show.
     void selectView(ViewMode mode, ViewPlane plane);
 

@@ -18,3 +18,5 @@ void MainCommands::selectView(ViewMode mode, ViewPlane plane) { picture_.selectV
 void MainCommands::mnuSkala_Click(const LevelScale& skala) { picture_.selectScale(skala); }
 
 void MainCommands::mnuWinkel_Click(Peilung peilung) { picture_.selectBearing(peilung); }
+
+void MainCommands::mnuNorden_Click(NorthAxis norden) { picture_.selectNorth(norden); }

@@ -50,6 +50,8 @@ void frmHaupt::showState()
         mnuSkalen[k]->setChecked(showsScale(k));
     mnuMathematisch->setChecked(v.Winkel.peilung == Peilung::Mathematisch);
     mnuKompass->setChecked(v.Winkel.peilung == Peilung::Kompass);
+    mnuNordenY->setChecked(v.Winkel.norden == NorthAxis::Y);
+    mnuNordenX->setChecked(v.Winkel.norden == NorthAxis::X);
     mnuDateiVergleichen->setEnabled(v.DateiVergleichenEnabled);
     mnuVergleichen->setEnabled(v.VergleichenEnabled);
     mnuvergleichloeschen->setEnabled(v.vergleichloeschenEnabled);

@@ -64,6 +64,8 @@ private:
     QMenu* mnuWinkel = nullptr;
     QAction* mnuMathematisch = nullptr;
     QAction* mnuKompass = nullptr;
+    QAction* mnuNordenY = nullptr;  // which model axis points north
+    QAction* mnuNordenX = nullptr;
     QMenu* mnuEbene = nullptr;
     QAction* mnuHorizontal = nullptr;
     QAction* mnuvertikal = nullptr;

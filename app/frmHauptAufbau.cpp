@@ -244,7 +244,7 @@ void frmHaupt::createScaleMenus()
         QString caption;
         Peilung peilung;
     } winkel[] = {{mnuMathematisch, "mnuMathematisch", tr("&mathematisch (φ)"), Peilung::Mathematisch},
-                  {mnuKompass, "mnuKompass", tr("&Kompass (Norden = y)"), Peilung::Kompass}};
+                  {mnuKompass, "mnuKompass", tr("&Kompass"), Peilung::Kompass}};
     for (const auto& w : winkel) {
         w.item = mnuWinkel->addAction(w.caption);
         w.item->setObjectName(QLatin1String(w.name));
@@ -252,6 +252,25 @@ void frmHaupt::createScaleMenus()
         const Peilung peilung = w.peilung;
         connect(w.item, &QAction::triggered, this, [this, peilung] {
             commands_->mnuWinkel_Click(peilung);
+            showState();
+        });
+    }
+    // The model axis that points north, below the two ways of counting.
+    mnuWinkel->addSeparator();
+    const struct {
+        QAction*& item;
+        const char* name;
+        QString caption;
+        NorthAxis norden;
+    } norden[] = {{mnuNordenY, "mnuNordenY", tr("Norden = &y-Achse"), NorthAxis::Y},
+                  {mnuNordenX, "mnuNordenX", tr("Norden = &x-Achse"), NorthAxis::X}};
+    for (const auto& n : norden) {
+        n.item = mnuWinkel->addAction(n.caption);
+        n.item->setObjectName(QLatin1String(n.name));
+        n.item->setCheckable(true);
+        const NorthAxis achse = n.norden;
+        connect(n.item, &QAction::triggered, this, [this, achse] {
+            commands_->mnuNorden_Click(achse);
             showState();
         });
     }

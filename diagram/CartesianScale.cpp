@@ -1,9 +1,12 @@
 #include "Diagram.h"
 
+#include "Bearing.h"
 #include "CanvasLabel.h"
 #include "CartesianGeometry.h"
+#include "Drawing.h"
 #include "LevelScale.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,6 +36,12 @@ void Diagram::SkalaKart()
     hideAll({wi[5], wi[6], wi[7]});
     for (CanvasLabel* l : labels_.LabelWI2)
         l->hide();
+    if (view_.kompass()) {
+        for (int k = 0; k <= 4; ++k)
+            compassAxisLabel(wi[k], kart::nullGradX, 45 * k, int(canvas_.scaleWidth()));
+        for (int k = 1; k <= 4; ++k)
+            compassAxisLabel(wi[7 + k], kart::nullGradX, -45 * k, int(canvas_.scaleWidth()));
+    }
     if (view_.Skala.art != LevelScale::Art::dB) {
         cartesianRingLabels(22);
         return;
@@ -62,6 +71,9 @@ void Diagram::SkalaKartHV()
     showLabel(wi2[2], 134, 385);
     showLabel(wi2[3], 190, 385);
     showLabel(wi2[4], 250, 385);
+    if (view_.kompass())
+        for (int k = 0; k <= 4; ++k)
+            compassAxisLabel(wi2[k], kart::nullGradXH, 45 * k, 268);
     if (view_.Skala.art != LevelScale::Art::dB) {
         cartesianRingLabels(17);
         return;
@@ -87,4 +99,14 @@ void Diagram::cartesianRingLabels(int rechts)
         const int y = int(std::lrint(kart::levelRow(view_.Skala, ringe[i])));
         showLabel(l, rechts - l->width(), y - 6);
     }
+}
+
+// A compass label of the H cut's angle axis, centred under its tick at achse
+// degrees from the axis through x0 but ending at rechts at the latest (the V
+// panel's labels begin beside the H panel's end); the caption names the bearing there.
+void Diagram::compassAxisLabel(CanvasLabel* label, int x0, int achse, int rechts)
+{
+    label->setCaption(bearingCaption(int(bearingOnAxis(achse))));
+    const int tick = int(std::lrint(x0 + achse * kart::pixelProGrad));
+    showLabel(label, std::min(tick - label->width() / 2, rechts - label->width()), 385);
 }

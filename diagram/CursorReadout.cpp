@@ -63,15 +63,19 @@ Polar polarReading(float x, float y, float radius, float width, float height, co
     return {w, a};
 }
 
-float cartesianAngle(float x, ReadoutScale scale)
+float cartesianAngle(float x, ReadoutScale scale, bool kompass)
 {
     float u = float(x - double(kart::nullGradX));
     if (scale == ReadoutScale::CartesianHV) {
         u = float(x - double(kart::nullGradXH));
-        if (u > kart::versatzV)
+        if (u > kart::versatzV) {
+            // The V panel keeps its elevation.
             u = float(u - double(kart::versatzV));
+            kompass = false;
+        }
     }
-    return float(u * kart::gradProPixel);
+    const float w = float(u * kart::gradProPixel);
+    return kompass ? float(bearingOnAxis(w)) : w;
 }
 
 }  // namespace
@@ -93,10 +97,10 @@ CursorReading cursorReading(float x, float y, ReadoutScale scale, float radius, 
         w = ansicht.kompass ? float(bearingOnScreen(p.w)) : p.w;
         a = p.a;
     } else if (ansicht.skala.art != LevelScale::Art::dB) {
-        w = cartesianAngle(x, scale);
+        w = cartesianAngle(x, scale, ansicht.kompass);
         a = levelBelow(ansicht.skala, (kart::achseY - double(y)) / (kart::achseY - kart::nullDbY));
     } else {
-        w = cartesianAngle(x, scale);
+        w = cartesianAngle(x, scale, ansicht.kompass);
         a = float((y - double(kart::nullDbY)) / kart::pixelProDb);
         if (a > 40)
             a = 40;

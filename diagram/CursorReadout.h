@@ -21,8 +21,9 @@ struct CursorReading {
 // polar angle grows counter-clockwise from the right of the centre.
 CursorReading cursorReading(float x, float y, ReadoutScale scale, float radius, float width, float height);
 
-// What else the readout follows: the level scale of the view, and whether a
-// polar angle is read as a compass bearing (0 at the top, clockwise).
+// What else the readout follows: the level scale of the view, and whether
+// the H cut's angle is read as a compass bearing (0 north, clockwise): on the
+// polar grid from the top, on the cartesian axis from its middle.
 struct ReadoutView {
     LevelScale skala;
     bool kompass = false;

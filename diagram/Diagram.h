@@ -74,6 +74,7 @@ private:
     void scaleLabelsOnPolarGrid(double schrift);
     void ringLabels();
     void cartesianRingLabels(int rechts);
+    void compassAxisLabel(CanvasLabel* label, int x0, int achse, int rechts);
     void polarTrace(const Sweep& winkelH, const Sweep& gewinnH, const Sweep& winkelV, const Sweep& gewinnV,
                     float maximum, int farbeH, int farbeV,
                     bool hasH, bool hasV);

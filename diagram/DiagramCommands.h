@@ -108,6 +108,8 @@ public:
     // again as a mode command draws it; both stay for the next file.
     void selectScale(const LevelScale& skala);
     void selectBearing(Peilung peilung);
+    // Which model axis points north, for the compass bearings; stays as well.
+    void selectNorth(NorthAxis norden);
     // Reads the main file and the comparison again for that component, at the
     // frequency and cuts shown; on an error nothing changes.
     LoadError selectPolarisation(Polarisation p);

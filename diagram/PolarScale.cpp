@@ -113,12 +113,15 @@ const char* const designLevels[] = {"0", "-5", "-10", "-15", "-20", "-25", "-30"
 // scale and bearing in force; the design's stay as they were made.
 void Diagram::scaleCaptions()
 {
-    const bool kompass = view_.kompass();
+    // The cartesian grids set their own compass captions.
+    const bool kompass = view_.kompass() && view_.polar();
     for (int k = 0; k < 12; ++k) {
         const bool peilung = kompass && k < 8;
         labels_.LabelWI[k]->setCaption(peilung ? QCoreApplication::translate("Kompass", compassCaptions[k])
                                                : QString::fromUtf8(mathCaptions[k]));
     }
+    for (int k = 0; k < 5; ++k)
+        labels_.LabelWI2[k]->setCaption(QString::fromUtf8(mathCaptions[k]));
     const bool design = view_.Skala.art == LevelScale::Art::dB;
     const std::vector<int> ringe = design ? std::vector<int>{} : scaleRings(view_.Skala);
     for (int i = 0; i < 8; ++i) {

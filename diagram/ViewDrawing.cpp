@@ -2,6 +2,7 @@
 //   command-line start, "Datei öffnen"       redrawView(OnPolarGrid)
 //   "Polar zentriert", "Polar versetzt",
 //   "Kartesisch", a "Skala" or "Winkel" item redrawView(Always)
+//   (a choice of north too)
 //   "horizontal", "vertikal", "H + V"        redrawView(OnCartesianGrid)
 //   "Vergleichen": "Datei öffnen",
 //   "vergleichen"                            drawComparison(), over what is there
@@ -138,5 +139,11 @@ void DiagramCommands::selectScale(const LevelScale& skala)
 void DiagramCommands::selectBearing(Peilung peilung)
 {
     view_.Winkel.peilung = peilung;
+    redrawView(ScaleLabels::Always);
+}
+
+void DiagramCommands::selectNorth(NorthAxis norden)
+{
+    view_.Winkel.norden = norden;
     redrawView(ScaleLabels::Always);
 }

@@ -41,6 +41,7 @@ struct ViewState {
     int Frequenz = 0;
 
     bool polar() const { return Polar_z || Polar_v; }
-    // Compass labels and readout: a polar view that shows the H cut.
-    bool kompass() const { return Winkel.peilung == Peilung::Kompass && polar() && (Horizontal || HV); }
+    // Compass labels and readout: a view that shows the H cut; on the
+    // cartesian H + V grid only its H panel.
+    bool kompass() const { return Winkel.peilung == Peilung::Kompass && (Horizontal || HV); }
 };

@@ -17,6 +17,7 @@ struct Reading {
     std::optional<QString> format;
     std::optional<QString> z0;  // told apart from a number in settled(), with a message of its own
     bool chart = false;
+    bool normalise = false;     // given at all: it means something only beside --compare
 };
 
 // One option: its names (a single letter is a short option), the name of its
@@ -118,7 +119,7 @@ const RenderOption renderOptions[] = {
     {{"north"}, "achse", [](Reading& r, const QString& v) { return choose(norths, v, r.options.north); }},
     {{"compare"}, "datei", [](Reading& r, const QString& v) { return r.options.compare << v, true; }},
     {{"normalise"}, "bezug",
-     [](Reading& r, const QString& v) { return choose(normalisations, v, r.options.normalise); }},
+     [](Reading& r, const QString& v) { return r.normalise = true, choose(normalisations, v, r.options.normalise); }},
     {{"label"}, "text", [](Reading& r, const QString& v) { return r.options.label = v, true; }},
     {{"o", "output"}, "ziel", [](Reading& r, const QString& v) { return r.options.output = v, true; }},
     {{"format"}, "format", [](Reading& r, const QString& v) { return r.format = v, true; }},
@@ -251,6 +252,12 @@ std::optional<RenderOptions> settled(Reading r, QString& error)
         error = QCoreApplication::translate("lobara-render",
                                             "--together gilt nur mit --sweep: es zeichnet die Frequenzgänge "
                                             "mehrerer Läufe in ein Bild.");
+        return std::nullopt;
+    }
+    if (r.normalise && o.compare.isEmpty()) {
+        error = QCoreApplication::translate("lobara-render",
+                                            "--normalise gilt nur mit --compare: es bezieht die Pegel mehrerer "
+                                            "Muster auf das eigene oder das höchste Maximum.");
         return std::nullopt;
     }
     if (r.z0 && !lineImpedance(*r.z0, o.z0)) {

@@ -149,8 +149,9 @@ private slots:
     {
         frmHaupt w;
         QCOMPARE(w.findChild<QMenu*>(QStringLiteral("mnuSkala"))->title(), expected("&Skala", "&Scale"));
-        QCOMPARE(w.findChild<QAction*>(QStringLiteral("mnuKompass"))->text(),
-                 expected("&Kompass (Norden = y)", "&compass (north = y)"));
+        QCOMPARE(w.findChild<QAction*>(QStringLiteral("mnuKompass"))->text(), expected("&Kompass", "&compass"));
+        QCOMPARE(w.findChild<QAction*>(QStringLiteral("mnuNordenX"))->text(),
+                 expected("Norden = &x-Achse", "north = &x axis"));
         MainCommands& c = w.commands();
         scriptDialogs(c.dialog()).answers << testData(QStringLiteral("nec2c/yagi3_14_fs361.out"));
         runItem(w, "mnuDateiÖffnen");
@@ -158,6 +159,9 @@ private slots:
         const auto& wi = c.labels().LabelWI;
         QCOMPARE(QStringList({wi[2]->text(), wi[0]->text(), wi[6]->text(), wi[4]->text()}),
                  expected("N 0°|O 90°|S 180°|W 270°", "N 0°|E 90°|S 180°|W 270°").split('|'));
+        runItem(w, "mnuKartesisch");
+        QCOMPARE(QStringList({wi[0]->text(), wi[2]->text(), wi[9]->text()}),
+                 expected("N 0°|O 90°|W 270°", "N 0°|E 90°|W 270°").split('|'));
     }
 
     // The frequency-response window: its title, the chart's readout and notes.

@@ -278,6 +278,36 @@ private slots:
                  qPrintable(QString::number(topRow(image, okabeIto[1]))));
     }
 
+    // On a compass axis each design's H cut lies at its bearings as the main
+    // one does: every pixel of the overlays at the row of the known pattern's
+    // level at its column's bearing, (90 - phi) mod 360 with y north.
+    void designsOnACompassAxis()
+    {
+        QTemporaryDir dir;
+        const QString bild = dir.filePath("h.png");
+        const QString bekannt = testData("scales/known_levels.plt");
+        QCOMPARE(render({"--compare", bekannt, "--compare", bekannt, "--bearing", "compass", "--mode", "cartesian",
+                         "-o", bild, bekannt})
+                     .exitCode,
+                 0);
+        const QImage image = picture(bild);
+        const double pegel[] = {0, -3, -10, -20};  // from phi 325, 55, 145 and 235
+        for (const QRgb farbe : {okabeIto[0], okabeIto[1]}) {
+            int geprueft = 0;
+            for (const QPoint& p : pixelsOf(image, farbe)) {
+                const double achse = (p.x() - 265) / 1.33333;
+                const double phi = std::fmod(450 - achse + 35, 360.0);  // 0 at the step at 325
+                const double vonStufe = std::min(std::fmod(phi, 90.0), 90 - std::fmod(phi, 90.0));
+                if (p.y() > 330 || vonStufe < 3)  // the legend at the foot, the steps' risers
+                    continue;
+                QVERIFY2(std::abs(p.y() - (60 - 8 * pegel[int(phi / 90) % 4])) <= 2,
+                         qPrintable(QString("(%1, %2)").arg(p.x()).arg(p.y())));
+                ++geprueft;
+            }
+            QVERIFY(geprueft > 100);
+        }
+    }
+
     void mistakes_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -132,9 +132,14 @@ private slots:
         QTest::newRow("linear field, compass, both planes")
             << QStringList{"--scale", "linear-field", "--bearing", "compass", "--plane", "hv"}
             << QStringList{"mnuSkalaFeld", "mnuKompass", "mnuHV"};
-        // The window has no choice of north: the view is set as the option sets it.
         QTest::newRow("compass, x north") << QStringList{"--bearing", "compass", "--north", "x"}
-                                          << QStringList{"north x", "mnuKompass"};
+                                          << QStringList{"mnuNordenX", "mnuKompass"};
+        QTest::newRow("compass, x north, cartesian")
+            << QStringList{"--bearing", "compass", "--north", "x", "--mode", "cartesian"}
+            << QStringList{"mnuNordenX", "mnuKompass", "mnuKartesisch"};
+        QTest::newRow("compass, cartesian H + V")
+            << QStringList{"--bearing", "compass", "--mode", "cartesian", "--plane", "hv"}
+            << QStringList{"mnuKompass", "mnuHV", "mnuKartesisch"};
     }
     void scalesAndBearingsAsInTheWindow()
     {
@@ -150,12 +155,8 @@ private slots:
         frmHaupt w;
         scriptDialogs(w.commands().dialog()).answers << file;
         w.commands().mnuDateiOeffnen_Click();
-        for (const QString& item : items) {
-            if (item == "north x")
-                w.commands().view().Winkel.norden = NorthAxis::X;
-            else
-                runItem(w, item.toUtf8().constData());
-        }
+        for (const QString& item : items)
+            runItem(w, item.toUtf8().constData());
         QCOMPARE(picture(png), w.commands().canvas().snapshot().convertToFormat(QImage::Format_RGB32));
     }
 
@@ -315,6 +316,12 @@ private slots:
         QTest::newRow("north along z") << QStringList{"--north", "z", gut}
                                        << "lobara-render: Ungültiger Wert z für --north.\nHilfe: lobara-render --help"
                                        << 2 << 0;
+        const QString bezug = "lobara-render: --normalise gilt nur mit --compare: es bezieht die Pegel mehrerer Muster "
+                              "auf das eigene oder das höchste Maximum.\nHilfe: lobara-render --help";
+        QTest::newRow("normalise without a comparison") << QStringList{"--normalise", "common", gut} << bezug << 2 << 0;
+        QTest::newRow("normalise own without a comparison") << QStringList{"--normalise=own", gut} << bezug << 2 << 0;
+        QTest::newRow("normalise beside runs together")
+            << QStringList{"--sweep", "--together", "--normalise", "common", gut, gut} << bezug << 2 << 0;
         QTest::newRow("one frequency and every frequency")
             << QStringList{"--frequency", "14.2", "--every-frequency", gut}
             << "lobara-render: --frequency und --every-frequency schließen einander aus.\nHilfe: lobara-render --help"

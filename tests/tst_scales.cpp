@@ -64,13 +64,13 @@ double traceRadius(const QImage& img, double grad)
     return lauf.isEmpty() ? -1 : (lauf.first() + lauf.last()) / 2;
 }
 
-// Mean row of the H trace's pixels in a column.
-double traceRow(const QImage& img, int x)
+// Mean row of the H trace's pixels (or those of another colour) in a column.
+double traceRow(const QImage& img, int x, QRgb farbe = qbColor(1))
 {
     double summe = 0;
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
-        if (img.pixel(x, y) == qbColor(1)) {
+        if (img.pixel(x, y) == farbe) {
             summe += y;
             ++n;
         }
@@ -97,6 +97,19 @@ const struct {
     double grad;  // the middle of each level's sector
     double pegel;
 } stufen[] = {{10, 0}, {100, -3}, {190, -10}, {280, -20}};
+
+// The known pattern's level at phi, and how many degrees phi lies from the nearest step.
+double knownLevel(double phi)
+{
+    const double p = std::fmod(phi + 35, 360.0);  // 0 at the step from -20 to 0 dB (325)
+    const double pegel[] = {0, -3, -10, -20};
+    return pegel[int(p / 90) % 4];
+}
+double fromStep(double phi)
+{
+    const double d = std::fmod(phi + 35, 90.0);
+    return std::min(d, 90 - d);
+}
 
 }  // namespace
 
@@ -220,8 +233,92 @@ private slots:
         QCOMPARE(shown(wi), QStringList({"0°", "45°", "135°", "180°", "225°", "315°"}));
         c.mnuHV_Click();
         QCOMPARE(shown(wi).first(), QString("O 90°"));
+
+        // Cartesian: north in the middle of the axis, each bearing under its
+        // tick, 60 pixels apart; on H + V the H panel alone, 0 to 180.
         c.mnuKartesisch_Click();
+        const auto& wi2 = c.labels().LabelWI2;
+        QCOMPARE(shown(wi2), QStringList({"N 0°", "45°", "O 90°", "135°", "S 180°"}));
+        for (int k = 0; k < 4; ++k)
+            QVERIFY2(std::abs(mitte(wi2[k]).x() - (20 + 60 * k)) <= 1, qPrintable(wi2[k]->text()));
+        QVERIFY(wi2[4]->x() + wi2[4]->width() < wi[0]->x());  // short of the V panel's first label
         QCOMPARE(shown(wi), QStringList({"0°", "45°", "90°", "135°", "180°"}));
+        c.mnuHorizontal_Click();
+        QCOMPARE(shown(wi), QStringList({"N 0°", "45°", "O 90°", "135°", "S 180°", "315°", "W 270°", "225°", "S 180°"}));
+        for (int k = -4; k <= 4; ++k) {
+            const CanvasLabel* l = wi[k >= 0 ? k : 7 - k];
+            QVERIFY2(std::abs(mitte(l).x() - (265 + 60 * k)) <= 1, qPrintable(l->text()));
+            QCOMPARE(l->y(), 385);
+        }
+        c.mnuvertikal_Click();
+        QCOMPARE(shown(wi), QStringList({"0°", "45°", "90°", "135°", "180°", "-45°", "-90°", "-135°", "-180°"}));
+        c.mnuHV_Click();
+        QCOMPARE(shown(wi2), QStringList({"N 0°", "45°", "O 90°", "135°", "S 180°"}));
+        c.mnuWinkel_Click(Peilung::Mathematisch);
+        QCOMPARE(shown(wi2), QStringList({"0°", "45°", "90°", "135°", "180°"}));
+
+        // The next file in the cartesian view keeps the compass axis.
+        c.mnuWinkel_Click(Peilung::Kompass);
+        c.mnuHorizontal_Click();
+        opened(w, bekannt);
+        QVERIFY(c.view().Kartesisch);
+        QCOMPARE(shown(wi), QStringList({"N 0°", "45°", "O 90°", "135°", "S 180°", "315°", "W 270°", "225°", "S 180°"}));
+    }
+
+    // The cartesian H cut on a compass axis: each level at the column of its
+    // bearing, (90 - phi) mod 360 with y north, -phi with x north, north in
+    // the middle at 265 (the H + V panel from 20, bearings 0 to 180 alone).
+    void cartesianTraceLiesAtItsBearing_data()
+    {
+        QTest::addColumn<QString>("skala");
+        QTest::addColumn<bool>("xNorden");
+        QTest::addColumn<bool>("hv");
+        QTest::addColumn<bool>("vergleich");
+        QTest::newRow("y north") << "dB" << false << false << false;
+        QTest::newRow("x north") << "dB" << true << false << false;
+        QTest::newRow("y north, arrl") << "arrl" << false << false << false;
+        QTest::newRow("H + V panel, y north") << "dB" << false << true << false;
+        QTest::newRow("H + V panel, x north") << "dB" << true << true << false;
+        QTest::newRow("comparison laid over it") << "dB" << false << false << true;
+    }
+    void cartesianTraceLiesAtItsBearing()
+    {
+        QFETCH(QString, skala);
+        QFETCH(bool, xNorden);
+        QFETCH(bool, hv);
+        QFETCH(bool, vergleich);
+        frmHaupt w;
+        MainCommands& c = w.commands();
+        opened(w, bekannt);
+        c.mnuNorden_Click(xNorden ? NorthAxis::X : NorthAxis::Y);
+        c.mnuWinkel_Click(Peilung::Kompass);
+        c.mnuSkala_Click(named(skala));
+        if (hv)
+            c.mnuHV_Click();
+        c.mnuKartesisch_Click();
+        QRgb farbe = qbColor(1);
+        if (vergleich) {
+            scriptDialogs(c.dialog()).answers << bekannt;
+            c.mnuDateiVergleichen_Click();
+            farbe = rgbNumber(65280);
+        }
+        const QImage img = c.canvas().image().copy();
+        int geprueft = 0;
+        for (int achse = hv ? 1 : -179; achse <= 179; achse += 2) {
+            const double peilung = achse < 0 ? achse + 360 : achse;
+            const double phi = std::fmod((xNorden ? 360 - peilung : 450 - peilung), 360.0);
+            if (fromStep(phi) < 3)
+                continue;
+            const double x = (hv ? 20 : 265) + achse * 1.33333;
+            const double soll = skala == "dB" ? 60 - 8 * knownLevel(phi) : 380 - 320 * share(skala, knownLevel(phi));
+            const double ist = traceRow(img, int(std::lround(x)), farbe);
+            QVERIFY2(std::abs(ist - soll) <= 1.5, qPrintable(QString("bearing %1 (phi %2): row %3, formula %4")
+                                                                 .arg(peilung).arg(phi).arg(ist).arg(soll)));
+            ++geprueft;
+        }
+        QVERIFY(geprueft > (hv ? 70 : 150));
+        if (hv)  // the V panel keeps its elevation: its level at 100 degrees, -3 dB
+            QVERIFY(std::abs(traceRow(img, int(std::lround(277 + 100 * 1.33333)), qbColor(4)) - 84) <= 1.5);
     }
 
     // With y north the compass view draws the very picture of the design's;
@@ -245,7 +342,7 @@ private slots:
         frmHaupt w;
         MainCommands& c = w.commands();
         opened(w, bekannt);
-        c.view().Winkel.norden = NorthAxis::X;
+        c.mnuNorden_Click(NorthAxis::X);
         c.mnuWinkel_Click(Peilung::Kompass);
         const QImage img = c.canvas().image();
         for (const auto& s : stufen)
@@ -271,6 +368,17 @@ private slots:
         QTest::newRow("log 40 at the centre") << "log:40" << "h" << 266 << 206 << " 315° " << "-39.9dB";
         QTest::newRow("V cut keeps elevation") << "dB" << "v" << 267 << 106 << " 89° " << "-6dB";
         QTest::newRow("H + V reads bearings") << "dB" << "hv" << 166 << 206 << " 270° " << "-6dB";
+        // Cartesian: north in the middle of the axis, 0.75 degrees a pixel.
+        QTest::newRow("cartesian north") << "dB" << "kart h" << 265 << 108 << " 0° " << "-6dB";
+        QTest::newRow("cartesian east") << "dB" << "kart h" << 385 << 108 << " 90° " << "-6dB";
+        QTest::newRow("cartesian south") << "dB" << "kart h" << 505 << 108 << " 180° " << "-6dB";
+        QTest::newRow("cartesian west") << "dB" << "kart h" << 145 << 108 << " 270° " << "-6dB";
+        QTest::newRow("cartesian west of north") << "dB" << "kart h" << 264 << 108 << " 359° " << "-6dB";
+        QTest::newRow("cartesian east, arrl") << "arrl" << "kart h" << 385 << 220 << " 90° " << "-11.9dB";
+        QTest::newRow("cartesian H + V, H panel") << "dB" << "kart hv" << 140 << 108 << " 90° " << "-6dB";
+        QTest::newRow("cartesian H + V, V panel keeps elevation") << "dB" << "kart hv" << 397 << 108 << " 90° "
+                                                                  << "-6dB";
+        QTest::newRow("cartesian V keeps elevation") << "dB" << "kart v" << 145 << 108 << "-90° " << "-6dB";
     }
     void readoutAtFourBearings()
     {
@@ -281,10 +389,12 @@ private slots:
         frmHaupt w;
         MainCommands& c = w.commands();
         opened(w, yagi);
-        if (plane == "v")
+        if (plane.endsWith("v") && !plane.endsWith("hv"))
             c.mnuvertikal_Click();
-        if (plane == "hv")
+        if (plane.endsWith("hv"))
             c.mnuHV_Click();
+        if (plane.startsWith("kart"))
+            c.mnuKartesisch_Click();
         c.mnuSkala_Click(named(skala));
         c.mnuWinkel_Click(Peilung::Kompass);
         bewegen(w, x, y);
@@ -335,23 +445,35 @@ private slots:
             return names;
         };
         QCOMPARE(checked(skalaMenu), QStringList{"mnuSkalaDb"});
-        QCOMPARE(checked(winkelMenu), QStringList{"mnuMathematisch"});
+        QCOMPARE(checked(winkelMenu), QStringList({"mnuMathematisch", "mnuNordenY"}));
         for (QAction* a : skalaMenu->actions() + winkelMenu->actions())
-            QVERIFY2(a->text().contains('&'), qPrintable(a->objectName()));
+            QVERIFY2(a->isSeparator() || a->text().contains('&'), qPrintable(a->objectName()));
 
         opened(w, yagi);
         runItem(w, "mnuSkalaArrl");
         runItem(w, "mnuKompass");
         QCOMPARE(checked(skalaMenu), QStringList{"mnuSkalaArrl"});
-        QCOMPARE(checked(winkelMenu), QStringList{"mnuKompass"});
+        QCOMPARE(checked(winkelMenu), QStringList({"mnuKompass", "mnuNordenY"}));
+        runItem(w, "mnuNordenX");
+        QCOMPARE(checked(winkelMenu), QStringList({"mnuKompass", "mnuNordenX"}));
         runItem(w, "mnuSkalaLog60");
         QCOMPARE(checked(skalaMenu), QStringList{"mnuSkalaLog60"});
         QCOMPARE(w.commands().view().Skala, named("log:60"));
 
         opened(w, bekannt);
         QCOMPARE(checked(skalaMenu), QStringList{"mnuSkalaLog60"});
+        QCOMPARE(checked(winkelMenu), QStringList({"mnuKompass", "mnuNordenX"}));
         QCOMPARE(shown(w.commands().labels().LabelDB), QStringList({"-10", "-20", "-30", "-40", "-50"}));
         QCOMPARE(shown(w.commands().labels().LabelWI).at(2), QString("N 0°"));
+        // x north: phi 190 lies a quarter turn on.
+        QVERIFY(std::abs(traceRadius(w.commands().canvas().image(), 280) - 200 * share("log:60", -10)) <= 1.5);
+
+        // North stays with the design's angles too, and is the compass's again.
+        runItem(w, "mnuMathematisch");
+        QCOMPARE(checked(winkelMenu), QStringList({"mnuMathematisch", "mnuNordenX"}));
+        QVERIFY(std::abs(traceRadius(w.commands().canvas().image(), 190) - 200 * share("log:60", -10)) <= 1.5);
+        runItem(w, "mnuNordenY");
+        runItem(w, "mnuKompass");
         QVERIFY(std::abs(traceRadius(w.commands().canvas().image(), 190) - 200 * share("log:60", -10)) <= 1.5);
     }
 

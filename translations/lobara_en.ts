@@ -964,8 +964,16 @@
         <translation>&amp;mathematical (φ)</translation>
     </message>
     <message>
-        <source>&amp;Kompass (Norden = y)</source>
-        <translation>&amp;compass (north = y)</translation>
+        <source>&amp;Kompass</source>
+        <translation>&amp;compass</translation>
+    </message>
+    <message>
+        <source>Norden = &amp;y-Achse</source>
+        <translation>north = &amp;y axis</translation>
+    </message>
+    <message>
+        <source>Norden = &amp;x-Achse</source>
+        <translation>north = &amp;x axis</translation>
     </message>
     <message>
         <source>&amp;Gesamtgewinn</source>
@@ -1214,7 +1222,7 @@ Optionen:
   --bearing math|compass
                    Winkel des H-Schnitts: wie NEC (Vorgabe, 0° rechts, gegen den
                    Uhrzeigersinn) oder als Kompasspeilung (0° oben, im Uhrzeigersinn,
-                   N O S W); der V-Schnitt behält seine Erhebung
+                   N O S W; kartesisch N in der Mitte); der V-Schnitt behält seine Erhebung
   --north y|x      die Achse des Modells, die nach Norden zeigt (Vorgabe y, x zeigt
                    dann nach Osten), für --bearing compass und bearing_deg der Kennzahlen
   --compare DATEI  legt das Muster dieser Datei zum Vergleich über jedes Diagramm; bis zu
@@ -1223,7 +1231,7 @@ Optionen:
   --normalise own|common
                    Pegel der Vergleiche: jeder gegen sein eigenes Maximum (own, Vorgabe)
                    oder alle gegen das höchste Maximum aller Dateien (common), das zeigt,
-                   wie ihre Gewinne zueinander stehen
+                   wie ihre Gewinne zueinander stehen; nur mit --compare
   --label TEXT     zeigt TEXT als Beschriftung unter dem Diagramm
   -o, --output ZIEL
                    bei einer Datei: das Bild, Format nach der Endung .png, .pdf, .svg oder
@@ -1369,7 +1377,7 @@ Options:
   --bearing math|compass
                    angles of the H cut: as NEC counts them (default, 0° to the right,
                    counter-clockwise) or as compass bearings (0° at the top, clockwise,
-                   N E S W); the V cut keeps its elevation
+                   N E S W; cartesian with N in the middle); the V cut keeps its elevation
   --north y|x      the model axis that points north (default y, x then points east),
                    for --bearing compass and the figures&apos; bearing_deg
   --compare FILE   lays the pattern of this file over every diagram for comparison; up to
@@ -1378,7 +1386,7 @@ Options:
   --normalise own|common
                    levels of the comparisons: each against its own maximum (own, default)
                    or all against the highest maximum of all files (common), which shows
-                   how their gains compare
+                   how their gains compare; only with --compare
   --label TEXT     shows TEXT as the label under the diagram
   -o, --output TARGET
                    for one file: the picture, format by the ending .png, .pdf, .svg or
@@ -1564,6 +1572,10 @@ Examples:
     <message>
         <source>Datei %1 hat keine Quelle %2; ihre Quellen: %3.</source>
         <translation>File %1 has no source %2; its sources: %3.</translation>
+    </message>
+    <message>
+        <source>--normalise gilt nur mit --compare: es bezieht die Pegel mehrerer Muster auf das eigene oder das höchste Maximum.</source>
+        <translation>--normalise applies only with --compare: it takes the levels of several patterns against their own or the highest maximum.</translation>
     </message>
 </context>
 </TS>
