@@ -1,6 +1,7 @@
 #include "FiguresWriter.h"
 
 #include "FigureFields.h"
+#include "TextEscapes.h"
 
 #include <QStringList>
 
@@ -13,30 +14,6 @@ QString cutsOf(const FigureRecord& r)
     if (r.hasH && r.hasV)
         return QStringLiteral("H+V");
     return r.hasH ? QStringLiteral("H") : r.hasV ? QStringLiteral("V") : QString();
-}
-
-QString csvField(const QString& s)
-{
-    if (!s.contains(QLatin1Char(',')) && !s.contains(QLatin1Char('"')) && !s.contains(QLatin1Char('\n'))
-        && !s.contains(QLatin1Char('\r')))
-        return s;
-    QString quoted = s;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-QString jsonString(const QString& s)
-{
-    QString j = QStringLiteral("\"");
-    for (const QChar c : s) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-            j += QLatin1Char('\\') + QString(c);
-        else if (c.unicode() < 0x20)
-            j += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            j += c;
-    }
-    return j + QLatin1Char('"');
 }
 
 QString textLine(const FigureRecord& r)

@@ -9,19 +9,13 @@
 #include "PictureWriter.h"
 #include "RenderFiles.h"
 #include "RunsChart.h"
+#include "TextEscapes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 
 namespace {
-
-QString csvField(const QString& text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
-}
 
 // Each run's table under one header, the file first in every row.
 std::string togetherCsv(const std::vector<RunsChart::Run>& runs)
