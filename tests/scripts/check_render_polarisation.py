@@ -123,7 +123,8 @@ def check_senses(runs):
     """The helix wound right-handed is right-hand circular up its axis, the
     one wound the other way left-hand: their co-polar gain is within 0.1 dB of
     the total there, the cross-polar far below."""
-    for name, co, cross in (("helix_rhcp_gnd.out", "rhcp", "lhcp"), ("helix_lhcp_gnd.out", "lhcp", "rhcp")):
+    for name, co, cross in (("helix_rhcp_gnd.out", "rhcp", "lhcp"), ("helix_lhcp_gnd.out", "lhcp", "rhcp"),
+                            ("helix_rhcp_gnd_nec4.out", "rhcp", "lhcp")):
         path = [r for r in runs if os.path.basename(r) == name][0]
         for _, _, _, rows in reference.field_tables(path):
             for r in rows:
