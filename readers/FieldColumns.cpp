@@ -73,29 +73,43 @@ bool istZahl(std::string_view feld)
     return numberField(feld, d);
 }
 
-}  // namespace
+// nec2++ -c writes commas between the fields, blanks before some ("    90.00,LINEAR,").
+template <bool kommas>
+std::string_view feld(std::string_view line, std::size_t& pos)
+{
+    return kommas ? nextCommaField(line, pos) : nextField(line, pos);
+}
 
-std::optional<Feld> fieldColumns(std::string_view line, std::size_t pos)
+template <bool kommas>
+std::optional<Feld> spalten(std::string_view line, std::size_t pos)
 {
     // AXIAL RATIO and TILT are worked out anew from the field: they need only be there.
-    if (nextField(line, pos).empty() || nextField(line, pos).empty())
+    if (feld<kommas>(line, pos).empty() || feld<kommas>(line, pos).empty())
         return std::nullopt;
     std::size_t vorSinn = pos;
-    const std::string_view sinn = nextField(line, pos);
+    const std::string_view sinn = feld<kommas>(line, pos);
     if (istZahl(sinn))
         pos = vorSinn;
     Feld f;
-    if (!zahl(nextField(line, pos), f.thetaBetrag) || !zahl(nextField(line, pos), f.thetaPhase)
-        || !zahl(nextField(line, pos), f.phiBetrag) || !zahl(nextField(line, pos), f.phiPhase))
+    if (!zahl(feld<kommas>(line, pos), f.thetaBetrag) || !zahl(feld<kommas>(line, pos), f.thetaPhase)
+        || !zahl(feld<kommas>(line, pos), f.phiBetrag) || !zahl(feld<kommas>(line, pos), f.phiPhase))
         return std::nullopt;
-    if (!nextField(line, pos).empty())
+    if (!feld<kommas>(line, pos).empty())
         return std::nullopt;
     return f;
 }
 
-void takeComponent(std::string_view line, std::size_t pos, Polarisation p, TableRow& row, EngineTable& table)
+}  // namespace
+
+std::optional<Feld> fieldColumns(std::string_view line, std::size_t pos, bool kommas)
 {
-    const std::optional<Feld> f = fieldColumns(line, pos);
+    return kommas ? spalten<true>(line, pos) : spalten<false>(line, pos);
+}
+
+void takeComponent(std::string_view line, std::size_t pos, bool kommas, Polarisation p, TableRow& row,
+                   EngineTable& table)
+{
+    const std::optional<Feld> f = fieldColumns(line, pos, kommas);
     if (!f) {
         if (p != Polarisation::Total)
             row.gain = -999.99f;

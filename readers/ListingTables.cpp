@@ -52,11 +52,10 @@ bool ListingTables::row(std::string_view line)
     if ((kommas_ ? rowFields<true>(line, werte, pos) : rowFields<false>(line, werte, pos))
         && winkel(werte[Theta], r.theta) && winkel(werte[Phi], r.phi) && winkel(werte[Total], r.gain)) {
         EngineTable& t = tabellen_.back();
-        // The field columns after TOTAL are blank-separated; a comma layout gives the total alone.
-        if (komponente_ && !kommas_)
-            takeComponent(line, pos, *komponente_, r, t);
-        else if (t.rows.empty() && !kommas_)  // a table tells whether it has field columns by its first row
-            t.felder = fieldColumns(line, pos).has_value();
+        if (komponente_)
+            takeComponent(line, pos, kommas_, *komponente_, r, t);
+        else if (t.rows.empty())  // a table tells whether it has field columns by its first row
+            t.felder = fieldColumns(line, pos, kommas_).has_value();
         t.rows.push_back(r);
         return true;
     }

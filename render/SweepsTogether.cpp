@@ -1,6 +1,7 @@
 #include "SweepsTogether.h"
 
 #include "ChosenCuts.h"
+#include "ComponentLoad.h"
 #include "DeckNote.h"
 #include "FileNameBytes.h"
 #include "FrequencyResponse.h"
@@ -67,11 +68,16 @@ int writeSweepsTogether(const RenderOptions& options, const FileNames& files, QT
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString pfad = files.at(i);
         PatternRun run;
-        if (const LoadError e = loadRun(pfad, run); !hasResponse(e, run)) {
+        QStringList messages;
+        if (const LoadError e = loadComponent(pfad, run, Muster::Haupt, options.polarisations, messages);
+            !hasResponse(e, run)) {
             err << loadErrorText(e, pfad) << Qt::endl;
             failed = true;
             continue;
         }
+        for (const QString& m : messages)  // the total alone where a component was asked for
+            err << m << Qt::endl;
+        failed = failed || !messages.isEmpty();
         cutRunThrough(run, {options.elevation, options.azimuth});
         if (const QString note = deckNote(pfad, run); !note.isEmpty())
             err << note << Qt::endl;

@@ -28,6 +28,7 @@ ResponseChart::ResponseChart(std::vector<ResponsePoint> points, const QString& t
     order_.resize(points_.size());
     std::iota(order_.begin(), order_.end(), std::size_t(0));
     std::stable_sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) { return xs_[a] < xs_[b]; });
+    komponente_ = componentOf(points_);
     const std::optional<double> z0 = points_.empty() ? std::nullopt : points_.front().figures.swrZ0;
     if (!byNumber_)
         bands_ = bandFigures(bandSamples(points_), z0.value_or(defaultZ0));
@@ -167,7 +168,7 @@ void ResponseChart::paint(QPainter& p, const QSize& size, std::optional<int> mar
         p.drawText(QRectF(l.upper.right() - 40, l.upper.top() - kopfHoehe, achsenRand + 40 - 4, kopf),
                    Qt::AlignRight | Qt::AlignVCenter, tr("R, X in Ω"));
     p.drawText(QRectF(seitenRand, l.lower.top() - kopfHoehe, 200, kopf), Qt::AlignLeft | Qt::AlignVCenter,
-               tr("dBi, dB"));
+               isCircular(komponente_) ? tr("dBic, dB") : tr("dBi, dB"));
     if (hasTakeOff())
         p.drawText(QRectF(l.lower.right() - 40, l.lower.top() - kopfHoehe, achsenRand + 40 - 4, kopf),
                    Qt::AlignRight | Qt::AlignVCenter, tr("Erhebung in °"));
@@ -228,18 +229,45 @@ QString ResponseChart::readout(int index) const
         const QString t = figureField(field).text(p->figures);
         return t.isEmpty() ? QStringLiteral("–") : t;
     };
-    return tr("%1: SWR %2, R %3 Ω, X %4 Ω, Gewinn %5 dBi, F/B %6 dB, Erhebung %7°")
-        .arg(p->name, text("swr"), text("impedance_r_ohm"), text("impedance_x_ohm"), text("max_dbi"), text("fb_db"),
-             text("takeoff_deg"));
+    const QString gewinn = komponente_ == Polarisation::Vertikal     ? tr("Gewinn V %1 dBi")
+                           : komponente_ == Polarisation::Horizontal ? tr("Gewinn H %1 dBi")
+                           : komponente_ == Polarisation::Rechts     ? tr("Gewinn RHCP %1 dBic")
+                           : komponente_ == Polarisation::Links      ? tr("Gewinn LHCP %1 dBic")
+                                                                     : tr("Gewinn %1 dBi");
+    return tr("%1: SWR %2, R %3 Ω, X %4 Ω, %5, F/B %6 dB, Erhebung %7°")
+        .arg(p->name, text("swr"), text("impedance_r_ohm"), text("impedance_x_ohm"), gewinn.arg(text("max_dbi")),
+             text("fb_db"), text("takeoff_deg"));
 }
 
-std::vector<ResponseChart::Series> ResponseChart::series()
+Polarisation ResponseChart::componentOf(const std::vector<ResponsePoint>& points)
+{
+    // The frequencies without a pattern (an impedance alone) were read for none.
+    for (const ResponsePoint& p : points)
+        if (p.figures.polarisation != Polarisation::Total)
+            return p.figures.polarisation;
+    return Polarisation::Total;
+}
+
+QString ResponseChart::gainLegend(Polarisation p)
+{
+    // The components as the diagram's captions abbreviate them.
+    switch (p) {
+    case Polarisation::Vertikal: return tr("Gewinn V in dBi");
+    case Polarisation::Horizontal: return tr("Gewinn H in dBi");
+    case Polarisation::Rechts: return tr("Gewinn RHCP in dBic");
+    case Polarisation::Links: return tr("Gewinn LHCP in dBic");
+    case Polarisation::Total: break;
+    }
+    return tr("Gewinn in dBi");
+}
+
+std::vector<ResponseChart::Series> ResponseChart::series() const
 {
     return {
         {"impedance_r_ohm", tr("R"), orange, {5, 3}, Marke::Quadrat, true, false},
         {"impedance_x_ohm", tr("X"), blaugruen, {1.5, 2}, Marke::Dreieck, true, false},
         {"swr", tr("SWR"), blau, {}, Marke::Kreis, true, true},
-        {"max_dbi", tr("Gewinn in dBi"), zinnober, {}, Marke::Raute, false, true},
+        {"max_dbi", gainLegend(komponente_), zinnober, {}, Marke::Raute, false, true},
         {"fb_db", tr("F/B in dB"), purpur, {5, 3}, Marke::Kreuz, false, true},
         {"takeoff_deg", tr("Erhebung in °"), himmelblau, {7, 2, 1.5, 2}, Marke::Ring, false, false},
         {"axial_ratio_db", tr("Achsenverhältnis in dB"), weinrot, {2, 2}, Marke::Quadrat, false, true},

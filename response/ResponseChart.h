@@ -47,6 +47,11 @@ public:
 
     const std::vector<ResponsePoint>& points() const { return points_; }
 
+    // The component the run was read for (Total without --polarisation), and
+    // how the charts name its gain: "Gewinn in dBi", "Gewinn RHCP in dBic".
+    static Polarisation componentOf(const std::vector<ResponsePoint>& points);
+    static QString gainLegend(Polarisation p);
+
     // Lays a measurement over the run: its SWR against z0 (the run's), R and X,
     // over the frequencies it holds; name is its file as shown.
     void setMeasured(const OnePort& port, const QString& name, double z0);
@@ -76,7 +81,7 @@ private:
         double x;
         std::optional<double> swr;
     };
-    static std::vector<Series> series();
+    std::vector<Series> series() const;
     void paintPanel(QPainter& p, const Layout& l, const QRectF& panel, const ChartAxis& left,
                     const ChartAxis& right, bool rightAxis) const;
     void paintSeries(QPainter& p, const Layout& l, const Series& s) const;
@@ -96,6 +101,7 @@ private:
     std::vector<std::size_t> order_;  // the points by frequency
     bool byNumber_ = false;           // no MHz for some: placed by their number
     QString title_;
+    Polarisation komponente_ = Polarisation::Total;
     BandFigures bands_;
     std::vector<MeasuredPoint> measured_;
     QString measuredName_;

@@ -3,6 +3,7 @@
 #include "ChartStyle.h"
 #include "FigureFields.h"
 #include "OverlayStyles.h"
+#include "ResponseChart.h"
 #include "ShippedFonts.h"
 #include "Swr.h"
 
@@ -182,6 +183,11 @@ void RunsChart::paint(QPainter& p, const QSize& size) const
                 }
         }
     const ChartAxis swr = roundedAxis(1, swrHi, 5);
+    // The runs are read for one component, as --polarisation asks.
+    Polarisation komponente = Polarisation::Total;
+    for (const Run& r : runs_)
+        if (komponente == Polarisation::Total)
+            komponente = ResponseChart::componentOf(r.points);
 
     const double oben = titelHoehe + legende + 4;
     const double frei = size.height() - oben - 3 * (kopfHoehe + zahlenHoehe) - fm.height() - seitenRand;
@@ -191,7 +197,7 @@ void RunsChart::paint(QPainter& p, const QSize& size) const
         {QRectF(achsenRand, oben + kopfHoehe, breite, hoehe), "swr",
          z0 ? tr("SWR an %1 Ω").arg(chartStyle::number(*z0, 2)) : tr("SWR"), {1, swr.hi, swr.step}, true},
         {QRectF(achsenRand, oben + 2 * kopfHoehe + zahlenHoehe + hoehe, breite, hoehe), "max_dbi",
-         tr("Gewinn in dBi"), roundedAxis(dbLo[0], dbHi[0], 5), false},
+         ResponseChart::gainLegend(komponente), roundedAxis(dbLo[0], dbHi[0], 5), false},
         {QRectF(achsenRand, oben + 3 * kopfHoehe + 2 * zahlenHoehe + 2 * hoehe, breite, hoehe), "fb_db",
          tr("F/B in dB"), roundedAxis(dbLo[1], dbHi[1], 5), false},
     };

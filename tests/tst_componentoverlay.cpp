@@ -3,6 +3,7 @@
 // colour and dash, with a legend naming every one.
 #include "TestSupport.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -89,6 +90,54 @@ private slots:
         const QRgb weinrot = qRgb(0x88, 0x22, 0x55);
         QVERIFY(countPixels(QImage(dir.filePath("mit.png")).convertToFormat(QImage::Format_RGB32), weinrot) > 100);
         QCOMPARE(countPixels(QImage(dir.filePath("ohne.png")).convertToFormat(QImage::Format_RGB32), weinrot), 0);
+    }
+
+    // The chart names the component whose gain it draws, circular ones in
+    // dBic, on the lower panel's heading and the gain's legend; alone and
+    // with --together. The SVG holds the chart's texts as they are drawn.
+    void sweepChartNamesTheComponent_data()
+    {
+        QTest::addColumn<QStringList>("optionen");
+        QTest::addColumn<QStringList>("texte");
+        QTest::addColumn<QStringList>("nicht");
+        const QStringList alle{"Gewinn in dBi", "Gewinn V in dBi", "Gewinn RHCP in dBic", "Gewinn LHCP in dBic",
+                               "dBi, dB", "dBic, dB"};
+        const auto ausser = [&](const QStringList& texte) {
+            QStringList n = alle;
+            for (const QString& t : texte)
+                n.removeAll(t);
+            return n;
+        };
+        const QStringList total{"Gewinn in dBi", "dBi, dB"};
+        const QStringList rhcp{"Gewinn RHCP in dBic", "dBic, dB"};
+        QTest::newRow("total") << QStringList{} << total << ausser(total);
+        QTest::newRow("total asked for") << QStringList{"--polarisation", "total"} << total << ausser(total);
+        QTest::newRow("rhcp") << QStringList{"--polarisation", "rhcp"} << rhcp << ausser(rhcp);
+        QTest::newRow("the first of a list") << QStringList{"--polarisation", "rhcp,lhcp"} << rhcp << ausser(rhcp);
+        const QStringList vertikal{"Gewinn V in dBi", "dBi, dB"};
+        QTest::newRow("vertical: dBi") << QStringList{"--polarisation", "vertical"} << vertikal << ausser(vertikal);
+        const QStringList lhcp{"Gewinn LHCP in dBic"};
+        QTest::newRow("together, lhcp") << QStringList{"--together", "--polarisation", "lhcp"} << lhcp << ausser(lhcp);
+        QTest::newRow("together, total") << QStringList{"--together"} << QStringList{"Gewinn in dBi"}
+                                         << ausser({"Gewinn in dBi"});
+    }
+    void sweepChartNamesTheComponent()
+    {
+        QFETCH(QStringList, optionen);
+        QFETCH(QStringList, texte);
+        QFETCH(QStringList, nicht);
+        QTemporaryDir dir;
+        const QString bild = dir.filePath("gang.svg");
+        const Run r = render(QStringList{"--sweep"} + optionen
+                             + QStringList{"-o", bild, testData("polarisation/helix_rhcp_sweep_gnd.out")});
+        QCOMPARE(r.exitCode, 0);
+        QFile f(bild);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(f.readAll());
+        for (const QString& t : texte)
+            QVERIFY2(svg.contains(">" + t + "<"), qPrintable(t));
+        for (const QString& t : nicht)
+            QVERIFY2(!svg.contains(">" + t + "<"), qPrintable(t));
     }
 
     // A file with the total alone is drawn as its total, without a legend.

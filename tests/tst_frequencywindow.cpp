@@ -111,6 +111,33 @@ private slots:
                                                "F/B 0.00 dB, Erhebung –°"));
     }
 
+    // The component chosen under "Einheit": the readout names it, circular ones in dBic.
+    void readoutNamesTheComponent_data()
+    {
+        QTest::addColumn<QString>("komponente");
+        QTest::addColumn<QString>("gewinn");
+        QTest::newRow("total") << "mnuGesamt" << ", Gewinn 8.55 dBi, ";
+        QTest::newRow("vertical") << "mnuVertikalKomponente" << ", Gewinn V 4.91 dBi, ";
+        QTest::newRow("RHCP") << "mnuRHCP" << ", Gewinn RHCP 8.52 dBic, ";
+        QTest::newRow("LHCP") << "mnuLHCP" << ", Gewinn LHCP -5.61 dBic, ";
+    }
+    void readoutNamesTheComponent()
+    {
+        QFETCH(QString, komponente);
+        QFETCH(QString, gewinn);
+        Window f;
+        f.open(testData(QStringLiteral("polarisation/helix_rhcp_sweep_gnd.out")));
+        runItem(f.w, komponente.toUtf8().constData());
+        runItem(f.w, "mnuFrequenzgang");
+        QLabel* werte = f.chartWindow()->findChild<QLabel*>(QStringLiteral("LabelWerte"));
+        QVERIFY(werte);
+        const ResponseChart::Layout l = f.view()->chart().layout(f.view()->size());
+        const QPoint bei = QPointF(l.xOf(300), l.upper.center().y()).toPoint();
+        QTest::mouseMove(f.view(), bei - QPoint(3, 0));  // the cursor may rest where the last row left it
+        QTest::mouseMove(f.view(), bei);
+        QVERIFY2(werte->text().startsWith("300.000 MHz: ") && werte->text().contains(gewinn), qPrintable(werte->text()));
+    }
+
     void followsTheFileOpened()
     {
         Window f;

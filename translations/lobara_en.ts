@@ -492,10 +492,6 @@
         <translation>Elevation in °</translation>
     </message>
     <message>
-        <source>%1: SWR %2, R %3 Ω, X %4 Ω, Gewinn %5 dBi, F/B %6 dB, Erhebung %7°</source>
-        <translation>%1: SWR %2, R %3 Ω, X %4 Ω, gain %5 dBi, F/B %6 dB, elevation %7°</translation>
-    </message>
-    <message>
         <source>SWR an jeder Frequenz über %1</source>
         <translation>SWR above %1 at every frequency</translation>
     </message>
@@ -506,6 +502,50 @@
     <message>
         <source>gemessen</source>
         <translation>measured</translation>
+    </message>
+    <message>
+        <source>dBic, dB</source>
+        <translation>dBic, dB</translation>
+    </message>
+    <message>
+        <source>Gewinn V %1 dBi</source>
+        <translation>gain V %1 dBi</translation>
+    </message>
+    <message>
+        <source>Gewinn H %1 dBi</source>
+        <translation>gain H %1 dBi</translation>
+    </message>
+    <message>
+        <source>Gewinn RHCP %1 dBic</source>
+        <translation>gain RHCP %1 dBic</translation>
+    </message>
+    <message>
+        <source>Gewinn LHCP %1 dBic</source>
+        <translation>gain LHCP %1 dBic</translation>
+    </message>
+    <message>
+        <source>Gewinn %1 dBi</source>
+        <translation>gain %1 dBi</translation>
+    </message>
+    <message>
+        <source>%1: SWR %2, R %3 Ω, X %4 Ω, %5, F/B %6 dB, Erhebung %7°</source>
+        <translation>%1: SWR %2, R %3 Ω, X %4 Ω, %5, F/B %6 dB, elevation %7°</translation>
+    </message>
+    <message>
+        <source>Gewinn V in dBi</source>
+        <translation>Gain V in dBi</translation>
+    </message>
+    <message>
+        <source>Gewinn H in dBi</source>
+        <translation>Gain H in dBi</translation>
+    </message>
+    <message>
+        <source>Gewinn RHCP in dBic</source>
+        <translation>Gain RHCP in dBic</translation>
+    </message>
+    <message>
+        <source>Gewinn LHCP in dBic</source>
+        <translation>Gain LHCP in dBic</translation>
     </message>
 </context>
 <context>
@@ -521,10 +561,6 @@
     <message>
         <source>SWR</source>
         <translation>SWR</translation>
-    </message>
-    <message>
-        <source>Gewinn in dBi</source>
-        <translation>Gain in dBi</translation>
     </message>
     <message>
         <source>F/B in dB</source>

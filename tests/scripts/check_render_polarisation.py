@@ -3,8 +3,10 @@
 
     check_render_polarisation.py LOBARA_RENDER DATA_DIR
 
-Every component's figures of the nec2c runs in DATA_DIR/polarisation must
-agree with the figures worked out from E(theta) and E(phi) (0.05 dB, 0.1
+Every component's figures of the nec2c runs in DATA_DIR/polarisation, and of
+the NEC-2 family's listings in DATA_DIR/engines (NEC-2D, NEC-4, NEC-5, nec2++
+with and without commas), must agree with the figures worked out from E(theta)
+and E(phi) (0.05 dB, 0.1
 degree, axial ratio 0.02 dB, the same sense); the reference's ellipse and
 vertical and horizontal gains must agree with the listings' own AXIAL RATIO,
 SENSE, VERTC and HORIZ columns, and with MAJOR and MINOR where a table prints
@@ -40,7 +42,13 @@ def render(binary, args, cwd, code=0):
 
 
 def records(text):
-    return {(os.path.basename(r["file"]), r["frequency_mhz"]): r for r in csv.DictReader(io.StringIO(text))}
+    """By file, frequency and which of that frequency's entries (a second ground) the record is."""
+    out = {}
+    for r in csv.DictReader(io.StringIO(text)):
+        k = (os.path.basename(r["file"]), r["frequency_mhz"])
+        n = sum(1 for o in out if o[:2] == k)
+        out[k + (n,)] = r
+    return out
 
 
 def number(text):
@@ -62,13 +70,25 @@ def check_figures(binary, runs, work):
             reference.main(component, runs)
         finally:
             sys.stdout = saved
-        want = records(stream.getvalue())
-        got = records(render(binary, ["--figures", "--format", "csv", "--polarisation", component] + runs,
-                             work).stdout)
+        # A frequency whose component is a null in every direction (the vertical part of a horizontal
+        # dipole's cuts) is left out as one the engine failed on; a file of none such is refused.
+        want = {k: r for k, r in records(stream.getvalue()).items() if r["max_dbi"]}
+        empty = [r for r in runs if not any(k[0] == os.path.basename(r) for k in want)]
+        p = render(binary, ["--figures", "--format", "csv", "--polarisation", component] + runs, work,
+                   code=1 if empty else 0)
+        for r in empty:
+            if os.path.basename(r) not in p.stderr:
+                fail("%s: %s is not named as holding no pattern: %r" % (component, r, p.stderr))
+        got = records(p.stdout)
         if set(got) != set(want):
             fail("%s: records %s, expected %s" % (component, sorted(got), sorted(want)))
         for k in sorted(set(got) & set(want)):
-            for f in numbers:
+            fields = numbers
+            if component in ("rhcp", "lhcp") and want[k]["polarisation_sense"] == "linear":
+                # A linear field is half right-, half left-hand: where the maximum is linear, its
+                # mirror direction of the same total ties with it, and which one is taken is rounding.
+                fields = ["max_dbi", "max_dbd", "axial_ratio_db"]
+            for f in fields:
                 a, b = number(got[k][f]), number(want[k][f])
                 if (a is None) != (b is None) or (a is not None and abs(a - b) > tolerance(f)):
                     fail("%s %s %s: %s, expected %s" % (component, k, f, got[k][f], want[k][f]))
@@ -89,7 +109,7 @@ def check_sweep(binary, runs, work):
     if len(rows) != 3:
         fail("--sweep of three frequencies gives %d rows" % len(rows))
     for r in rows:
-        want = figures[(os.path.basename(path), r["frequency_mhz"])]
+        want = figures[(os.path.basename(path), r["frequency_mhz"], 0)]
         for f in ("max_dbi", "axial_ratio_db"):
             if r.get(f) != want[f]:
                 fail("--sweep %s %s: %r, --figures %r" % (r["frequency_mhz"], f, r.get(f), want[f]))
@@ -103,7 +123,8 @@ def check_senses(runs):
     """The helix wound right-handed is right-hand circular up its axis, the
     one wound the other way left-hand: their co-polar gain is within 0.1 dB of
     the total there, the cross-polar far below."""
-    for name, co, cross in (("helix_rhcp_gnd.out", "rhcp", "lhcp"), ("helix_lhcp_gnd.out", "lhcp", "rhcp")):
+    for name, co, cross in (("helix_rhcp_gnd.out", "rhcp", "lhcp"), ("helix_lhcp_gnd.out", "lhcp", "rhcp"),
+                            ("helix_rhcp_gnd_nec4.out", "rhcp", "lhcp")):
         path = [r for r in runs if os.path.basename(r) == name][0]
         for _, _, _, rows in reference.field_tables(path):
             for r in rows:
@@ -178,6 +199,7 @@ def check_default(binary, runs, work):
 
 def main(binary, data):
     runs = sorted(glob.glob(os.path.join(data, "polarisation", "*.out")))
+    runs += sorted(glob.glob(os.path.join(data, "engines", "nec*.out")))
     with tempfile.TemporaryDirectory() as work:
         check_figures(binary, runs, work)
         check_sweep(binary, runs, work)
