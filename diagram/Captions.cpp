@@ -6,6 +6,9 @@
 #include "NumberText.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -54,11 +57,21 @@ void lobeCaptions(PatternStore& store, const DiagramLabels& labels)
                                        : QCoreApplication::translate("Captions", "V-Diagramm -3dB = – "));
 }
 
+// Neither sweep holds a gain: a component that vanishes in every direction.
+bool ohneGewinn(const PatternStore& s)
+{
+    const auto leer = [](const Sweep& g) { return std::all_of(g.begin(), g.end(), [](float v) { return v <= -999.0f; }); };
+    return (!s.HatH || leer(s.GewinnH)) && (!s.HatV || leer(s.GewinnV));
+}
+
 }  // namespace
 
 void Diagram::GewinnSchreiben(Einheit einheit)
 {
-    labels_.LabelGewinn->setCaption(GewinnText(store_.MaxGewinn, einheit, store_.Komponente));
+    QString text = GewinnText(store_.MaxGewinn, einheit, store_.Komponente);
+    if (ohneGewinn(store_))
+        text.replace(QRegularExpression(QStringLiteral("-?[0-9]+\\.[0-9]+")), QStringLiteral("–"));
+    labels_.LabelGewinn->setCaption(text);
 }
 
 void Diagram::DiagrammTexte()

@@ -79,8 +79,10 @@ void cutsOfTable(const EngineTable& t, std::vector<Cut>& schnitte)
 {
     const std::size_t erster = schnitte.size();
     schnitteAus(t, schnitte);
-    for (std::size_t k = erster; k < schnitte.size(); ++k)
+    for (std::size_t k = erster; k < schnitte.size(); ++k) {
         schnitte[k].felder = t.felder;
+        schnitte[k].gesamtGewinn = t.gesamtGewinn;
+    }
 }
 
 namespace {

@@ -21,6 +21,7 @@ struct Cut {
     std::vector<float> gewinn;
     std::vector<Ellipse> ellipsen;  // beside the gains, where the table has them
     bool felder = false;            // its table printed the field of its directions
+    bool gesamtGewinn = false;      // its table's total gain is no null somewhere (EngineTable)
     std::optional<double> mhz;
     int nummer = 0;  // frequency number of a plot file without its deck, from 1; 0 for none
     std::shared_ptr<const Grid> grid;  // of a 3-D table that is a sound grid

@@ -26,4 +26,7 @@ struct EngineTable {
     // the ellipse of each row (else empty); the rows' gains are the component's.
     bool felder = false;
     std::vector<Ellipse> ellipsen;
+    // Some row's total gain is no null, whatever the component's: the engine
+    // solved this table, though the component may vanish throughout.
+    bool gesamtGewinn = false;
 };

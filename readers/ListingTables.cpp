@@ -52,6 +52,7 @@ bool ListingTables::row(std::string_view line)
     if ((kommas_ ? rowFields<true>(line, werte, pos) : rowFields<false>(line, werte, pos))
         && winkel(werte[Theta], r.theta) && winkel(werte[Phi], r.phi) && winkel(werte[Total], r.gain)) {
         EngineTable& t = tabellen_.back();
+        t.gesamtGewinn = t.gesamtGewinn || r.gain > -999.0f;  // the engine's null is -999.99
         if (komponente_)
             takeComponent(line, pos, kommas_, *komponente_, r, t);
         else if (t.rows.empty())  // a table tells whether it has field columns by its first row

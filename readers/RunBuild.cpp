@@ -286,9 +286,11 @@ bool runFromCuts(const std::vector<Cut>& schnitte, PatternRun& run)
     }
     // A frequency whose tables hold nulls throughout: the engine's solution
     // failed (nec2c writes -999.99 for every gain then), there is nothing to show.
+    // A component that vanishes everywhere (the vertical part of a horizontal
+    // dipole's cuts) is no failure: its total had gains.
     std::vector<bool> nurNullen(gruppen.size(), true);
     for (std::size_t i = 0; i < run.tables.size(); ++i)
-        if (gruppeDerTabelle[i] < gruppen.size() && run.tables[i].maxGewinn)
+        if (gruppeDerTabelle[i] < gruppen.size() && (run.tables[i].maxGewinn || schnitte[i].gesamtGewinn))
             nurNullen[gruppeDerTabelle[i]] = false;
     for (std::size_t k = 0; k < gruppen.size(); ++k)
         if (!nurNullen[k])

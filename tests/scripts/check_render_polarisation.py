@@ -71,14 +71,9 @@ def check_figures(binary, runs, work):
         finally:
             sys.stdout = saved
         # A frequency whose component is a null in every direction (the vertical part of a horizontal
-        # dipole's cuts) is left out as one the engine failed on; a file of none such is refused.
-        want = {k: r for k, r in records(stream.getvalue()).items() if r["max_dbi"]}
-        empty = [r for r in runs if not any(k[0] == os.path.basename(r) for k in want)]
-        p = render(binary, ["--figures", "--format", "csv", "--polarisation", component] + runs, work,
-                   code=1 if empty else 0)
-        for r in empty:
-            if os.path.basename(r) not in p.stderr:
-                fail("%s: %s is not named as holding no pattern: %r" % (component, r, p.stderr))
+        # dipole's cuts) stays a frequency of the run: its total had gains, its figures are empty.
+        want = records(stream.getvalue())
+        p = render(binary, ["--figures", "--format", "csv", "--polarisation", component] + runs, work)
         got = records(p.stdout)
         if set(got) != set(want):
             fail("%s: records %s, expected %s" % (component, sorted(got), sorted(want)))
