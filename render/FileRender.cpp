@@ -90,7 +90,7 @@ FileOutcome FileRender::operator()(qsizetype index)
     if (options_.figures)
         outcome.records = recordsOf(pfad, *run, options_.z0, options_.north);
     if (options_.sweep && !options_.sweepSummary.isEmpty())
-        outcome.bands = bandFigures(bandSamples(sweepResponse(*run, options_.z0)), options_.z0), outcome.file = pfad;
+        outcome.bands = groundBands(sweepResponse(*run, options_.z0), options_.z0), outcome.file = pfad;
     if (claims_ && options_.sweep)
         writeSweep(index, pfad, *run, outcome);
     else if (claims_)

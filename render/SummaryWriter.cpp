@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -78,12 +80,31 @@ const char* const labels[] = {QT_TRANSLATE_NOOP("lobara-render", "Resonanz"),
 
 }  // namespace
 
+std::vector<GroundBands> groundBands(const std::vector<ResponsePoint>& points, double z0)
+{
+    std::vector<std::optional<double>> grounds;
+    for (const ResponsePoint& p : points)
+        if (std::find(grounds.begin(), grounds.end(), p.figures.ground) == grounds.end())
+            grounds.push_back(p.figures.ground);
+    if (grounds.size() <= 1)
+        return {{std::nullopt, bandFigures(bandSamples(points), z0)}};
+    std::vector<GroundBands> all;
+    for (const std::optional<double>& g : grounds) {
+        std::vector<ResponsePoint> of;
+        std::copy_if(points.begin(), points.end(), std::back_inserter(of),
+                     [&](const ResponsePoint& p) { return p.figures.ground == g; });
+        all.push_back({g ? std::optional<int>(int(*g)) : std::nullopt, bandFigures(bandSamples(of), z0)});
+    }
+    return all;
+}
+
 SummaryWriter::SummaryWriter(const QString& format, QTextStream& out) : format_(format), out_(out)
 {
     if (format_ == QLatin1String("csv")) {
         QStringList names{QStringLiteral("file")};
         for (const Column& c : columnsOf({}))
             names << QString::fromLatin1(c.name);
+        names << QStringLiteral("ground");
         out_ << names.join(QLatin1Char(',')) << '\n';
     }
     if (format_ == QLatin1String("json"))
@@ -91,18 +112,21 @@ SummaryWriter::SummaryWriter(const QString& format, QTextStream& out) : format_(
     out_.flush();
 }
 
-void SummaryWriter::write(const QString& file, const BandFigures& bands)
+void SummaryWriter::write(const QString& file, const GroundBands& bands)
 {
-    const std::vector<Column> columns = columnsOf(bands);
+    const std::vector<Column> columns = columnsOf(bands.figures);
+    const QString ground = bands.ground ? QString::number(*bands.ground) : QString();
     if (format_ == QLatin1String("csv")) {
         QStringList parts{csvField(file)};
         for (const Column& c : columns)
             parts << joined(c, QStringLiteral(";"));
+        parts << ground;
         out_ << parts.join(QLatin1Char(',')) << '\n';
     } else if (format_ == QLatin1String("json")) {
         QStringList parts{QStringLiteral("\"file\": ") + jsonString(file)};
         for (const Column& c : columns)
             parts << QStringLiteral("\"%1\": %2").arg(QString::fromLatin1(c.name), jsonValue(c));
+        parts << QStringLiteral("\"ground\": ") + (ground.isEmpty() ? QStringLiteral("null") : ground);
         out_ << (written_ == 0 ? "  " : ", ") << QLatin1Char('{') << parts.join(QStringLiteral(", ")) << "}\n";
     } else {
         QStringList parts{file};
@@ -111,6 +135,7 @@ void SummaryWriter::write(const QString& file, const BandFigures& bands)
             const QString values = joined(columns[k], QStringLiteral(", "));
             parts << (values.isEmpty() ? tr(labels[k]) : tr(labels[k]) + QLatin1Char(' ') + values + unit);
         }
+        parts << (ground.isEmpty() ? tr("Boden") : tr("Boden") + QLatin1Char(' ') + ground);
         out_ << parts.join(QLatin1Char('\t')) << '\n';
     }
     ++written_;

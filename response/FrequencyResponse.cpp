@@ -42,6 +42,10 @@ std::string responseCsv(const std::vector<ResponsePoint>& points, bool axialRati
         header << QString::fromLatin1(name);
     if (axialRatio)
         header << QStringLiteral("axial_ratio_db");
+    // The environment only for a listing that runs a frequency over several.
+    const bool grounds = std::any_of(points.begin(), points.end(), [](const ResponsePoint& p) { return p.figures.ground.has_value(); });
+    if (grounds)
+        header << QStringLiteral("ground");
     QString csv = header.join(QLatin1Char(',')) + QLatin1Char('\n');
     for (const ResponsePoint& p : points) {
         QStringList row{figureText(p.mhz, 3)};
@@ -49,6 +53,8 @@ std::string responseCsv(const std::vector<ResponsePoint>& points, bool axialRati
             row << figureField(name).text(p.figures);
         if (axialRatio)
             row << figureField("axial_ratio_db").text(p.figures);
+        if (grounds)
+            row << figureField("ground").text(p.figures);
         csv += row.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return csv.toStdString();

@@ -32,7 +32,9 @@ std::vector<ResponsePoint> sweepResponse(const PatternRun& run, double z0);
 // fr_db,takeoff_deg,azimuth_deg,beamwidth_h_deg,beamwidth_v_deg,source_tag,
 // source_segment", then the
 // number texts of --figures, empty fields where a figure is. LF line ends.
-// With axialRatio a last column axial_ratio_db: the ellipse where the gain is largest.
+// With axialRatio a column axial_ratio_db: the ellipse where the gain is largest.
+// Last, for a listing that runs a frequency over several environments, ground:
+// the environment's number, which tells two rows of one frequency apart.
 std::string responseCsv(const std::vector<ResponsePoint>& points, bool axialRatio = false);
 
 // The points with a frequency in MHz, in rising frequency, as the band figures take them.
