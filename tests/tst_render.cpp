@@ -278,6 +278,12 @@ private slots:
                                               "Listen von nec2c, nec2++ (auch -c), NEC-2D (nec2dxs), NEC-4, NEC-5, "
                                               "MININEC und pymininec, deren Plotdateien, NEC81- und MSI/Planet-Dateien." << 1
                                            << 0;
+        QTest::newRow("single directions: no picture, a message of its own")
+            << QStringList{testData("sweeps/dipole_forward_11.out"), gut}
+            << "Datei " + testData("sweeps/dipole_forward_11.out")
+                   + " enthält nur einzelne Richtungen, keinen Schnitt; Frequenzgang und Kennzahlen geben --sweep "
+                     "und --figures."
+            << 1 << 1;
         QTest::newRow("missing comparison file, the file still drawn")
             << QStringList{"--compare", "/nicht/da.plt", gut} << "Datei /nicht/da.plt nicht gefunden." << 1 << 1;
         QTest::newRow("unwritable picture") << QStringList{"-o", "/proc/lobara.png", gut}
@@ -445,6 +451,22 @@ private slots:
                      picture(einzeln));
         }
         QVERIFY(zeilen[0].contains("\t H-Diagramm -3dB = –\tV-Diagramm -3dB =  21° \t"));  // no azimuth cut at 14.000 MHz
+    }
+
+    // A picture of single directions fails that file; its figures come all the same.
+    void singleDirectionsGiveFiguresWithoutPicture()
+    {
+        QTemporaryDir dir;
+        const QString lauf = testData("sweeps/dipole_forward_11.out");
+        const Run r = render({"--figures", "--format", "csv", "-o", dir.filePath("bild.png"), lauf});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.err.contains("enthält nur einzelne Richtungen, keinen Schnitt"));
+        QVERIFY(QDir(dir.path()).isEmpty());
+        const QStringList zeilen = r.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.size(), 12);
+        QVERIFY2(zeilen[1].startsWith(lauf + ",13.600,,2.10,-0.05,"), qPrintable(zeilen[1]));
+        // Without a picture asked for the figures are all there is: no failure.
+        QCOMPARE(render({"--figures", lauf}).exitCode, 0);
     }
 
     // One frequency run over two grounds: every record names its ground, the pictures too.
