@@ -77,6 +77,7 @@ const char* const labels[] = {QT_TRANSLATE_NOOP("lobara-render", "Resonanz"),
                               QT_TRANSLATE_NOOP("lobara-render", "2:1 von"),
                               QT_TRANSLATE_NOOP("lobara-render", "bis"),
                               QT_TRANSLATE_NOOP("lobara-render", "Breite")};
+const char* const groundLabel = QT_TRANSLATE_NOOP("lobara-render", "Boden");
 
 }  // namespace
 
@@ -135,7 +136,8 @@ void SummaryWriter::write(const QString& file, const GroundBands& bands)
             const QString values = joined(columns[k], QStringLiteral(", "));
             parts << (values.isEmpty() ? tr(labels[k]) : tr(labels[k]) + QLatin1Char(' ') + values + unit);
         }
-        parts << (ground.isEmpty() ? tr("Boden") : tr("Boden") + QLatin1Char(' ') + ground);
+        const QString boden = tr(groundLabel);
+        parts << (ground.isEmpty() ? boden : boden + QLatin1Char(' ') + ground);
         out_ << parts.join(QLatin1Char('\t')) << '\n';
     }
     ++written_;
