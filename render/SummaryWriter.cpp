@@ -5,9 +5,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <algorithm>
 #include <functional>
-#include <iterator>
 
 namespace {
 
@@ -80,24 +78,6 @@ const char* const labels[] = {QT_TRANSLATE_NOOP("lobara-render", "Resonanz"),
 const char* const groundLabel = QT_TRANSLATE_NOOP("lobara-render", "Boden");
 
 }  // namespace
-
-std::vector<GroundBands> groundBands(const std::vector<ResponsePoint>& points, double z0)
-{
-    std::vector<std::optional<double>> grounds;
-    for (const ResponsePoint& p : points)
-        if (std::find(grounds.begin(), grounds.end(), p.figures.ground) == grounds.end())
-            grounds.push_back(p.figures.ground);
-    if (grounds.size() <= 1)
-        return {{std::nullopt, bandFigures(bandSamples(points), z0)}};
-    std::vector<GroundBands> all;
-    for (const std::optional<double>& g : grounds) {
-        std::vector<ResponsePoint> of;
-        std::copy_if(points.begin(), points.end(), std::back_inserter(of),
-                     [&](const ResponsePoint& p) { return p.figures.ground == g; });
-        all.push_back({g ? std::optional<int>(int(*g)) : std::nullopt, bandFigures(bandSamples(of), z0)});
-    }
-    return all;
-}
 
 SummaryWriter::SummaryWriter(const QString& format, QTextStream& out) : format_(format), out_(out)
 {

@@ -1,23 +1,10 @@
 #pragma once
 
-#include "BandFigures.h"
 #include "FrequencyResponse.h"
 
 #include <QString>
 #include <QTextStream>
 
-#include <optional>
-#include <vector>
-
-// The band figures of a file, or of one of its environments where the listing
-// runs the frequencies over several (ground from 1; empty for one).
-struct GroundBands {
-    std::optional<int> ground;
-    BandFigures figures;
-};
-
-// A sweep's band figures, one for each environment it runs over, in its order.
-std::vector<GroundBands> groundBands(const std::vector<ResponsePoint>& points, double z0);
 
 // The band figures of each sweep on stdout, a record a file as --figures
 // writes its records: text (tab-separated), CSV with a header, or JSON (an

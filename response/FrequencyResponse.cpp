@@ -76,12 +76,38 @@ std::vector<BandSample> bandSamples(const std::vector<ResponsePoint>& points)
     return samples;
 }
 
-OnePort responsePort(const std::vector<ResponsePoint>& points, double z0, int* leftOut)
+std::vector<GroundPoints> pointsByGround(const std::vector<ResponsePoint>& points)
+{
+    std::vector<GroundPoints> all;
+    for (const ResponsePoint& p : points) {
+        const std::optional<int> g = p.figures.ground ? std::optional<int>(int(*p.figures.ground)) : std::nullopt;
+        auto at = std::find_if(all.begin(), all.end(), [&](const GroundPoints& e) { return e.ground == g; });
+        if (at == all.end())
+            at = all.insert(all.end(), GroundPoints{g, {}});
+        at->points.push_back(p);
+    }
+    return all;
+}
+
+std::vector<GroundBands> groundBands(const std::vector<ResponsePoint>& points, double z0)
+{
+    std::vector<GroundBands> all;
+    for (const GroundPoints& g : pointsByGround(points))
+        all.push_back({g.ground, bandFigures(bandSamples(g.points), z0)});
+    if (all.empty())
+        all.push_back({std::nullopt, bandFigures({}, z0)});
+    return all;
+}
+
+OnePort responsePort(const std::vector<ResponsePoint>& points, double z0, int* leftOut, int* otherGrounds)
 {
     OnePort port;
     port.z0 = z0;
     int without = 0;
-    for (const BandSample& s : bandSamples(points)) {
+    const std::vector<GroundPoints> grounds = pointsByGround(points);
+    if (otherGrounds)
+        *otherGrounds = grounds.size() > 1 ? int(points.size() - grounds.front().points.size()) : 0;
+    for (const BandSample& s : bandSamples(grounds.empty() ? points : grounds.front().points)) {
         if (s.z)
             port.points.push_back({s.mhz, *s.z});
         else

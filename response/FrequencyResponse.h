@@ -40,6 +40,24 @@ std::string responseCsv(const std::vector<ResponsePoint>& points, bool axialRati
 // The points with a frequency in MHz, in rising frequency, as the band figures take them.
 std::vector<BandSample> bandSamples(const std::vector<ResponsePoint>& points);
 
+// The points of one environment where the listing runs its frequencies over
+// several (ground from 1), or all of them (no ground) for a listing of one.
+struct GroundPoints {
+    std::optional<int> ground;
+    std::vector<ResponsePoint> points;
+};
+std::vector<GroundPoints> pointsByGround(const std::vector<ResponsePoint>& points);
+
+// The band figures of a run, one for each environment it runs over, in its order:
+// two environments at one frequency are no sweep through it.
+struct GroundBands {
+    std::optional<int> ground;
+    BandFigures figures;
+};
+std::vector<GroundBands> groundBands(const std::vector<ResponsePoint>& points, double z0);
+
 // The points with a frequency and an impedance as a one-port against z0, in
-// rising frequency; leftOut counts those without an impedance.
-OnePort responsePort(const std::vector<ResponsePoint>& points, double z0, int* leftOut = nullptr);
+// rising frequency; leftOut counts those without an impedance. A run over
+// several environments gives its first one's; otherGrounds counts the rest.
+OnePort responsePort(const std::vector<ResponsePoint>& points, double z0, int* leftOut = nullptr,
+                     int* otherGrounds = nullptr);

@@ -34,6 +34,10 @@
         <source>2:1 %1</source>
         <translation>2:1 %1</translation>
     </message>
+    <message>
+        <source>Boden %1: %2</source>
+        <translation>ground %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Captions</name>
