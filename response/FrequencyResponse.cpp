@@ -43,7 +43,8 @@ std::string responseCsv(const std::vector<ResponsePoint>& points, bool axialRati
     if (axialRatio)
         header << QStringLiteral("axial_ratio_db");
     // The environment only for a listing that runs a frequency over several.
-    const bool grounds = std::any_of(points.begin(), points.end(), [](const ResponsePoint& p) { return p.figures.ground.has_value(); });
+    const bool grounds = std::any_of(points.begin(), points.end(),
+                                     [](const ResponsePoint& p) { return p.figures.ground.has_value(); });
     if (grounds)
         header << QStringLiteral("ground");
     QString csv = header.join(QLatin1Char(',')) + QLatin1Char('\n');
@@ -99,15 +100,12 @@ std::vector<GroundBands> groundBands(const std::vector<ResponsePoint>& points, d
     return all;
 }
 
-OnePort responsePort(const std::vector<ResponsePoint>& points, double z0, int* leftOut, int* otherGrounds)
+OnePort responsePort(const std::vector<ResponsePoint>& points, double z0, int* leftOut)
 {
     OnePort port;
     port.z0 = z0;
     int without = 0;
-    const std::vector<GroundPoints> grounds = pointsByGround(points);
-    if (otherGrounds)
-        *otherGrounds = grounds.size() > 1 ? int(points.size() - grounds.front().points.size()) : 0;
-    for (const BandSample& s : bandSamples(grounds.empty() ? points : grounds.front().points)) {
+    for (const BandSample& s : bandSamples(points)) {
         if (s.z)
             port.points.push_back({s.mhz, *s.z});
         else

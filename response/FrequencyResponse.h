@@ -57,7 +57,5 @@ struct GroundBands {
 std::vector<GroundBands> groundBands(const std::vector<ResponsePoint>& points, double z0);
 
 // The points with a frequency and an impedance as a one-port against z0, in
-// rising frequency; leftOut counts those without an impedance. A run over
-// several environments gives its first one's; otherGrounds counts the rest.
-OnePort responsePort(const std::vector<ResponsePoint>& points, double z0, int* leftOut = nullptr,
-                     int* otherGrounds = nullptr);
+// rising frequency; leftOut counts those without an impedance.
+OnePort responsePort(const std::vector<ResponsePoint>& points, double z0, int* leftOut = nullptr);
