@@ -138,8 +138,8 @@ private:
     bool loadAndDraw(const QString& pfad);
     void showFrequency();
     void showResponse();
-    // A file of single directions without a cut: said so, and its frequency
-    // response shown in the Frequenzgang window. False for any other file.
+    // A file of single directions without a cut: said so, and the Frequenzgang
+    // window with its frequency response offered. False for any other file.
     bool offerResponse(const QString& pfad);
     void openResponseWindow();
     void raiseResponseWindow();

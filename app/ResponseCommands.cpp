@@ -14,8 +14,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <algorithm>
-
 void MainCommands::loadMeasurement()
 {
     if (!frequenzgang_)
@@ -65,14 +63,14 @@ bool MainCommands::offerResponse(const QString& pfad)
 {
     PatternRun lauf;
     loadRun(pfad, lauf);
-    const bool richtungen = std::any_of(lauf.impedanceOnly.begin(), lauf.impedanceOnly.end(),
-                                        [](const FrequencyPattern& f) { return f.maxGewinn.has_value(); });
-    if (!lauf.frequencies.empty() || !richtungen)
+    if (!onlyDirections(lauf))
         return false;
-    MsgBox(QCoreApplication::translate("MainCommands",
-                                       "Datei %1 enthält nur einzelne Richtungen, keinen Schnitt; Frequenzgang und "
-                                       "Kennzahlen zeigt das Fenster Frequenzgang.")
-               .arg(nameForDisplay(pfad)));
+    if (!MsgBoxYesNo(QCoreApplication::translate("MainCommands",
+                                                 "Datei %1 enthält nur einzelne Richtungen, keinen Schnitt; "
+                                                 "Frequenzgang und Kennzahlen zeigt das Fenster Frequenzgang. "
+                                                 "Das Fenster Frequenzgang öffnen?")
+                         .arg(nameForDisplay(pfad))))
+        return true;
     if (!frequenzgang_)
         openResponseWindow();
     frequenzgang_->showDirectionsOnly(lauf, pfad, defaultZ0);

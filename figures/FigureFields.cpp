@@ -67,6 +67,7 @@ const std::vector<FigureField>& figureFields()
          [](const Figures& f) { return senseName(f.sense); }},
         {"source_tag", QT_TRANSLATE_NOOP("FigureFields", "Quelle Tag"), "", 0, [](const Figures& f) { return f.sourceTag; }},
         {"source_segment", QT_TRANSLATE_NOOP("FigureFields", "Segment"), "", 0, [](const Figures& f) { return f.sourceSegment; }},
+        {"ground", QT_TRANSLATE_NOOP("FigureFields", "Boden"), "", 0, [](const Figures& f) { return f.ground; }},
     };
     return fields;
 }

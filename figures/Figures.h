@@ -57,6 +57,8 @@ struct Figures {
     Drehsinn sense = Drehsinn::Keiner;
     std::optional<double> sourceTag;  // the source the impedance is of, when the listing names it
     std::optional<double> sourceSegment;
+    // The listing's environment, from 1, where it runs the frequency over more than one.
+    std::optional<double> ground;
 
     bool operator==(const Figures&) const = default;
 };

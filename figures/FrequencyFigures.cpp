@@ -67,6 +67,8 @@ Figures figuresOfFrequency(const FrequencyPattern& f, double z0, NorthAxis north
         figures.sourceTag = f.source->tag;
         figures.sourceSegment = f.source->segment;
     }
+    if (f.boden > 0)
+        figures.ground = f.boden;
     figures.stated = f.stated;
     figures.polarisation = f.polarisation;
     const Ellipse e = ellipseAtMaximum(f);

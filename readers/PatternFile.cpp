@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -95,6 +96,13 @@ void storeRun(PatternStore& store, const QString& pfad, const PatternRun& run, M
     else
         store.VglPfad = pfad;
     storeFrequency(store, run.frequencies.front(), muster);
+}
+
+bool onlyDirections(const PatternRun& run)
+{
+    return run.frequencies.empty()
+           && std::any_of(run.impedanceOnly.begin(), run.impedanceOnly.end(),
+                          [](const FrequencyPattern& f) { return f.maxGewinn.has_value(); });
 }
 
 QString loadErrorText(LoadError error, const QString& dateiname, const std::optional<ReadProblem>& problem)

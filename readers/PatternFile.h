@@ -28,6 +28,10 @@ LoadError loadRun(const QString& pfad, PatternRun& run, Muster muster = Muster::
 // first frequency, as loading its file puts it there. The run holds a frequency.
 void storeRun(PatternStore& store, const QString& pfad, const PatternRun& run, Muster muster);
 
+// A run with nothing to draw but frequencies of single pattern directions (a
+// gain-only sweep): its figures and frequency response are there all the same.
+bool onlyDirections(const PatternRun& run);
+
 // The German message for a load error, naming the file, and the line where
 // the reader could name one.
 QString loadErrorText(LoadError error, const QString& pfad, const std::optional<ReadProblem>& problem = std::nullopt);

@@ -17,7 +17,7 @@ BatchOutput::BatchOutput(const RenderOptions& options, qsizetype files, QTextStr
 void BatchOutput::add(qsizetype index, const FileOutcome& outcome)
 {
     // Lines on a terminal below the progress line would break it.
-    const bool toStdout = !outcome.lines.isEmpty() || !outcome.records.empty() || outcome.bands;
+    const bool toStdout = !outcome.lines.isEmpty() || !outcome.records.empty() || !outcome.bands.empty();
     if (progress_ && (!outcome.messages.isEmpty() || (stdoutTerminal_ && toStdout)))
         progress_->hide();
     for (const QString& message : outcome.messages)
@@ -28,8 +28,9 @@ void BatchOutput::add(qsizetype index, const FileOutcome& outcome)
         for (const FigureRecord& r : outcome.records)
             figures_->write(r);
     }
-    if (summary_ && outcome.bands)
-        summary_->write(outcome.file, *outcome.bands);
+    if (summary_)
+        for (const GroundBands& b : outcome.bands)
+            summary_->write(outcome.file, b);
     failed_ = failed_ || outcome.failed;
     wrongUsage_ = wrongUsage_ || outcome.wrongUsage;
     if (progress_)

@@ -61,8 +61,10 @@ FileOutcome FileRender::operator()(qsizetype index)
     const QString pfad = files_.at(index);
     FileOutcome outcome;
     auto run = std::make_shared<PatternRun>();
-    if (const LoadError e = loadComponent(pfad, *run, Muster::Haupt, options_.polarisations, outcome.messages);
-        e != LoadError::None && !impedanceOnly(e, *run)) {
+    const LoadError e = loadComponent(pfad, *run, Muster::Haupt, options_.polarisations, outcome.messages);
+    // A picture asked of single directions: none, but the figures all the same.
+    const bool directions = e == LoadError::NoCut && onlyDirections(*run) && !impedanceOnly(e, *run);
+    if (e != LoadError::None && !impedanceOnly(e, *run) && !directions) {
         outcome.messages << loadErrorText(e, pfad, run->problem);
         outcome.failed = true;
         if (claims_)  // the later files of its name wait for it all the same
@@ -89,8 +91,18 @@ FileOutcome FileRender::operator()(qsizetype index)
         outcome.messages << note;
     if (options_.figures)
         outcome.records = recordsOf(pfad, *run, options_.z0, options_.north);
+    if (directions) {
+        outcome.messages << QCoreApplication::translate("lobara-render",
+                                                        "Datei %1 enthält nur einzelne Richtungen, keinen Schnitt; "
+                                                        "Frequenzgang und Kennzahlen geben --sweep und --figures.")
+                                .arg(nameForDisplay(pfad));
+        outcome.failed = true;
+        if (claims_)
+            claims_->done(index, claims_->awaitTurn(index));
+        return outcome;
+    }
     if (options_.sweep && !options_.sweepSummary.isEmpty())
-        outcome.bands = bandFigures(bandSamples(sweepResponse(*run, options_.z0)), options_.z0), outcome.file = pfad;
+        outcome.bands = groundBands(sweepResponse(*run, options_.z0), options_.z0), outcome.file = pfad;
     if (claims_ && options_.sweep)
         writeSweep(index, pfad, *run, outcome);
     else if (claims_)

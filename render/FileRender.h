@@ -8,6 +8,7 @@
 #include "PatternFile.h"
 #include "PictureNames.h"
 #include "RenderOptions.h"
+#include "SummaryWriter.h"
 
 #include <QSet>
 #include <QString>
@@ -22,7 +23,7 @@
 // the files.
 struct FileOutcome {
     std::vector<FigureRecord> records;  // with --figures
-    std::optional<BandFigures> bands;    // with --sweep --format text|csv|json
+    std::vector<GroundBands> bands;      // with --sweep --format text|csv|json
     QString file;                        // the file they are of, as given
     QStringList lines;                   // the caption line of each picture, for stdout
     QStringList messages;                // for stderr

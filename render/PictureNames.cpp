@@ -6,10 +6,13 @@
 
 namespace {
 
-// "yagi.out.png" becomes "yagi.out_14.150MHz.png" for one of several pictures of a file.
+// "yagi.out.png" becomes "yagi.out_14.150MHz.png" for one of several pictures
+// of a file, "7.000 MHz, Boden 2" "…_7.000MHz_Boden2.png": no comma or blank in a name.
 QString withFrequency(const QString& bild, const QString& frequenz)
 {
     QString tag = frequenz;
+    tag.replace(QStringLiteral(", "), QStringLiteral("_"));
+    tag.replace(QLatin1Char(','), QLatin1Char('_'));
     tag.remove(QLatin1Char(' '));
     const QFileInfo info(bild);
     const QString suffix = info.suffix();

@@ -54,6 +54,7 @@ const char* const labels[] = {QT_TRANSLATE_NOOP("lobara-render", "Resonanz"),
                               QT_TRANSLATE_NOOP("lobara-render", "2:1 von"),
                               QT_TRANSLATE_NOOP("lobara-render", "bis"),
                               QT_TRANSLATE_NOOP("lobara-render", "Breite")};
+const char* const groundLabel = QT_TRANSLATE_NOOP("lobara-render", "Boden");
 
 }  // namespace
 
@@ -63,6 +64,7 @@ SummaryWriter::SummaryWriter(const QString& format, QTextStream& out) : format_(
         QStringList names{QStringLiteral("file")};
         for (const Column& c : columnsOf({}))
             names << QString::fromLatin1(c.name);
+        names << QStringLiteral("ground");
         out_ << names.join(QLatin1Char(',')) << '\n';
     }
     if (format_ == QLatin1String("json"))
@@ -70,18 +72,21 @@ SummaryWriter::SummaryWriter(const QString& format, QTextStream& out) : format_(
     out_.flush();
 }
 
-void SummaryWriter::write(const QString& file, const BandFigures& bands)
+void SummaryWriter::write(const QString& file, const GroundBands& bands)
 {
-    const std::vector<Column> columns = columnsOf(bands);
+    const std::vector<Column> columns = columnsOf(bands.figures);
+    const QString ground = bands.ground ? QString::number(*bands.ground) : QString();
     if (format_ == QLatin1String("csv")) {
         QStringList parts{csvField(file)};
         for (const Column& c : columns)
             parts << joined(c, QStringLiteral(";"));
+        parts << ground;
         out_ << parts.join(QLatin1Char(',')) << '\n';
     } else if (format_ == QLatin1String("json")) {
         QStringList parts{QStringLiteral("\"file\": ") + jsonString(file)};
         for (const Column& c : columns)
             parts << QStringLiteral("\"%1\": %2").arg(QString::fromLatin1(c.name), jsonValue(c));
+        parts << QStringLiteral("\"ground\": ") + (ground.isEmpty() ? QStringLiteral("null") : ground);
         out_ << (written_ == 0 ? "  " : ", ") << QLatin1Char('{') << parts.join(QStringLiteral(", ")) << "}\n";
     } else {
         QStringList parts{file};
@@ -90,6 +95,8 @@ void SummaryWriter::write(const QString& file, const BandFigures& bands)
             const QString values = joined(columns[k], QStringLiteral(", "));
             parts << (values.isEmpty() ? tr(labels[k]) : tr(labels[k]) + QLatin1Char(' ') + values + unit);
         }
+        const QString boden = tr(groundLabel);
+        parts << (ground.isEmpty() ? boden : boden + QLatin1Char(' ') + ground);
         out_ << parts.join(QLatin1Char('\t')) << '\n';
     }
     ++written_;

@@ -30,3 +30,17 @@ QString bandText(const BandFigures& b)
     }
     return parts.join(QStringLiteral(" · "));
 }
+
+QString bandText(const std::vector<GroundBands>& grounds)
+{
+    if (grounds.size() == 1)
+        return bandText(grounds.front().figures);
+    QStringList parts;
+    for (const GroundBands& g : grounds) {
+        const QString text = bandText(g.figures);
+        if (text.isEmpty())
+            continue;
+        parts << (g.ground ? QCoreApplication::translate("BandText", "Boden %1: %2").arg(*g.ground).arg(text) : text);
+    }
+    return parts.join(QStringLiteral("; "));
+}

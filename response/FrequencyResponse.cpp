@@ -42,6 +42,11 @@ std::string responseCsv(const std::vector<ResponsePoint>& points, bool axialRati
         header << QString::fromLatin1(name);
     if (axialRatio)
         header << QStringLiteral("axial_ratio_db");
+    // The environment only for a listing that runs a frequency over several.
+    const bool grounds = std::any_of(points.begin(), points.end(),
+                                     [](const ResponsePoint& p) { return p.figures.ground.has_value(); });
+    if (grounds)
+        header << QStringLiteral("ground");
     QString csv = header.join(QLatin1Char(',')) + QLatin1Char('\n');
     for (const ResponsePoint& p : points) {
         QStringList row{figureText(p.mhz, 3)};
@@ -49,6 +54,8 @@ std::string responseCsv(const std::vector<ResponsePoint>& points, bool axialRati
             row << figureField(name).text(p.figures);
         if (axialRatio)
             row << figureField("axial_ratio_db").text(p.figures);
+        if (grounds)
+            row << figureField("ground").text(p.figures);
         csv += row.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return csv.toStdString();
@@ -68,6 +75,29 @@ std::vector<BandSample> bandSamples(const std::vector<ResponsePoint>& points)
     std::stable_sort(samples.begin(), samples.end(),
                      [](const BandSample& a, const BandSample& b) { return a.mhz < b.mhz; });
     return samples;
+}
+
+std::vector<GroundPoints> pointsByGround(const std::vector<ResponsePoint>& points)
+{
+    std::vector<GroundPoints> all;
+    for (const ResponsePoint& p : points) {
+        const std::optional<int> g = p.figures.ground ? std::optional<int>(int(*p.figures.ground)) : std::nullopt;
+        auto at = std::find_if(all.begin(), all.end(), [&](const GroundPoints& e) { return e.ground == g; });
+        if (at == all.end())
+            at = all.insert(all.end(), GroundPoints{g, {}});
+        at->points.push_back(p);
+    }
+    return all;
+}
+
+std::vector<GroundBands> groundBands(const std::vector<ResponsePoint>& points, double z0)
+{
+    std::vector<GroundBands> all;
+    for (const GroundPoints& g : pointsByGround(points))
+        all.push_back({g.ground, bandFigures(bandSamples(g.points), z0)});
+    if (all.empty())
+        all.push_back({std::nullopt, bandFigures({}, z0)});
+    return all;
 }
 
 OnePort responsePort(const std::vector<ResponsePoint>& points, double z0, int* leftOut)

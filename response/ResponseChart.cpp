@@ -31,7 +31,7 @@ ResponseChart::ResponseChart(std::vector<ResponsePoint> points, const QString& t
     komponente_ = componentOf(points_);
     const std::optional<double> z0 = points_.empty() ? std::nullopt : points_.front().figures.swrZ0;
     if (!byNumber_)
-        bands_ = bandFigures(bandSamples(points_), z0.value_or(defaultZ0));
+        bands_ = groundBands(points_, z0.value_or(defaultZ0));
 }
 
 void ResponseChart::setMeasured(const OnePort& port, const QString& name, double z0)
@@ -45,7 +45,7 @@ void ResponseChart::setMeasured(const OnePort& port, const QString& name, double
         measured_.push_back({p.mhz, p.z.r, p.z.x, standingWaveRatio(p.z, z0)});
 }
 
-QString ResponseChart::bandText() const { return ::bandText(bands_); }
+QString ResponseChart::bandText() const { return bands_.empty() ? QString() : ::bandText(bands_); }
 
 double ResponseChart::Layout::xOf(double value) const
 {

@@ -56,8 +56,9 @@ public:
     // over the frequencies it holds; name is its file as shown.
     void setMeasured(const OnePort& port, const QString& name, double z0);
     bool hasMeasured() const { return !measured_.empty(); }
-    // Resonances, SWR minimum and 2:1 bands of the run, and as one line of text.
-    const BandFigures& bands() const { return bands_; }
+    // Resonances, SWR minimum and 2:1 bands of the run (of each ground apart
+    // where it runs over several), and as one line of text.
+    const std::vector<GroundBands>& bands() const { return bands_; }
     QString bandText() const;
 
     struct Layout {
@@ -102,7 +103,7 @@ private:
     bool byNumber_ = false;           // no MHz for some: placed by their number
     QString title_;
     Polarisation komponente_ = Polarisation::Total;
-    BandFigures bands_;
+    std::vector<GroundBands> bands_;
     std::vector<MeasuredPoint> measured_;
     QString measuredName_;
 };

@@ -155,14 +155,16 @@ void ResponseChart::paintBands(QPainter& p, const Layout& l) const
 {
     p.save();
     p.setClipRect(l.upper);
-    for (const SwrBand& b : bands_.bands) {
-        const double x0 = l.xOf(b.from), x1 = l.xOf(b.to);
-        p.fillRect(QRectF(x0, l.upper.top() + 1, x1 - x0, l.upper.height() - 1), bandFarbe);
-    }
+    for (const GroundBands& g : bands_)
+        for (const SwrBand& b : g.figures.bands) {
+            const double x0 = l.xOf(b.from), x1 = l.xOf(b.to);
+            p.fillRect(QRectF(x0, l.upper.top() + 1, x1 - x0, l.upper.height() - 1), bandFarbe);
+        }
     p.setPen(QPen(blaugruen, 2));
-    for (double f : bands_.resonances) {
-        const double x = l.xOf(f);
-        p.drawLine(QPointF(x, l.upper.bottom()), QPointF(x, l.upper.bottom() - 10));
-    }
+    for (const GroundBands& g : bands_)
+        for (double f : g.figures.resonances) {
+            const double x = l.xOf(f);
+            p.drawLine(QPointF(x, l.upper.bottom()), QPointF(x, l.upper.bottom() - 10));
+        }
     p.restore();
 }

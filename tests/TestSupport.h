@@ -11,15 +11,30 @@
 
 #include <memory>
 
-// Collects message box texts for as long as it lives.
+// Collects message box texts for as long as it lives; a question's text too,
+// answered from answers in turn (No once they run out).
 class MessageRecorder {
 public:
     QStringList texts;
-    MessageRecorder() { previous_ = setMessageHandler([this](const QString& t) { texts << t; }); }
-    ~MessageRecorder() { setMessageHandler(previous_); }
+    QStringList questions;
+    QList<bool> answers;
+    MessageRecorder()
+    {
+        previous_ = setMessageHandler([this](const QString& t) { texts << t; });
+        previousQuestion_ = setQuestionHandler([this](const QString& t) {
+            questions << t;
+            return !answers.isEmpty() && answers.takeFirst();
+        });
+    }
+    ~MessageRecorder()
+    {
+        setMessageHandler(previous_);
+        setQuestionHandler(previousQuestion_);
+    }
 
 private:
     MessageHandler previous_;
+    QuestionHandler previousQuestion_;
 };
 
 // Every pixel of a colour, row by row.

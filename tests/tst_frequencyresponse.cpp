@@ -2,9 +2,11 @@
 #include "FrequencyResponse.h"
 #include "PatternFile.h"
 #include "ResponseChart.h"
+#include "SweepTouchstone.h"
 
 #include "TestSupport.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -51,6 +53,7 @@ private slots:
     void chartOfSwrBeyondItsRangeSaysSo();
     void frequencyUnderTheMouse();
     void chartOfValuesBeyondAnyAxis();
+    void runOverTwoGroundsKeepsThemApart();
 };
 
 void FrequencyResponseTest::csvOfASweep()
@@ -157,4 +160,21 @@ void FrequencyResponseTest::chartOfValuesBeyondAnyAxis()
 }
 
 QTEST_MAIN(FrequencyResponseTest)
+// One frequency over two grounds: the band figures of each apart (X changing
+// sign from one ground to the other is no resonance), the Touchstone the first
+// ground's, each frequency once.
+void FrequencyResponseTest::runOverTwoGroundsKeepsThemApart()
+{
+    const std::vector<ResponsePoint> points = responseOf(QStringLiteral("engines/nec4_dipole_two_grounds.out"));
+    const ResponseChart chart(points, QStringLiteral("lauf"));
+    QCOMPARE(chart.bandText(), QStringLiteral("Boden 1: SWR-Minimum 1.806 bei 7.000 MHz; "
+                                              "Boden 2: SWR-Minimum 1.719 bei 7.000 MHz"));
+    const QStringList touchstone = linesOf(sweepTouchstone(points, QStringLiteral("lauf"), 50));
+    QVERIFY(touchstone.contains(QStringLiteral("! ground 1 of the listing only; rows over its other grounds left out: 1")));
+    QCOMPARE(touchstone.filter(QRegularExpression(QStringLiteral("^7\\.000000 "))).size(), 1);
+    // A listing of one ground keeps its one line of band figures.
+    QCOMPARE(ResponseChart(responseOf(QStringLiteral("sweeps/dipole_resonance_21.out")), QString()).bandText(),
+             QStringLiteral("Resonanz 14.264 MHz · SWR-Minimum 1.437 bei 14.238 MHz · 2:1 13.905–14.597 MHz (0.691 MHz)"));
+}
+
 #include "tst_frequencyresponse.moc"

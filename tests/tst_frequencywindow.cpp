@@ -280,17 +280,31 @@ private slots:
         runItem(f.w, "mnuKurven");
         QVERIFY(!f.view()->showsSmith());
     }
-    // A sweep of one direction a frequency: nothing for the main window, its own message, and the
-    // Frequenzgang window with gain and impedance at every frequency.
-    void singleDirectionsOpenTheResponse()
+    // A sweep of one direction a frequency: nothing for the main window, a question of its own,
+    // and on Yes the Frequenzgang window with gain and impedance at every frequency; on No nothing.
+    void singleDirectionsOfferTheResponse_data()
     {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("yes: the window opens") << true;
+        QTest::newRow("no: nothing opens") << false;
+    }
+    void singleDirectionsOfferTheResponse()
+    {
+        QFETCH(bool, answer);
         Window f;
         f.open(sweep("dipole_resonance_21.out"));
+        f.messages.answers = {answer};
         f.open(sweep("dipole_forward_11.out"));
-        QCOMPARE(f.messages.texts, QStringList{"Datei " + sweep("dipole_forward_11.out")
-                                               + " enthält nur einzelne Richtungen, keinen Schnitt; Frequenzgang und "
-                                                 "Kennzahlen zeigt das Fenster Frequenzgang."});
+        QCOMPARE(f.messages.questions, QStringList{"Datei " + sweep("dipole_forward_11.out")
+                                                   + " enthält nur einzelne Richtungen, keinen Schnitt; Frequenzgang "
+                                                     "und Kennzahlen zeigt das Fenster Frequenzgang. Das Fenster "
+                                                     "Frequenzgang öffnen?"});
+        QVERIFY(f.messages.texts.isEmpty());
         QCOMPARE(f.w.commands().store().DateiPfad, sweep("dipole_resonance_21.out"));
+        if (!answer) {
+            QVERIFY(!f.chartWindow() || !f.chartWindow()->isVisible());
+            return;
+        }
         QVERIFY(f.chartWindow() && f.chartWindow()->isVisible());
         const std::vector<ResponsePoint>& points = f.view()->chart().points();
         QCOMPARE(int(points.size()), 11);

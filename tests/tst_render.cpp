@@ -278,6 +278,12 @@ private slots:
                                               "Listen von nec2c, nec2++ (auch -c), NEC-2D (nec2dxs), NEC-4, NEC-5, "
                                               "MININEC und pymininec, deren Plotdateien, NEC81- und MSI/Planet-Dateien." << 1
                                            << 0;
+        QTest::newRow("single directions: no picture, a message of its own")
+            << QStringList{testData("sweeps/dipole_forward_11.out"), gut}
+            << "Datei " + testData("sweeps/dipole_forward_11.out")
+                   + " enthält nur einzelne Richtungen, keinen Schnitt; Frequenzgang und Kennzahlen geben --sweep "
+                     "und --figures."
+            << 1 << 1;
         QTest::newRow("missing comparison file, the file still drawn")
             << QStringList{"--compare", "/nicht/da.plt", gut} << "Datei /nicht/da.plt nicht gefunden." << 1 << 1;
         QTest::newRow("unwritable picture") << QStringList{"-o", "/proc/lobara.png", gut}
@@ -447,6 +453,59 @@ private slots:
         QVERIFY(zeilen[0].contains("\t H-Diagramm -3dB = –\tV-Diagramm -3dB =  21° \t"));  // no azimuth cut at 14.000 MHz
     }
 
+    // A picture of single directions fails that file; its figures come all the same.
+    void singleDirectionsGiveFiguresWithoutPicture()
+    {
+        QTemporaryDir dir;
+        const QString lauf = testData("sweeps/dipole_forward_11.out");
+        const Run r = render({"--figures", "--format", "csv", "-o", dir.filePath("bild.png"), lauf});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(r.err.contains("enthält nur einzelne Richtungen, keinen Schnitt"));
+        QVERIFY(QDir(dir.path()).isEmpty());
+        const QStringList zeilen = r.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.size(), 12);
+        QVERIFY2(zeilen[1].startsWith(lauf + ",13.600,,2.10,-0.05,"), qPrintable(zeilen[1]));
+        // Without a picture asked for the figures are all there is: no failure.
+        QCOMPARE(render({"--figures", lauf}).exitCode, 0);
+    }
+
+    // One frequency run over two grounds: every record names its ground, the pictures too.
+    void runsOverTwoGrounds()
+    {
+        QTemporaryDir dir;
+        const QString lauf = testData("engines/nec4_dipole_two_grounds.out");
+        const Run bilder = render({"--every-frequency", "-o", dir.filePath("alle/"), lauf});
+        QCOMPARE(bilder.exitCode, 0);
+        QCOMPARE(QDir(dir.filePath("alle")).entryList(QDir::Files),
+                 (QStringList{"nec4_dipole_two_grounds.out_7.000MHz_Boden1.png", "nec4_dipole_two_grounds.out_7.000MHz_Boden2.png"}));
+
+        const QStringList csv = render({"--figures", "--format", "csv", lauf}).out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(csv.size(), 3);
+        QVERIFY(csv[0].endsWith(",source_tag,source_segment,ground"));
+        QVERIFY2(csv[1].startsWith(lauf + ",7.000,V,7.09,") && csv[1].endsWith(",1,11,1"), qPrintable(csv[1]));
+        QVERIFY2(csv[2].startsWith(lauf + ",7.000,V,5.92,") && csv[2].endsWith(",1,11,2"), qPrintable(csv[2]));
+        const QStringList text = render({"--figures", lauf}).out.split('\n', Qt::SkipEmptyParts);
+        QVERIFY(text[0].endsWith("\tBoden 1") && text[1].endsWith("\tBoden 2"));
+        // A listing of one environment leaves the field empty.
+        QVERIFY(render({"--figures", "--format", "json", testData("runs/dipole_sweep_gnd_xq.out")})
+                    .out.contains("\"source_segment\": 11, \"ground\": null}"));
+
+        QCOMPARE(render({"--sweep", "-o", dir.filePath("gang.csv"), lauf}).exitCode, 0);
+        QFile gang(dir.filePath("gang.csv"));
+        QVERIFY(gang.open(QIODevice::ReadOnly));
+        const QList<QByteArray> zeilen = gang.readAll().split('\n');
+        QVERIFY(zeilen[0].endsWith(",source_segment,ground"));
+        QVERIFY2(zeilen[1].startsWith("7.000,90.28,1.32,") && zeilen[1].endsWith(",1,11,1"), zeilen[1].constData());
+        QVERIFY2(zeilen[2].startsWith("7.000,84.42,-9.25,") && zeilen[2].endsWith(",1,11,2"), zeilen[2].constData());
+        // The band figures of each ground apart, as one record each.
+        QCOMPARE(render({"--sweep", "--format", "text", lauf}).out,
+                 lauf + "\tResonanz\tSWR-Minimum 1.806\tbei 7.000 MHz\t2:1 von\tbis\tBreite\tBoden 1\n" + lauf
+                     + "\tResonanz\tSWR-Minimum 1.719\tbei 7.000 MHz\t2:1 von\tbis\tBreite\tBoden 2\n");
+        const QString json = render({"--sweep", "--format", "json", lauf}).out;
+        QVERIFY(json.contains("\"swr_min\": 1.806, ") && json.contains("\"swr2_width_mhz\": null, \"ground\": 1}\n"));
+        QVERIFY(json.contains("\"swr_min\": 1.719, ") && json.contains("\"swr2_width_mhz\": null, \"ground\": 2}\n"));
+    }
+
     // A batch: each file at the frequency nearest to the one asked for, each
     // picture the one its file alone gives, none keeping the other's captions.
     void picturesOfABatchDependOnTheirOwnFile()
@@ -507,13 +566,13 @@ private slots:
         const Run text = render({"--sweep", "--format", "text", lauf});
         QCOMPARE(text.exitCode, 0);
         QCOMPARE(text.out, lauf + "\tResonanz 14.264 MHz\tSWR-Minimum 1.437\tbei 14.238 MHz\t2:1 von 13.905 MHz"
-                                  "\tbis 14.597 MHz\tBreite 0.691 MHz\n");
+                                  "\tbis 14.597 MHz\tBreite 0.691 MHz\tBoden\n");
         const Run csv =
             render({"--sweep", "--format", "csv", "--z0", "75", "-o", dir.path() + "/", testData("sweeps/dipole_wide_71.out")});
         QCOMPARE(csv.out.section('\n', 0, 0),
-                 QStringLiteral("file,resonance_mhz,swr_min,swr_min_mhz,swr2_from_mhz,swr2_to_mhz,swr2_width_mhz"));
+                 QStringLiteral("file,resonance_mhz,swr_min,swr_min_mhz,swr2_from_mhz,swr2_to_mhz,swr2_width_mhz,ground"));
         QVERIFY2(csv.out.section('\n', 1, 1).endsWith(",14.264;28.440;43.547,1.039,14.268,13.797;42.949,14.792;44.116,"
-                                                      "0.995;1.166"),
+                                                      "0.995;1.166,"),
                  qPrintable(csv.out));
         // csv writes the table beside it.
         QCOMPARE(QDir(dir.path()).entryList({"*.sweep.*"}, QDir::Files), QStringList{"dipole_wide_71.out.sweep.csv"});

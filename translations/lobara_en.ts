@@ -34,6 +34,10 @@
         <source>2:1 %1</source>
         <translation>2:1 %1</translation>
     </message>
+    <message>
+        <source>Boden %1: %2</source>
+        <translation>ground %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Captions</name>
@@ -199,6 +203,10 @@
         <source>Segment</source>
         <translation>Segment</translation>
     </message>
+    <message>
+        <source>Boden</source>
+        <translation>Ground</translation>
+    </message>
 </context>
 <context>
     <name>Frequenz</name>
@@ -309,8 +317,8 @@
         <translation>Touchstone (*.s1p)|*.s1p</translation>
     </message>
     <message>
-        <source>Datei %1 enthält nur einzelne Richtungen, keinen Schnitt; Frequenzgang und Kennzahlen zeigt das Fenster Frequenzgang.</source>
-        <translation>File %1 holds single directions only, no cut; the Frequency response window shows its response and figures.</translation>
+        <source>Datei %1 enthält nur einzelne Richtungen, keinen Schnitt; Frequenzgang und Kennzahlen zeigt das Fenster Frequenzgang. Das Fenster Frequenzgang öffnen?</source>
+        <translation>File %1 holds single directions only, no cut; the Frequency response window shows its response and figures. Open the Frequency response window?</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1248,10 @@ window shows them: lobara-render --help.
         <translation>File %1 holds the total gain alone, no field columns E(θ) and E(φ): the total gain is drawn, not %2.</translation>
     </message>
     <message>
+        <source>Datei %1 enthält nur einzelne Richtungen, keinen Schnitt; Frequenzgang und Kennzahlen geben --sweep und --figures.</source>
+        <translation>File %1 holds single directions only, no cut; --sweep and --figures give its response and figures.</translation>
+    </message>
+    <message>
         <source>Aufruf: lobara-render [Optionen] DATEI...
 
 Zeichnet Strahlungsdiagramme aus NEC81- und NEC-2-Dateien (*.out, *.plt) und aus
@@ -1281,7 +1293,8 @@ Optionen:
                    (Vorgabe: ihre erste)
   --every-frequency
                    ein Bild für jede Frequenz jeder Datei; der Name des Bildes trägt die
-                   Frequenz: yagi.out_14.150MHz.png (eine Datei ohne Frequenzangabe: _1, _2)
+                   Frequenz: yagi.out_14.150MHz.png (eine Datei ohne Frequenzangabe: _1, _2;
+                   eine Frequenz über mehreren Böden: _7.000MHz_Boden2)
   --elevation GRAD eine räumliche Tabelle (θ und φ variieren) zeigt als H-Schnitt ihren
                    Ring, dessen Erhebung GRAD (-90 bis 90) am nächsten liegt (Vorgabe: der
                    Ring durch ihr Maximum); für Bilder, CSV, Kennzahlen, jede Frequenz
@@ -1323,7 +1336,8 @@ Optionen:
   --sweep --format text|csv|json
                    druckt je Datei Resonanzen, kleinstes SWR und die Bänder mit SWR bis
                    2 (zwischen den Frequenzen gerade verbunden); csv schreibt dazu die
-                   Tabellen, text und json zeichnen nur mit -o
+                   Tabellen, text und json zeichnen nur mit -o; eine Liste, die ihre
+                   Frequenzen über mehreren Böden rechnet, hat einen Eintrag je Boden
   --measured DATEI eine Messung (Touchstone, ein Tor) über SWR, R und X des Frequenzgangs
   --chart response|smith
                    Kurven über der Frequenz (Vorgabe) oder das Smith-Diagramm
@@ -1368,7 +1382,8 @@ den -3-dB-Breiten beider Schnitte, über Grund unterer und oberer Erhebungswinke
 -3-dB-Bereichs, der größten Nebenkeule jedes Schnitts in dB relativ zur Hauptkeule, und
 aus den Eingangsdaten der Liste (ANTENNA INPUT PARAMETERS) Wirk- und Blindwiderstand R und
 X der ersten Quelle (oder der von --source) in Ohm, dem SWR, der Leitungsimpedanz, gegen
-die es gilt, und Tag und Segment der Quelle.
+die es gilt, und Tag und Segment der Quelle; zuletzt der Boden (ground), wo die Liste die
+Frequenz über mehreren rechnet: seine Nummer, je Boden ein Eintrag.
 Was eine Datei nicht hergibt, bleibt leer (null in JSON). Als text eine Zeile je Eintrag,
 durch Tabulatoren getrennt; als csv mit einer Kopfzeile; als json eine Liste von Objekten,
 eines je Zeile. Jeder Eintrag steht da, sobald seine Datei fertig ist: ein abgebrochener
@@ -1436,7 +1451,8 @@ Options:
                    (default: its first)
   --every-frequency
                    a picture for every frequency of every file; the picture&apos;s name carries
-                   the frequency: yagi.out_14.150MHz.png (a file without frequencies: _1, _2)
+                   the frequency: yagi.out_14.150MHz.png (a file without frequencies: _1, _2;
+                   a frequency over several grounds: _7.000MHz_Boden2)
   --elevation DEG  a 3-D table (theta and phi both vary) shows as its H cut the ring whose
                    elevation lies nearest to DEG (-90 to 90) (default: the ring through
                    its maximum); for pictures, CSV, figures, every frequency
@@ -1478,7 +1494,8 @@ Options:
   --sweep --format text|csv|json
                    prints for each file the resonances, the lowest SWR and the bands of
                    SWR up to 2 (straight lines between the frequencies); csv writes the
-                   tables as well, text and json draw only with -o
+                   tables as well, text and json draw only with -o; a listing that runs
+                   its frequencies over several grounds has an entry per ground
   --measured FILE  a measurement (Touchstone, one port) over the sweep&apos;s SWR, R and X
   --chart response|smith
                    the curves over frequency (default) or the Smith chart
@@ -1521,7 +1538,8 @@ F/R, the -3 dB widths of both cuts, over ground the lower and upper elevation of
 -3 dB band, the largest side lobe of each cut in dB relative to the main lobe, and
 from the input data of the listing (ANTENNA INPUT PARAMETERS) resistance and reactance
 R and X of the first source (or the one of --source) in ohms, the SWR, the line impedance
-it is taken against, and the tag and segment of the source.
+it is taken against, and the tag and segment of the source; last the ground (ground),
+where the listing runs the frequency over several: its number, an entry per ground.
 What a file cannot give stays empty (null in JSON). As text one line per entry,
 separated by tabs; as csv with a header line; as json a list of objects, one per
 line. Each entry is written as soon as its file is done: a run broken off leaves
@@ -1600,6 +1618,10 @@ Examples:
     <message>
         <source>Breite</source>
         <translation>width</translation>
+    </message>
+    <message>
+        <source>Boden</source>
+        <translation>ground</translation>
     </message>
     <message>
         <source>Datei %1 nennt keine Quelle; --source %2 gibt es nicht.</source>

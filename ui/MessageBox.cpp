@@ -9,6 +9,12 @@ MessageHandler& handler()
     static MessageHandler h;
     return h;
 }
+
+QuestionHandler& questionHandler()
+{
+    static QuestionHandler h;
+    return h;
+}
 }  // namespace
 
 void MsgBox(const QString& text)
@@ -26,5 +32,22 @@ void MsgBox(const QString& text)
 MessageHandler setMessageHandler(MessageHandler h)
 {
     std::swap(handler(), h);
+    return h;
+}
+
+bool MsgBoxYesNo(const QString& text)
+{
+    if (questionHandler())
+        return questionHandler()(text);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QuestionHandler setQuestionHandler(QuestionHandler h)
+{
+    std::swap(questionHandler(), h);
     return h;
 }

@@ -5,7 +5,8 @@ from Lobara and held against lobara-render --figures --format json and --list.
     check_engine_dialects.py LOBARA_RENDER DATA_DIR
 
 For every file: the frequencies in the order the listing runs them (a
-frequency run over two environments twice), each one's largest gain, where its
+frequency run over two environments twice, each record naming its ground,
+the others none), each one's largest gain, where its
 H and V cuts lie, the feed-point R and X of its first source, and the engine
 --list names. Python 3, standard library only; it shares no code with Lobara.
 """
@@ -146,7 +147,10 @@ def kind(over_ground, rows):
 
 def expectations(path):
     out = []
-    for mhz, env, tables, z in read_listing(path):
+    runs = read_listing(path)
+    # A frequency run over several environments names its environment in each record.
+    runs_of = {m: len([r for r in runs if r[0] == m]) for m, _, _, _ in runs}
+    for mhz, env, tables, z in runs:
         az, vg, free, grid = [], [], [], []
         for over, rows in tables:
             k, angle = kind(over, rows)
@@ -175,7 +179,8 @@ def expectations(path):
                 v_az = g[1]
         out.append({"frequency_mhz": mhz, "max_dbi": max(gains), "h_cut_elevation_deg": h_elev,
                     "v_cut_azimuth_deg": v_az, "impedance_r_ohm": z[0] if z else None,
-                    "impedance_x_ohm": z[1] if z else None, "environment": env})
+                    "impedance_x_ohm": z[1] if z else None,
+                    "ground": env if mhz is not None and runs_of[mhz] > 1 else None})
     return out
 
 
@@ -207,6 +212,9 @@ def main():
                                  ("impedance_x_ohm", 0.0051)):
                 if not close(g.get(field), w[field], limit):
                     fail("%s %s: %r, the listing gives %r" % (label, field, g.get(field), w[field]))
+            if g.get("ground", "absent") != w["ground"]:
+                fail("%s ground: %r, the listing runs it over environment %r"
+                     % (label, g.get("ground", "absent"), w["ground"]))
         lst = subprocess.run([render, "--list", path], env=env, capture_output=True, text=True)
         first = lst.stdout.splitlines()[0].split("\t") if lst.stdout else []
         if first != [path, ENGINES[name]]:
