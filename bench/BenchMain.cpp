@@ -24,6 +24,7 @@ int main(int argc, char** argv)
     qInstallMessageHandler(quietOffscreen);
     QApplication app(argc, argv);
     setMessageHandler([](const QString&) {});
+    setQuestionHandler([](const QString&) { return false; });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -107,6 +107,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Q_UNUSED(app);
     umgebung = new Umgebung;
     setMessageHandler([](const QString&) { ++umgebung->meldungen; });
+    // A question (open the Frequenzgang window?) is answered No: nothing may wait for a user.
+    setQuestionHandler([](const QString&) { return ++umgebung->meldungen, false; });
     return 0;
 }
 

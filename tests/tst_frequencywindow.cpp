@@ -282,6 +282,19 @@ private slots:
     }
     // A sweep of one direction a frequency: nothing for the main window, a question of its own,
     // and on Yes the Frequenzgang window with gain and impedance at every frequency; on No nothing.
+    // A harness that records messages but scripts no answer (a fuzzer, a bench)
+    // gets the question as a message and No: nothing waits for a user.
+    void anUnscriptedQuestionIsNo()
+    {
+        Window f;
+        const QuestionHandler before = setQuestionHandler({});
+        f.open(sweep("dipole_forward_11.out"));
+        setQuestionHandler(before);
+        QCOMPARE(f.messages.texts.size(), 1);
+        QVERIFY(f.messages.texts.front().endsWith("Das Fenster Frequenzgang öffnen?"));
+        QVERIFY(!f.chartWindow() || !f.chartWindow()->isVisible());
+    }
+
     void singleDirectionsOfferTheResponse_data()
     {
         QTest::addColumn<bool>("answer");

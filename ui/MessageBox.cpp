@@ -39,6 +39,11 @@ bool MsgBoxYesNo(const QString& text)
 {
     if (questionHandler())
         return questionHandler()(text);
+    // Where messages are recorded rather than shown, so is a question, and the answer is No.
+    if (handler()) {
+        handler()(text);
+        return false;
+    }
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), text,
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Yes);

@@ -16,6 +16,7 @@ using MessageHandler = std::function<void(const QString&)>;
 MessageHandler setMessageHandler(MessageHandler handler);
 
 // Replaces how MsgBoxYesNo asks (tests answer from a script); returns the
-// handler that was in force. An empty handler restores the box.
+// handler that was in force. An empty handler restores the box, or, where a
+// message handler is in force, hands the question to it and answers No.
 using QuestionHandler = std::function<bool(const QString&)>;
 QuestionHandler setQuestionHandler(QuestionHandler handler);
