@@ -67,10 +67,9 @@ bool zahl(std::string_view feld, float& wert)
     return std::isfinite(wert);
 }
 
-bool istZahl(std::string_view feld)
+bool istWort(std::string_view feld)
 {
-    double d = 0;
-    return numberField(feld, d);
+    return !feld.empty() && ((feld[0] >= 'A' && feld[0] <= 'Z') || (feld[0] >= 'a' && feld[0] <= 'z'));
 }
 
 // nec2++ -c writes commas between the fields, blanks before some ("    90.00,LINEAR,").
@@ -86,9 +85,10 @@ std::optional<Feld> spalten(std::string_view line, std::size_t pos)
     // AXIAL RATIO and TILT are worked out anew from the field: they need only be there.
     if (feld<kommas>(line, pos).empty() || feld<kommas>(line, pos).empty())
         return std::nullopt;
+    // SENSE is a word (LINEAR, RIGHT, LEFT) or blank: a field that starts with no letter is E(THETA).
     std::size_t vorSinn = pos;
     const std::string_view sinn = feld<kommas>(line, pos);
-    if (istZahl(sinn))
+    if (!istWort(sinn))
         pos = vorSinn;
     Feld f;
     if (!zahl(feld<kommas>(line, pos), f.thetaBetrag) || !zahl(feld<kommas>(line, pos), f.thetaPhase)
