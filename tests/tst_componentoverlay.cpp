@@ -1,30 +1,15 @@
 // lobara-render --polarisation with a list: the first component is the
 // pattern, drawn as it is alone; each further one is laid over it in its own
 // colour and dash, with a legend naming every one.
+#include "RenderProcess.h"
 #include "TestSupport.h"
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run render(const QStringList& arguments)
-{
-    QProcess p;
-    p.start(QStringLiteral(LOBARA_RENDER), arguments);
-    if (!p.waitForFinished(30000))
-        return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
 
 const QRgb lhcpFarbe = qRgb(200, 0, 200);
 const QRgb horizontalFarbe = qRgb(0, 128, 128);
@@ -59,8 +44,8 @@ private slots:
         QTemporaryDir dir;
         const QString pfad = testData("polarisation/" + datei);
         const QString erste = liste.section(',', 0, 0);
-        const Run allein = render(ansicht + QStringList{"--polarisation", erste, "-o", dir.filePath("a.png"), pfad});
-        const Run mit = render(ansicht + QStringList{"--polarisation", liste, "-o", dir.filePath("b.png"), pfad});
+        const RenderRun allein = runRender(ansicht + QStringList{"--polarisation", erste, "-o", dir.filePath("a.png"), pfad});
+        const RenderRun mit = runRender(ansicht + QStringList{"--polarisation", liste, "-o", dir.filePath("b.png"), pfad});
         QCOMPARE(allein.exitCode, 0);
         QCOMPARE(mit.exitCode, 0);
         QVERIFY2(mit.out.contains(legende), qPrintable(mit.out));
@@ -85,8 +70,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString pfad = testData("polarisation/helix_rhcp_sweep_gnd.out");
-        QCOMPARE(render({"--sweep", "--polarisation", "rhcp", pfad, "-o", dir.filePath("mit.png")}).exitCode, 0);
-        QCOMPARE(render({"--sweep", pfad, "-o", dir.filePath("ohne.png")}).exitCode, 0);
+        QCOMPARE(runRender({"--sweep", "--polarisation", "rhcp", pfad, "-o", dir.filePath("mit.png")}).exitCode, 0);
+        QCOMPARE(runRender({"--sweep", pfad, "-o", dir.filePath("ohne.png")}).exitCode, 0);
         const QRgb weinrot = qRgb(0x88, 0x22, 0x55);
         QVERIFY(countPixels(QImage(dir.filePath("mit.png")).convertToFormat(QImage::Format_RGB32), weinrot) > 100);
         QCOMPARE(countPixels(QImage(dir.filePath("ohne.png")).convertToFormat(QImage::Format_RGB32), weinrot), 0);
@@ -128,7 +113,7 @@ private slots:
         QFETCH(QStringList, nicht);
         QTemporaryDir dir;
         const QString bild = dir.filePath("gang.svg");
-        const Run r = render(QStringList{"--sweep"} + optionen
+        const RenderRun r = runRender(QStringList{"--sweep"} + optionen
                              + QStringList{"-o", bild, testData("polarisation/helix_rhcp_sweep_gnd.out")});
         QCOMPARE(r.exitCode, 0);
         QFile f(bild);
@@ -144,7 +129,7 @@ private slots:
     void totalAloneHasNoOverlay()
     {
         QTemporaryDir dir;
-        const Run r = render({"--polarisation", "rhcp,lhcp", "-o", dir.filePath("c.png"), testData("nec81/dipole14_fs181.out")});
+        const RenderRun r = runRender({"--polarisation", "rhcp,lhcp", "-o", dir.filePath("c.png"), testData("nec81/dipole14_fs181.out")});
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.err.contains("dipole14_fs181.out"));
         QCOMPARE(countPixels(QImage(dir.filePath("c.png")).convertToFormat(QImage::Format_RGB32), lhcpFarbe), 0);

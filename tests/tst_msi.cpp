@@ -1,5 +1,6 @@
 // MSI/Planet pattern files: the format's variants, its angle conventions, bad
 // input, and runs written as MSI that read back to their cuts.
+#include "RenderProcess.h"
 #include "TestSupport.h"
 #include "Canvas.h"
 #include "DbdOffset.h"
@@ -14,7 +15,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -99,14 +99,6 @@ std::vector<double> blockOf(const QByteArray& text, const QByteArray& key)
 }
 
 int smallestAt(const std::vector<double>& v) { return int(std::min_element(v.begin(), v.end()) - v.begin()); }
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run renderRun(const QStringList& arguments);
 
 }  // namespace
 
@@ -398,7 +390,7 @@ private slots:
     void renderWritesOneFilePerFrequency() {
         QTemporaryDir dir;
         const QString lauf = testData("runs/yagi3_sweep_gnd_2fr.out");
-        const Run r = renderRun({"--format", "msi", "--every-frequency", "-o", dir.path(), lauf});
+        const RenderRun r = runRender({"--format", "msi", "--every-frequency", "-o", dir.path(), lauf});
         QCOMPARE(r.err, QString());
         QCOMPARE(r.exitCode, 0);
         const QStringList names = QDir(dir.path()).entryList(QDir::Files);
@@ -413,7 +405,7 @@ private slots:
         }
 
         const QString eine = dir.filePath("eine.msi");
-        QCOMPARE(renderRun({"--frequency", "14.15", "-o", eine, lauf}).exitCode, 0);
+        QCOMPARE(runRender({"--frequency", "14.15", "-o", eine, lauf}).exitCode, 0);
         QCOMPARE(contents(eine),
                  contents(dir.filePath(names[1])).replace("NAME yagi3_sweep_gnd_2fr.out_14.150MHz", "NAME eine"));
     }
@@ -461,20 +453,6 @@ private slots:
         QCOMPARE(c.store().DateiPfad, testData("msi/sektor_tilt6.msi"));
     }
 };
-
-namespace {
-
-Run renderRun(const QStringList& arguments)
-{
-    QProcess p;
-    p.start(QStringLiteral(LOBARA_RENDER), arguments);
-    if (!p.waitForFinished(30000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError()).trimmed()};
-}
-
-}  // namespace
 
 QTEST_MAIN(tst_Msi)
 #include "tst_msi.moc"

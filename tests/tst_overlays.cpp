@@ -7,6 +7,7 @@
 #include "Drawing.h"
 #include "OverlayStyles.h"
 #include "PatternFile.h"
+#include "RenderProcess.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -20,22 +21,6 @@
 #include <cmath>
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run render(const QStringList& arguments)
-{
-    QProcess p;
-    p.start(QStringLiteral(LOBARA_RENDER), arguments);
-    if (!p.waitForFinished(30000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError()).trimmed()};
-}
 
 QImage picture(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
 
@@ -135,14 +120,14 @@ private slots:
         QTemporaryDir dir;
         const QString bild = dir.filePath("acht.png");
         // H and V: a design of one cut shows it all the same.
-        const Run r = render(compareArguments(designs) + QStringList{"--plane", "hv", "-o", bild, testData(mainFile)});
+        const RenderRun r = runRender(compareArguments(designs) + QStringList{"--plane", "hv", "-o", bild, testData(mainFile)});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.err, QString());
         const QImage image = picture(bild);
         const QImage upper = image.copy(0, 0, image.width(), 200);
         for (QRgb colour : okabeIto)
             QVERIFY2(countPixels(upper, colour) > 20, qPrintable(QColor(colour).name()));
-        const Run plain = render({"--plane", "hv", "-o", dir.filePath("allein.png"), testData(mainFile)});
+        const RenderRun plain = runRender({"--plane", "hv", "-o", dir.filePath("allein.png"), testData(mainFile)});
         QCOMPARE(plain.exitCode, 0);
         for (QRgb colour : okabeIto)
             QVERIFY(colour == qRgb(0, 0, 0) || !hasPixel(picture(dir.filePath("allein.png")), colour));
@@ -205,9 +190,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QStringList args = compareArguments({"nec2c/dipole14_fs181.out"});
-        QCOMPARE(render(args + QStringList{"-o", dir.filePath("a.png"), testData(mainFile)}).exitCode, 0);
+        QCOMPARE(runRender(args + QStringList{"-o", dir.filePath("a.png"), testData(mainFile)}).exitCode, 0);
         const QStringList own{"--normalise", "own", "-o", dir.filePath("b.png"), testData(mainFile)};
-        QCOMPARE(render(args + own).exitCode, 0);
+        QCOMPARE(runRender(args + own).exitCode, 0);
         QFile a(dir.filePath("a.png")), b(dir.filePath("b.png"));
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         QCOMPARE(a.readAll(), b.readAll());
@@ -225,7 +210,7 @@ private slots:
         const QStringList files = {"beams/yagi3_back_gnd.out", "nec2c/dipole14_fs181.out"};
         const QString alle = dir.filePath("alle.csv");
         const QString dipol = testData("beams/dipole20_gnd10.out");
-        QCOMPARE(render(compareArguments(files) + QStringList{"-o", alle, dipol}).exitCode, 0);
+        QCOMPARE(runRender(compareArguments(files) + QStringList{"-o", alle, dipol}).exitCode, 0);
         const auto rows = [](const QString& path) {
             QFile f(path);
             if (!f.open(QIODevice::ReadOnly))
@@ -238,7 +223,7 @@ private slots:
         QCOMPARE(table.size(), 362);
         for (int k = 0; k < 2; ++k) {
             const QString eine = dir.filePath("eine.csv");
-            QCOMPARE(render(compareArguments({files[k]}) + QStringList{"-o", eine, dipol}).exitCode, 0);
+            QCOMPARE(runRender(compareArguments({files[k]}) + QStringList{"-o", eine, dipol}).exitCode, 0);
             const QStringList own = rows(eine);
             QCOMPARE(own.size(), table.size());
             for (int i = 1; i < own.size(); ++i) {
@@ -268,7 +253,7 @@ private slots:
         const QStringList args = compareArguments({"beams/yagi3_back_gnd.out", "beams/dipole20_gnd10.out"})
                                  + QStringList{"--normalise", normalise, "--mode", "cartesian", "--plane", "v",
                                                "-o", bild, testData("beams/dipole20_gnd10.out")};
-        QCOMPARE(render(args).exitCode, 0);
+        QCOMPARE(runRender(args).exitCode, 0);
         const QImage image = picture(bild);
         // 0 dB at row 60, 8 pixels a dB; the pen two pixels wide.
         const int mainRow = topRow(image, qRgb(128, 0, 0));
@@ -286,7 +271,7 @@ private slots:
         QTemporaryDir dir;
         const QString bild = dir.filePath("h.png");
         const QString bekannt = testData("scales/known_levels.plt");
-        QCOMPARE(render({"--compare", bekannt, "--compare", bekannt, "--bearing", "compass", "--mode", "cartesian",
+        QCOMPARE(runRender({"--compare", bekannt, "--compare", bekannt, "--bearing", "compass", "--mode", "cartesian",
                          "-o", bild, bekannt})
                      .exitCode,
                  0);
@@ -355,7 +340,7 @@ private slots:
         QTemporaryDir dir;
         const QString bild = dir.filePath("b.png");
         const QStringList files = {designs[0], "runs/nicht-da.out", designs[1]};
-        const Run r = render(compareArguments(files) + QStringList{"-o", bild, testData(mainFile)});
+        const RenderRun r = runRender(compareArguments(files) + QStringList{"-o", bild, testData(mainFile)});
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.err, "Datei " + testData("runs/nicht-da.out") + " nicht gefunden.");
         const QImage image = picture(bild);
@@ -395,7 +380,7 @@ private slots:
         const QStringList runs = {testData("sweeps/yagi3_sweep_gnd_11.out"), testData("sweeps/dipole_resonance_21.out"),
                                   testData("sweeps/short_dipole_5.out")};
         const QString bild = dir.filePath("gang.png");
-        const Run r = render(QStringList{"--sweep", "--together", "-o", bild} + runs + QStringList{"/nicht/da.out"});
+        const RenderRun r = runRender(QStringList{"--sweep", "--together", "-o", bild} + runs + QStringList{"/nicht/da.out"});
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.err, QString("Datei /nicht/da.out nicht gefunden."));
         const QImage image = picture(bild);
@@ -405,7 +390,7 @@ private slots:
         QVERIFY(!hasPixel(image, okabeIto[3]));
 
         const QString tabelle = dir.filePath("gang.csv");
-        QCOMPARE(render(QStringList{"--sweep", "--together", "-o", tabelle} + runs).exitCode, 0);
+        QCOMPARE(runRender(QStringList{"--sweep", "--together", "-o", tabelle} + runs).exitCode, 0);
         QFile f(tabelle);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
@@ -414,7 +399,7 @@ private slots:
         int row = 1;
         for (const QString& run : runs) {
             const QString own = dir.filePath("own.csv");
-            QCOMPARE(render({"--sweep", "-o", own, run}).exitCode, 0);
+            QCOMPARE(runRender({"--sweep", "-o", own, run}).exitCode, 0);
             QFile o(own);
             QVERIFY(o.open(QIODevice::ReadOnly));
             const QStringList ownLines = QString::fromUtf8(o.readAll()).split('\n', Qt::SkipEmptyParts);
@@ -426,7 +411,7 @@ private slots:
         QStringList nine;
         for (int i = 0; i < 9; ++i)
             nine << runs[0];
-        const Run many = render(QStringList{"--sweep", "--together", "-o", dir.filePath("neun.png")} + nine);
+        const RenderRun many = runRender(QStringList{"--sweep", "--together", "-o", dir.filePath("neun.png")} + nine);
         QCOMPARE(many.exitCode, 2);
         QCOMPARE(many.err, QString("--together zeichnet höchstens 8 Läufe in ein Bild, nicht 9."));
     }
